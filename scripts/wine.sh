@@ -1,0 +1,91 @@
+# The checkout's own Wine: prefix, locale, display and server, all under build/wine.
+
+WINE_HOME=$ROOT/build/wine
+
+export_wine_settings() {
+    export WINEPREFIX=$WINE_HOME/prefix WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
+    # No offers to install Mono or Gecko, no menu entries, and a crash ends the program without a dialog.
+    export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe,winemenubuilder.exe=d"
+    # This locale makes 936 the ANSI code page.
+    export LOCPATH=$WINE_HOME/locale LANGUAGE=en
+    export PATH=$WINE_HOME/bin:$PATH
+}
+
+# Writes the `wine` and `wineserver` that our commands find first. Debian's own wrappers ask for wine32.
+make_launchers() {
+    mkdir -p "$WINE_HOME/bin"
+    printf '#!/bin/sh\nLC_ALL=zh_CN.UTF-8 exec /usr/lib/wine/wine64 "$@"\n' >"$WINE_HOME/bin/wine"
+    printf '#!/bin/sh\nexec /usr/lib/wine/wineserver64 "$@"\n' >"$WINE_HOME/bin/wineserver"
+    chmod +x "$WINE_HOME"/bin/*
+}
+
+make_prefix() {
+    cmp -s "$ROOT/scripts/wine.reg" "$WINE_HOME/applied.reg" && return
+    echo "Setting up Wine in build/wine" >&2
+    make_launchers
+    mkdir -p "$LOCPATH"
+    localedef -i zh_CN -f UTF-8 "$LOCPATH/zh_CN.UTF-8"
+    { printf '\xff\xfe' && iconv -f UTF-8 -t UTF-16LE "$ROOT/scripts/wine.reg"; } >"$WINE_HOME/settings.reg"
+    (
+        unset DISPLAY
+        wine wineboot --init && wine regedit /S "$WINE_HOME/settings.reg" && wineserver -w
+    ) >"$WINE_HOME/setup.log" 2>&1 8>&- 9>&- || fail "Wine could not be set up: see $WINE_HOME/setup.log"
+    cp "$ROOT/scripts/wine.reg" "$WINE_HOME/applied.reg"
+}
+
+desktop_is_running() {
+    [[ -s $WINE_HOME/xvfb.pid ]] && grep -qs '(Xvfb) [^Z]' "/proc/$(<"$WINE_HOME/xvfb.pid")/stat"
+}
+
+start_desktop() {
+    wineserver -k 2>/dev/null || true
+    : >"$WINE_HOME/display"
+    setsid Xvfb -displayfd 3 -screen 0 1920x1080x24 -dpi 96 -nolisten tcp -noreset 3>"$WINE_HOME/display" &
+    echo $! >"$WINE_HOME/xvfb.pid"
+    until [[ -s $WINE_HOME/display ]]; do
+        kill -0 $! || return 1
+        sleep 0.05
+    done
+    export DISPLAY=:$(<"$WINE_HOME/display")
+    setsid openbox --sm-disable &
+    wineserver -p
+    # Wine's desktop process starts with the first window, and would keep that program's output open.
+    wine wineboot
+}
+
+stop_desktop() {
+    [[ -d $WINEPREFIX ]] && { wineserver -k && wineserver -w; } 2>/dev/null
+    desktop_is_running && kill "$(<"$WINE_HOME/xvfb.pid")"
+    rm -f "$WINE_HOME/xvfb.pid" "$WINE_HOME/keep"
+}
+
+# The last command to leave stops the desktop, unless `./dev start` asked to keep it.
+leave_desktop() {
+    if [[ ! -e $WINE_HOME/keep ]] && flock -xn 9; then stop_desktop || true; fi
+}
+
+# Makes Wine ready on the display that is set.
+use_wine() {
+    need_packages "${RUN_PACKAGES[@]}"
+    mkdir -p "$WINE_HOME"
+    export_wine_settings
+    { flock 8 && make_prefix; } 8>"$WINE_HOME/setup.lock"
+}
+
+# Makes Wine ready on a private 1920x1080 display, which the commands of one checkout share.
+use_private_desktop() {
+    use_wine
+    exec 9>"$WINE_HOME/users.lock"
+    flock -s 9
+    trap leave_desktop EXIT
+    {
+        flock 8
+        desktop_is_running || start_desktop </dev/null >"$WINE_HOME/desktop.log" 2>&1 8>&- 9>&- ||
+            fail "The display did not start: see $WINE_HOME/desktop.log"
+    } 8>"$WINE_HOME/setup.lock"
+    export DISPLAY=:$(<"$WINE_HOME/display")
+}
+
+use_any_desktop() {
+    if [[ -n ${DISPLAY:-} ]]; then use_wine; else use_private_desktop; fi
+}
