@@ -1,0 +1,115 @@
+// The common points of lines, segments, rays, circles and arcs. The conventions of the JH_ families are in measures.h.
+//
+// Each function returns the number of points and writes them to its first outputs; further outputs mean nothing.
+// A ray starts at its first point and runs through its second. `xs` and `ys` need room for two values.
+#pragma once
+
+#include <corvane/export.h>
+
+/// Two lines given by JH_GetLineFunction; 0 when parallel. The tolerance is a difference of slopes.
+CORVANE_API int JH_GetInterPoint_Line_ByFunc(float a1, float b1, float c1, float a2, float b2, float c2, float* x,
+                                             float* y, float tol);
+CORVANE_API int _JH_GetInterPoint_Line_ByFunc(double a1, double b1, double c1, double a2, double b2, double c2,
+                                              double* x, double* y, double tol);
+
+/// Two lines; 0 when parallel. The tolerance is a difference of slopes.
+CORVANE_API int JH_GetInterPoint_Line(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                                      float* x, float* y, float tol);
+CORVANE_API int _JH_GetInterPoint_Line(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                                       double y4, double* x, double* y, double tol);
+
+/// Two segments. 2 means that they are collinear, and writes nothing. Segments that only come within the tolerance
+/// of each other give the crossing of their lines, which can lie beyond the second one's end.
+CORVANE_API int JH_GetInterPoint_LineSection_LineSection(float x1, float y1, float x2, float y2, float x3, float y3,
+                                                         float x4, float y4, float* x, float* y, float tol);
+CORVANE_API int _JH_GetInterPoint_LineSection_LineSection(double x1, double y1, double x2, double y2, double x3,
+                                                          double y3, double x4, double y4, double* x, double* y,
+                                                          double tol);
+
+/// Two segments, either of which may have shrunk to a point. Collinear segments give 0.
+CORVANE_API int JH_GetInterPoint_LineSection(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
+                                             float y4, float* x, float* y, float tol);
+CORVANE_API int _JH_GetInterPoint_LineSection(double x1, double y1, double x2, double y2, double x3, double y3,
+                                              double x4, double y4, double* x, double* y, double tol);
+
+/// Two segments with exact ends; the tolerance is a difference of slopes. Writes the crossing of their lines even
+/// when it lies outside them.
+CORVANE_API int JH_GetInterPoint_LineSection_Old(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
+                                                 float y4, float* x, float* y, float tol);
+CORVANE_API int _JH_GetInterPoint_LineSection_Old(double x1, double y1, double x2, double y2, double x3, double y3,
+                                                  double x4, double y4, double* x, double* y, double tol);
+
+/// A circle and a segment. Of two points, the first is the farther from the segment's start.
+CORVANE_API int JH_GetInterPoint_Circle_LineSection(float cx, float cy, float r, float x1, float y1, float x2, float y2,
+                                                    float* ax, float* ay, float* bx, float* by, float tol);
+CORVANE_API int _JH_GetInterPoint_Circle_LineSection(double cx, double cy, double r, double x1, double y1, double x2,
+                                                     double y2, double* ax, double* ay, double* bx, double* by,
+                                                     double tol);
+
+/// A segment and an arc, in the same order.
+CORVANE_API int JH_GetInterPoint_LineSection_Arc(float x1, float y1, float x2, float y2, float cx, float cy, float r,
+                                                 float start, float end, float* ax, float* ay, float* bx, float* by,
+                                                 float tol);
+CORVANE_API int _JH_GetInterPoint_LineSection_Arc(double x1, double y1, double x2, double y2, double cx, double cy,
+                                                  double r, double start, double end, double* ax, double* ay,
+                                                  double* bx, double* by, double tol);
+
+/// Two circles; -1 when they are the same. Of two points, the first is left of the way from centre 1 to centre 2.
+CORVANE_API int JH_GetInterPoint_Circle_Circle(float cx1, float cy1, float r1, float cx2, float cy2, float r2,
+                                               float* ax, float* ay, float* bx, float* by, float tol);
+CORVANE_API int _JH_GetInterPoint_Circle_Circle(double cx1, double cy1, double r1, double cx2, double cy2, double r2,
+                                                double* ax, double* ay, double* bx, double* by, double tol);
+
+/// A circle and an arc; -1 when the arc lies on the circle.
+CORVANE_API int JH_GetInterPoint_Circle_Arc(float cx1, float cy1, float r1, float cx2, float cy2, float r2,
+                                            float start2, float end2, float* ax, float* ay, float* bx, float* by,
+                                            float tol);
+CORVANE_API int _JH_GetInterPoint_Circle_Arc(double cx1, double cy1, double r1, double cx2, double cy2, double r2,
+                                             double start2, double end2, double* ax, double* ay, double* bx, double* by,
+                                             double tol);
+
+/// Two arcs; -1 when they overlap on one circle.
+CORVANE_API int JH_GetInterPoint_Arc_Arc(float cx1, float cy1, float r1, float start1, float end1, float cx2, float cy2,
+                                         float r2, float start2, float end2, float* ax, float* ay, float* bx, float* by,
+                                         float tol);
+CORVANE_API int _JH_GetInterPoint_Arc_Arc(double cx1, double cy1, double r1, double start1, double end1, double cx2,
+                                          double cy2, double r2, double start2, double end2, double* ax, double* ay,
+                                          double* bx, double* by, double tol);
+
+/// A circle and a line. Of two points, the first lies farther in the line's direction.
+CORVANE_API int JH_GetInterPoint_Line_Circle(float cx, float cy, float r, float x1, float y1, float x2, float y2,
+                                             float* xs, float* ys, float tol);
+CORVANE_API int JH_GetInterPoint_Line_Circle(double cx, double cy, double r, double x1, double y1, double x2, double y2,
+                                             double* xs, double* ys, double tol);
+
+/// A circle and a ray, strictly ahead of its start. The tolerance takes no part.
+CORVANE_API int JH_GetInterPoint_Ray_Cirlce(float cx, float cy, float r, float x1, float y1, float x2, float y2,
+                                            float* xs, float* ys, float tol);
+CORVANE_API int JH_GetInterPoint_Ray_Cirlce(double cx, double cy, double r, double x1, double y1, double x2, double y2,
+                                            double* xs, double* ys, double tol);
+
+/// An arc and a ray. Unlike elsewhere the tolerance is an angle, and an arc through angle 0 must be given with its
+/// end a full turn up, above 2 pi: an end below the start meets nothing.
+CORVANE_API int JH_GetInterPoint_Ray_Arc(float cx, float cy, float r, float start, float end, float x1, float y1,
+                                         float x2, float y2, float* xs, float* ys, float tol);
+CORVANE_API int JH_GetInterPoint_Ray_Arc(double cx, double cy, double r, double start, double end, double x1, double y1,
+                                         double x2, double y2, double* xs, double* ys, double tol);
+
+/// A ray and a line. The tolerance is a difference of slopes.
+CORVANE_API int JH_GetInterPoint_Ray_Line(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
+                                          float y4, float* x, float* y, float tol);
+CORVANE_API int JH_GetInterPoint_Ray_Line(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                                          double y4, double* x, double* y, double tol);
+
+/// A ray and a segment. The tolerance is both a difference of slopes and that of JH_TestPoint_On_LineSection, so it
+/// must be above 0.
+CORVANE_API int JH_GetInterPoint_Ray_LineSection(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
+                                                 float y4, float* x, float* y, float tol);
+CORVANE_API int JH_GetInterPoint_Ray_LineSection(double x1, double y1, double x2, double y2, double x3, double y3,
+                                                 double x4, double y4, double* x, double* y, double tol);
+
+/// Two rays, strictly ahead of both starts. The tolerance is a difference of slopes.
+CORVANE_API int JH_GetInterPoint_Ray_Ray(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                                         float* x, float* y, float tol);
+CORVANE_API int JH_GetInterPoint_Ray_Ray(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
+                                         double y4, double* x, double* y, double tol);
