@@ -1,0 +1,88 @@
+// Picture files, through the codecs of GDI+.
+#include <companions/picture/picture.h>
+
+#include <objidl.h>
+
+#include <gdiplus.h>
+#include <shlwapi.h>
+
+namespace Corvane::Companion {
+namespace {
+
+/// Keeps GDI+ running for one call: it may not be started or stopped while the DLL is loaded or unloaded.
+class GdiplusSession {
+public:
+    GdiplusSession() {
+        const Gdiplus::GdiplusStartupInput input;
+        Gdiplus::GdiplusStartup(&m_token, &input, nullptr);
+    }
+    GdiplusSession(const GdiplusSession&) = delete;
+    ~GdiplusSession() { Gdiplus::GdiplusShutdown(m_token); }
+
+private:
+    ULONG_PTR m_token = 0;
+};
+
+struct StreamReleaser {
+    void operator()(IStream* stream) const { stream->Release(); }
+};
+
+/// The encoder that lists the extension, as in "*.JPG;*.JPEG".
+std::optional<CLSID> EncoderFor(const std::wstring& path) {
+    UINT count = 0, bytes = 0;
+    Gdiplus::GetImageEncodersSize(&count, &bytes);
+    std::vector<Gdiplus::ImageCodecInfo> encoders(bytes / sizeof(Gdiplus::ImageCodecInfo) + 1);
+    if (Gdiplus::GetImageEncoders(count, bytes, encoders.data()) != Gdiplus::Ok) return {};
+    for (const Gdiplus::ImageCodecInfo& encoder : std::span(encoders.data(), count))
+        if (PathMatchSpecW(path.c_str(), encoder.FilenameExtension)) return encoder.Clsid;
+    return {};
+}
+
+std::vector<BYTE> Encode(Picture picture, const std::wstring& path) {
+    const GdiplusSession running;
+    std::optional<CLSID> encoder = EncoderFor(path);
+    if (!encoder) encoder = EncoderFor(L"picture.bmp");
+    const bool keepsOpacity = PathMatchSpecW(path.c_str(), L"*.png");
+    if (!keepsOpacity) picture = OnPaper(std::move(picture));
+    Gdiplus::Bitmap bitmap(picture.width, picture.height, picture.width * sizeof(RGBQUAD),
+                           keepsOpacity ? PixelFormat32bppARGB : PixelFormat32bppRGB,
+                           reinterpret_cast<BYTE*>(picture.Row(0)));
+
+    const std::unique_ptr<IStream, StreamReleaser> stream(SHCreateMemStream(nullptr, 0));
+    ULARGE_INTEGER size{};
+    if (!encoder || !stream || bitmap.Save(stream.get(), &*encoder, nullptr) != Gdiplus::Ok) return {};
+    if (FAILED(IStream_Size(stream.get(), &size)) || FAILED(IStream_Reset(stream.get()))) return {};
+    std::vector<BYTE> bytes(size.LowPart);
+    if (FAILED(IStream_Read(stream.get(), bytes.data(), bytes.size()))) return {};
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<Picture> Load(const std::wstring& path) {
+    const GdiplusSession running;
+    Gdiplus::Bitmap bitmap(path.c_str());
+    if (bitmap.GetLastStatus() != Gdiplus::Ok || bitmap.GetType() != Gdiplus::ImageTypeBitmap) return {};
+    std::optional<Picture> picture = Picture::Sized(bitmap.GetWidth(), bitmap.GetHeight());
+    if (!picture) return {};
+
+    const Gdiplus::Rect whole(0, 0, picture->width, picture->height);
+    Gdiplus::BitmapData data{};
+    data.Width = picture->width;
+    data.Height = picture->height;
+    data.Stride = picture->width * sizeof(RGBQUAD);
+    data.PixelFormat = PixelFormat32bppARGB;
+    data.Scan0 = picture->Row(0);
+    constexpr UINT kIntoOurBuffer = Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf;
+    if (bitmap.LockBits(&whole, kIntoOurBuffer, data.PixelFormat, &data) != Gdiplus::Ok) return {};
+    bitmap.UnlockBits(&data);
+    return picture;
+}
+
+bool Save(const Picture& picture, const std::wstring& path) {
+    const std::vector<BYTE> bytes =
+        PathMatchSpecW(path.c_str(), L"*.wmf") ? ToMetafile(picture) : Encode(picture, path);
+    return !bytes.empty() && SaveWholeFile(path, bytes);
+}
+
+}  // namespace Corvane::Companion
