@@ -1,0 +1,198 @@
+// The entity base: its empty operations, colours, and lookups in the owner document.
+#include <corvane/drawing/entities/entity.h>
+
+#include <corvane/drawing/document/dxf.h>
+#include <corvane/drawing/entities/render/colour_index.h>
+#include <corvane/drawing/entities/render/safe_dc.h>
+#include <corvane/drawing/entities/stroke.h>
+#include <corvane/drawing/entities/transformation.h>
+#include <corvane/foundation/messages/messages.h>
+#include <corvane/framework/gdi/dc.h>
+#include <corvane/geometry/shapes/region.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cwchar>
+
+namespace Corvane {
+namespace {
+
+constexpr int FirstHandle = 5000;
+constexpr COLORREF Black = RGB(0, 0, 0);
+constexpr COLORREF White = RGB(255, 255, 255);
+constexpr COLORREF MissingLayerColour = static_cast<COLORREF>(-100000);
+
+/// A report pumps messages, and a window that paints meanwhile binds the clipping context to itself.
+void ReportMissing(const wchar_t* format, const wchar_t* name) {
+    CDC* const dc = G_SafeDC.m_pDC;
+    const int penStyle = G_SafeDC.m_nPenStyle;
+    tell_error1(0, format, name);
+    G_SafeDC.m_pDC = dc;
+    G_SafeDC.m_nPenStyle = penStyle;
+}
+
+template <class Real>
+int TransformCoordinates(Real& x, Real& y, Real& z, const Transformation& transformation) {
+    DxfPoint point{x, y, z};
+    transformation.Apply(point);
+    x = static_cast<Real>(point.x);
+    y = static_cast<Real>(point.y);
+    z = static_cast<Real>(point.z);
+    return 1;
+}
+
+}  // namespace
+
+int NewEntityHandle() {
+    return std::rand() + FirstHandle;
+}
+
+ACAD_ENTITY::~ACAD_ENTITY() = default;
+
+void ACAD_ENTITY::Ini() {
+    m_pDxf = nullptr;
+    m_nID = 0;
+    m_bSelected = 0;
+    m_bWriteR12 = 1;
+    m_nHandle = NewEntityHandle();
+    std::ranges::fill(m_nXData, 0);
+}
+
+void ACAD_ENTITY::ResetCommonFields() {
+    *this = ACAD_ENTITY();
+}
+
+void ACAD_ENTITY::CopyAttributes(const ACAD_ENTITY& source) {
+    std::ranges::copy(source.m_szLayer, m_szLayer);
+    std::ranges::copy(source.m_szLType, m_szLType);
+    std::ranges::copy(source.m_nXData, m_nXData);
+    m_nColor = source.m_nColor;
+}
+
+ACAD_Entity_Type ACAD_ENTITY::GetType() {
+    return ENTITY_NONE;
+}
+
+CFRect ACAD_ENTITY::GetFRect() {
+    return {};
+}
+
+CFRect ACAD_ENTITY::GetFRect3D(double, double) {
+    return {};
+}
+
+void ACAD_ENTITY::Draw(CDC*, CFCoor*, double, double) {}
+
+void ACAD_ENTITY::Draw3D(CDC*, CFCoor*, double, double) {}
+
+int ACAD_ENTITY::HitTest(const CFRegion&, int, double, double) {
+    return 0;
+}
+
+int ACAD_ENTITY::HitTest(const CFRect& rect, int mode, double a, double b) {
+    return HitTest(CFRegion(rect), mode, a, b);
+}
+
+void ACAD_ENTITY::Draw3D_Opengl() {}
+
+CFPoint ACAD_ENTITY::Get_Max_Point() {
+    return {};
+}
+
+CFPoint ACAD_ENTITY::Get_Min_Point() {
+    return {};
+}
+
+int ACAD_ENTITY::Transfer(const double* rotation, const double* translation, const double* scale) {
+    return Transform(Transformation(rotation, translation, scale));
+}
+
+int ACAD_ENTITY::Transfer(const float* rotation, const float* translation, const float* scale) {
+    return Transform(Transformation(rotation, translation, scale));
+}
+
+int ACAD_ENTITY::Transform(const Transformation&) {
+    return 0;
+}
+
+int ACAD_ENTITY::TransOne(float& x, float& y, float& z, const float* rotation, const float* translation,
+                          const float* scale) {
+    return TransformCoordinates(x, y, z, Transformation(rotation, translation, scale));
+}
+
+int ACAD_ENTITY::TransOne(double& x, double& y, double& z, const float* rotation, const float* translation,
+                          const float* scale) {
+    return TransformCoordinates(x, y, z, Transformation(rotation, translation, scale));
+}
+
+int ACAD_ENTITY::TransOne(double& x, double& y, double& z, const double* rotation, const double* translation,
+                          const double* scale) {
+    return TransformCoordinates(x, y, z, Transformation(rotation, translation, scale));
+}
+
+unsigned long ACAD_ENTITY::GetColorNew(int colour) {
+    if (colour == ColourByLayer || colour == ColourFromLayer) {
+        const ACAD_LAYER* layer = GetLayer(m_szLayer);
+        if (!layer) return MissingLayerColour;
+        colour = layer->m_nColor;
+    }
+    return colour >= 0 ? IndexedColour(colour) : COLORREF{0} - static_cast<COLORREF>(colour);
+}
+
+unsigned long ACAD_ENTITY::GetColor(int colour) {
+    const COLORREF resolved = GetColorNew(colour);
+    const CDC* dc = G_SafeDC.m_pDC;
+    if (!dc || resolved == MissingLayerColour) return resolved;
+    if (dc->IsMetaFile()) return g_bDXFPrintColor ? resolved : Black;
+    return resolved == dc->GetBkColor() ? ~resolved & White : resolved;
+}
+
+COLORREF ACAD_ENTITY::DrawingColour(CDC* dc, int colour) {
+    if (!g_bDXFPrintColor && (dc->IsPrinting() || dc->IsMetaFile())) return Black;
+    return GetColor(colour);
+}
+
+int ACAD_ENTITY::GetPenStyle() const {
+    return m_bSelected ? PS_DOT : PS_SOLID;
+}
+
+ACAD_STYLE* ACAD_ENTITY::GetStyle(const wchar_t* name) {
+    if (!m_pDxf || !name) return nullptr;
+    ACAD_STYLE* style = m_pDxf->FindStyle(name);
+    if (!style) ReportMissing(L"找不到字型%s!", name);
+    return style;
+}
+
+ACAD_LAYER* ACAD_ENTITY::GetLayer(const wchar_t* name) {
+    if (!m_pDxf || !name) return nullptr;
+    ACAD_LAYER* layer = m_pDxf->FindLayer(name);
+    if (!layer) ReportMissing(L"找不到层%s!", name);
+    return layer;
+}
+
+ACAD_LTYPE* ACAD_ENTITY::GetLType(const wchar_t* name) {
+    if (!m_pDxf || !name) return nullptr;
+    if (std::wcscmp(name, LinetypeByLayer) == 0) {
+        const ACAD_LAYER* layer = GetLayer(m_szLayer);
+        if (!layer) return nullptr;
+        name = layer->m_szLType;
+    }
+    ACAD_LTYPE* linetype = m_pDxf->FindLType(name);
+    return linetype ? linetype : m_pDxf->m_pLType;
+}
+
+ACAD_BLOCK* ACAD_ENTITY::GetBlock(const wchar_t* name) {
+    return m_pDxf && name ? m_pDxf->FindBlock(name) : nullptr;
+}
+
+int* ACAD_ENTITY::LineType_FP2DP(ACAD_LTYPE* linetype, CFCoor* coor, double scale, int& count) {
+    count = 0;
+    if (!linetype || !coor || IsContinuous(*linetype)) return nullptr;
+    DashPattern dashes(*linetype, *coor, scale, m_pDxf);
+    count = dashes.Count();
+    int* lengths = new int[count];
+    std::copy_n(dashes.Lengths(), count, lengths);
+    return lengths;
+}
+
+}  // namespace Corvane

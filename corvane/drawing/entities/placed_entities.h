@@ -1,0 +1,18 @@
+// Walks the entities that a block reference shows. Internal to the entities.
+#pragma once
+
+#include <corvane/drawing/entities/insert.h>
+
+#include <functional>
+
+namespace Corvane {
+
+/// Is handed a placed copy of an entity, and returns whether the walk goes on.
+using PlacedEntityVisitor = std::function<bool(ACAD_ENTITY& placed)>;
+
+/// Visits, in drawing order, a copy of each entity of the reference's block at its place in the drawing, with the
+/// reference's owner and selection. Nested references and dimensions are opened, and not visited themselves; one
+/// that leads back to a block that is already open shows nothing.
+void VisitPlacedEntities(const ACAD_INSERT& reference, const PlacedEntityVisitor& visit);
+
+}  // namespace Corvane
