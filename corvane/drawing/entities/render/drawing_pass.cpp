@@ -1,0 +1,64 @@
+// One run over the entities of a drawing, and the pens that it shares among them.
+#include <corvane/drawing/entities/render/drawing_pass.h>
+
+namespace Corvane {
+namespace {
+
+DrawingPass* g_pInnermostPass = nullptr;
+std::uint64_t g_nPassCount = 0;
+
+}  // namespace
+
+DrawingPass::DrawingPass(CDC* dc)
+    : m_pDC(dc), m_pOuter(g_pInnermostPass), m_outerState(G_SafeDC), m_nNumber(++g_nPassCount) {
+    g_pInnermostPass = this;
+    G_SafeDC.m_pDC = dc;
+    if (m_pOuter) G_SafeDC.m_nPenStyle = PS_SOLID;
+    // A metafile does not tell its pen, so there each one is put back at once.
+    if (dc) m_hIdlePen = m_hFirstPen = dc->IsMetaFile() ? nullptr : GetCurrentObject(*dc, OBJ_PEN);
+}
+
+DrawingPass::~DrawingPass() {
+    RestorePen();
+    g_pInnermostPass = m_pOuter;
+    if (m_pOuter) G_SafeDC = m_outerState;
+}
+
+void DrawingPass::RestorePen() {
+    // Unconditionally, since restoring a saved state may have brought back a pen of the pass.
+    if (m_hFirstPen) m_pDC->SelectObject(m_hIdlePen = m_hFirstPen);
+}
+
+std::uint64_t DrawingPass::CurrentNumber() {
+    return g_pInnermostPass ? g_pInnermostPass->m_nNumber : 0;
+}
+
+HGDIOBJ DrawingPass::SharedPen(int style, COLORREF colour) {
+    constexpr size_t MostPens = 512;
+    const std::uint64_t key = static_cast<std::uint64_t>(style) << 32 | colour;
+    if (const auto found = m_pens.find(key); found != m_pens.end()) return found->second.m_hObject;
+    return m_pens.size() < MostPens ? m_pens.try_emplace(key, style, 1, colour).first->second.m_hObject : nullptr;
+}
+
+StrokePen::StrokePen(CDC& dc, int style, COLORREF colour) : m_dc(dc) {
+    if (g_pInnermostPass && g_pInnermostPass->m_pDC == &dc) m_pPass = g_pInnermostPass;
+    HGDIOBJ pen = m_pPass ? m_pPass->SharedPen(style, colour) : nullptr;
+    if (!pen) pen = m_hOwnPen = CreatePen(style, 1, colour);
+    m_hPrevious = dc.SelectObject(pen);
+    if (!m_pPass) return;
+
+    // The pen may stay unless it has displaced one that somebody is still drawing with.
+    const bool nested = m_pPass->m_nPensInUse++ > 0;
+    if (!nested && !m_hOwnPen && m_hPrevious && m_hPrevious == m_pPass->m_hIdlePen) {
+        m_pPass->m_hIdlePen = pen;
+        m_hPrevious = nullptr;
+    }
+}
+
+StrokePen::~StrokePen() {
+    if (m_pPass) --m_pPass->m_nPensInUse;
+    if (m_hPrevious) m_dc.SelectObject(m_hPrevious);
+    if (m_hOwnPen) DeleteObject(m_hOwnPen);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,59 @@
+// One run over the entities of a drawing, and the pens that it shares among them.
+#pragma once
+
+#include <corvane/drawing/entities/render/safe_dc.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace Corvane {
+
+/// Binds `G_SafeDC` to a device context for drawing many entities.
+///
+/// While it lives, `StrokePen`s on that context are made once and may stay selected between entities, which is what
+/// makes large drawings fast. Passes nest, as they do when a report pumps a paint message: the inner one gives
+/// `G_SafeDC` back as it found it. The outermost one leaves it bound.
+class CORVANE_API DrawingPass {
+public:
+    explicit DrawingPass(CDC* dc);
+    DrawingPass(const DrawingPass&) = delete;
+    DrawingPass& operator=(const DrawingPass&) = delete;
+    ~DrawingPass();
+
+    /// Selects the pen that the context had before the pass. Call it before drawing with "the current pen".
+    void RestorePen();
+    /// A number that is different for each pass; 0 while there is none.
+    static std::uint64_t CurrentNumber();
+
+private:
+    friend class StrokePen;
+
+    /// Null when the pass holds as many pens as it may.
+    HGDIOBJ SharedPen(int style, COLORREF colour);
+
+    CDC* m_pDC;
+    DrawingPass* m_pOuter;
+    CSafeDC m_outerState;
+    std::uint64_t m_nNumber;
+    HGDIOBJ m_hFirstPen = nullptr;
+    HGDIOBJ m_hIdlePen = nullptr;  ///< What is selected between entities.
+    int m_nPensInUse = 0;
+    std::unordered_map<std::uint64_t, CPen> m_pens;
+};
+
+/// Keeps a pen of width 1 selected. Entities use it in place of a pen of their own.
+class CORVANE_API StrokePen {
+public:
+    StrokePen(CDC& dc, int style, COLORREF colour);
+    StrokePen(const StrokePen&) = delete;
+    StrokePen& operator=(const StrokePen&) = delete;
+    ~StrokePen();
+
+private:
+    CDC& m_dc;
+    DrawingPass* m_pPass = nullptr;
+    HGDIOBJ m_hOwnPen = nullptr;
+    HGDIOBJ m_hPrevious = nullptr;
+};
+
+}  // namespace Corvane
