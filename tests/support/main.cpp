@@ -1,6 +1,9 @@
 // The entry of every test program: each test starts from the same process state, and the heap is checked at the end.
+#include <corvane/foundation/messages/messages.h>
+#include <corvane/foundation/startup/globals.h>
 #include <gmock/gmock.h>
 #include <tests/support/modal_driver.h>
+#include <tests/support/prompt.h>
 
 #include <clocale>
 
@@ -10,9 +13,16 @@ namespace {
 class Isolation : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         std::setlocale(LC_ALL, "C");
+        G_strWorkPath.Empty();
+        YD_ERROR_CODE = 0;
         Modals().BeginTest();
     }
-    void OnTestEnd(const testing::TestInfo&) override { Modals().EndTest(); }
+    void OnTestEnd(const testing::TestInfo&) override {
+        G_bDispYDXX = 1;
+        tell_error(Report::Echo, L"TRUE");
+        if (FindPromptWindow()) tell_error(Report::DeleteWindow, L"");
+        Modals().EndTest();
+    }
 };
 
 class HeapCheck : public testing::Environment {

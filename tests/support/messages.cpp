@@ -1,13 +1,16 @@
 // The message pump of the tests, and what they ask of windows.
+#include <corvane/framework/windows/message_loop.h>
 #include <tests/support/messages.h>
 
 namespace Corvane::Testing {
 
 void PumpMessages() {
     for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+        if (AfxPreTranslateMessage(&message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    RunIdleWork();
 }
 
 bool PumpUntil(const std::function<bool()>& condition, DWORD milliseconds) {

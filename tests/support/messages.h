@@ -8,7 +8,7 @@
 
 namespace Corvane::Testing {
 
-/// Dispatches the waiting messages.
+/// Dispatches the waiting messages as an application's loop does, then does its idle work.
 void PumpMessages();
 
 /// Dispatches messages until the condition holds; false when it still doesn't after that time.

@@ -1,4 +1,5 @@
 // Answers and records modal windows. A timer of the thread fires inside every modal loop and looks for them.
+#include <corvane/framework/windows/dialog.h>
 #include <gtest/gtest.h>
 #include <tests/support/messages.h>
 #include <tests/support/modal_driver.h>
@@ -34,6 +35,8 @@ std::optional<ModalKind> KindOf(HWND window) {
     const std::wstring windowClass = WindowClass(window);
     if (windowClass == L"#32768") return GetWindow(window, GW_OWNER) ? std::optional(ModalKind::Menu) : std::nullopt;
     if (windowClass != L"#32770") return {};
+    if (const auto* dialog = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(window)))
+        return dialog->IsModal() ? std::optional(ModalKind::Dialog) : std::nullopt;
     return LooksLikeBox(window) ? ModalKind::Box : ModalKind::Dialog;
 }
 

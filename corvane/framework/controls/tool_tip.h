@@ -1,0 +1,24 @@
+// Tool tips.
+#pragma once
+
+#include <corvane/framework/controls/control.h>
+
+#include <commctrl.h>
+
+/// The tool tips of one window, whose `PreTranslateMessage` passes messages to `RelayEvent`. A tool with the
+/// identifier 0 is a whole window; any other is a rectangle of its client area.
+class CORVANE_FRAMEWORK_API CToolTipCtrl : public Corvane::Control {
+    DECLARE_DYNAMIC(CToolTipCtrl)
+
+public:
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = 0);
+
+    void Activate(BOOL bActivate) { Send(TTM_ACTIVATE, bActivate); }
+    BOOL AddTool(CWnd* pWnd, const wchar_t* lpszText, const RECT* lpRectTool = nullptr, UINT_PTR nIDTool = 0);
+    void DelTool(CWnd* pWnd, UINT_PTR nIDTool = 0);
+    void UpdateTipText(const wchar_t* lpszText, CWnd* pWnd, UINT_PTR nIDTool = 0);
+    void GetText(CString& str, CWnd* pWnd, UINT_PTR nIDTool = 0) const;
+    int GetToolCount() const { return Send(TTM_GETTOOLCOUNT); }
+    /// Does nothing before `Create`.
+    void RelayEvent(MSG* lpMsg) { Send(TTM_RELAYEVENT, 0, lpMsg); }
+};
