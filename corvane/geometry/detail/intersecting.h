@@ -1,0 +1,195 @@
+// Common points of lines, segments, rays, circles and arcs. Each is written once and exported for float and double.
+//
+// Rejections are written as "not within" where a NaN must give no point.
+#pragma once
+
+#include <corvane/geometry/detail/containing.h>
+
+#include <utility>
+
+namespace Corvane::Figures {
+
+template <std::floating_point Real>
+Meeting<Real> MeetEquations(LineEquation<Real> first, LineEquation<Real> second, Real tolerance) {
+    const Real determinant = second.a * first.b - first.a * second.b;
+    if (determinant == 0 || !(std::abs(determinant) >= tolerance)) return {};
+    return Meeting<Real>::At({(first.a * second.c - second.a * first.c) / determinant,
+                              (first.b * second.c - second.b * first.c) / determinant});
+}
+
+template <std::floating_point Real>
+Meeting<Real> MeetLines(Segment<Real> first, Segment<Real> second, Real tolerance) {
+    return MeetEquations(EquationOf(first), EquationOf(second), tolerance);
+}
+
+template <std::floating_point Real>
+Meeting<Real> MeetSegments(Segment<Real> first, Segment<Real> second, Real tolerance) {
+    if (!BoxesMeet(BoxOf(first), BoxOf(second), tolerance)) return {};
+    const Frame frame(first);
+    const Segment<Real> local{frame.ToLocal(second.from), frame.ToLocal(second.to)};
+    if (std::min(local.from.y, local.to.y) > tolerance || std::max(local.from.y, local.to.y) < -tolerance) return {};
+
+    const LineEquation<Real> line = EquationOf(local);
+    if (std::abs(line.b) < ParallelSlope<Real>) return {std::abs(line.c) <= tolerance ? CollinearSegments : 0};
+    const Real along = -line.c / line.b;
+    if (!Alongside(along, Length(first.Vector()), tolerance)) return {};
+    return Meeting<Real>::At(frame.ToWorld({along, 0}));
+}
+
+template <std::floating_point Real>
+Meeting<Real> MeetSegmentsOrPoints(Segment<Real> first, Segment<Real> second, Real tolerance) {
+    if (!BoxesMeet(BoxOf(first), BoxOf(second), tolerance)) return {};
+    const Real reach = std::abs(tolerance);
+    const auto isPoint = [reach](Segment<Real> segment) {
+        return std::abs(segment.Vector().x) < reach && std::abs(segment.Vector().y) < reach;
+    };
+    const auto meetPoint = [reach](Point<Real> point, Segment<Real> segment) {
+        return Detour(point, segment) <= reach ? Meeting<Real>::At(point) : Meeting<Real>{};
+    };
+    if (isPoint(second)) return meetPoint(second.from, first);
+    if (isPoint(first)) return meetPoint(first.from, second);
+    const Meeting<Real> meeting = MeetSegments(first, second, tolerance);
+    return meeting.count == CollinearSegments ? Meeting<Real>{} : meeting;
+}
+
+/// Whether a point of a segment's line lies between its ends, judged by the coordinate that changes more.
+template <std::floating_point Real>
+bool BetweenEnds(Point<Real> point, Segment<Real> segment) {
+    const auto [dx, dy] = segment.Vector();
+    return std::abs(dx) > std::abs(dy) ? Between(point.x, segment.from.x, segment.to.x)
+                                       : Between(point.y, segment.from.y, segment.to.y);
+}
+
+template <std::floating_point Real>
+Meeting<Real> MeetSegmentsExactly(Segment<Real> first, Segment<Real> second, Real tolerance) {
+    return MeetLines(first, second, tolerance).Where([&](Point<Real> point) {
+        return BetweenEnds(point, first) && BetweenEnds(point, second);
+    });
+}
+
+/// Where the line y = offset meets the circle of this radius about the origin: the greater x first.
+template <std::floating_point Real>
+Meeting<Real> MeetLevel(Real radius, Real offset, Real tolerance) {
+    if (!(std::abs(offset) <= radius + tolerance)) return {};
+    if (std::abs(offset) > radius - tolerance) return Meeting<Real>::At({0, offset});
+    const Real half = HalfChord(radius, offset);
+    return Meeting<Real>::At({half, offset}, {-half, offset});
+}
+
+template <std::floating_point Real>
+Meeting<Real> MeetCircleSegment(Circle<Real> circle, Segment<Real> segment, Real tolerance) {
+    const Frame frame(segment);
+    const Point<Real> centre = frame.ToLocal(circle.centre);
+    const Real length = frame.ToLocal(segment.to).x;
+
+    Meeting<Real> meeting = MeetLevel(circle.radius, centre.y, tolerance);
+    const bool tangent = meeting.count == 1;
+    for (Point<Real>& point : meeting.points) point = {centre.x + point.x, 0};
+    meeting = meeting.Where([&](Point<Real> point) { return Alongside(point.x, length, tolerance); });
+    for (int i = 0; i < meeting.count; ++i) meeting.points[i] = frame.ToWorld(meeting.points[i]);
+    return tangent ? meeting.WithoutRejected() : meeting;
+}
+
+/// Those of a circle's points that lie on an arc of it.
+template <std::floating_point Real>
+Meeting<Real> OnlyOn(const Arc<Real>& arc, const Meeting<Real>& meeting, Real tolerance) {
+    return meeting.Where([&](Point<Real> point) { return Faces(arc, point, tolerance); });
+}
+
+template <std::floating_point Real>
+Meeting<Real> MeetSegmentArc(Segment<Real> segment, const Arc<Real>& arc, Real tolerance) {
+    return OnlyOn(arc, MeetCircleSegment(arc, segment, tolerance), tolerance).WithoutRejected();
+}
+
+/// The two points of circles that are known to cross: first the one left of the way from one centre to the other.
+template <std::floating_point Real>
+Meeting<Real> CrossingsOfCircles(Circle<Real> first, Circle<Real> second) {
+    const Real apart = Distance(first.centre, second.centre);
+    const Real along = (apart * apart - second.radius * second.radius + first.radius * first.radius) / (2 * apart);
+    const Real across = HalfChord(first.radius, along);
+    const Frame<Real> frame({first.centre, second.centre});
+    return Meeting<Real>::At(frame.ToWorld({along, across}), frame.ToWorld({along, -across}));
+}
+
+template <std::floating_point Real>
+Meeting<Real> MeetCircles(Circle<Real> first, Circle<Real> second, Real tolerance) {
+    const Real apart = Distance(first.centre, second.centre);
+    const Real sum = first.radius + second.radius;
+    const Real difference = std::abs(first.radius - second.radius);
+    if (!(apart <= sum + tolerance)) return {};
+    if (apart > sum - tolerance && sum != 0) {
+        const auto [dx, dy] = second.centre - first.centre;
+        return Meeting<Real>::At(first.centre + Point<Real>{dx * first.radius / sum, dy * first.radius / sum});
+    }
+    if (apart <= tolerance && difference <= tolerance) return {SameCircle};
+    if (difference - tolerance > apart) return {};
+    if (apart >= difference + tolerance) return CrossingsOfCircles(first, second);
+
+    const auto& [outer, inner] = first.radius > second.radius ? std::pair(first, second) : std::pair(second, first);
+    return Meeting<Real>::At(inner.At(Direction(outer.centre, inner.centre)));
+}
+
+template <std::floating_point Real>
+Meeting<Real> MeetCircleArc(Circle<Real> circle, const Arc<Real>& arc, Real tolerance) {
+    return OnlyOn(arc, MeetCircles(circle, arc, tolerance), tolerance);
+}
+
+template <std::floating_point Real>
+Meeting<Real> MeetArcs(const Arc<Real>& first, const Arc<Real>& second, Real tolerance) {
+    const Meeting<Real> meeting = MeetCircles(first, second, tolerance);
+    if (meeting.count != SameCircle) return OnlyOn(second, OnlyOn(first, meeting, tolerance), tolerance);
+    const bool overlap = Covers(second, first.start, tolerance) || Covers(second, first.end, tolerance) ||
+                         Covers(first, second.start, tolerance) || Covers(first, second.end, tolerance);
+    return {overlap ? SameCircle : 0};
+}
+
+template <std::floating_point Real>
+Meeting<Real> MeetCircleLine(Circle<Real> circle, Segment<Real> line, Real tolerance) {
+    const Real direction = PolarAngle(line.Vector());
+    Meeting<Real> meeting = MeetLevel(circle.radius, WideTurned(line.from - circle.centre, direction).y, tolerance);
+    for (int i = 0; i < meeting.count; ++i)
+        meeting.points[i] = WideTurned(meeting.points[i], -direction) + circle.centre;
+    return meeting;
+}
+
+/// Those of a line's points that lie strictly ahead of its first point.
+template <std::floating_point Real>
+Meeting<Real> OnlyAhead(Segment<Real> ray, const Meeting<Real>& meeting) {
+    return meeting.Where([&](Point<Real> point) { return Dot(point - ray.from, ray.Vector()) > 0; }).WithoutRejected();
+}
+
+template <std::floating_point Real>
+Meeting<Real> MeetCircleRay(Circle<Real> circle, Segment<Real> ray) {
+    return OnlyAhead(ray, MeetCircleLine(circle, ray, FixedTolerance<Real>));
+}
+
+template <std::floating_point Real>
+Meeting<Real> MeetArcRay(const Arc<Real>& arc, Segment<Real> ray, Real angleTolerance) {
+    constexpr auto fullTurn = static_cast<Real>(6.28318530717958);
+    return MeetCircleRay(arc, ray).Where([&](Point<Real> point) {
+        const Real angle = PolarAngle(point - arc.centre);
+        const auto within = [&](Real low, Real high) {
+            return low - angleTolerance < angle && angle < high + angleTolerance;
+        };
+        if (arc.end < Family<Real>::fullTurn) return within(arc.start, arc.end);
+        return within(arc.start, fullTurn) || within(0, arc.end - fullTurn);
+    });
+}
+
+template <std::floating_point Real>
+Meeting<Real> MeetRayLine(Segment<Real> ray, Segment<Real> line, Real tolerance) {
+    return OnlyAhead(ray, MeetLines(ray, line, tolerance));
+}
+
+template <std::floating_point Real>
+Meeting<Real> MeetRaySegment(Segment<Real> ray, Segment<Real> segment, Real tolerance) {
+    const auto onSegment = [&](Point<Real> point) { return OnSegment(point, segment, tolerance); };
+    return MeetRayLine(ray, segment, tolerance).Where(onSegment).WithoutRejected();
+}
+
+template <std::floating_point Real>
+Meeting<Real> MeetRays(Segment<Real> first, Segment<Real> second, Real tolerance) {
+    return OnlyAhead(second, MeetRayLine(first, second, tolerance));
+}
+
+}  // namespace Corvane::Figures
