@@ -1,0 +1,38 @@
+// Saves a whole file so that a failure leaves the earlier file as it was.
+#pragma once
+
+#include <corvane/export.h>
+#include <corvane/foundation/files/file_handle.h>
+#include <corvane/framework/core/string.h>
+
+namespace Corvane {
+
+/// Writes a new file beside the target, which Commit then replaces. Without Commit the new file is deleted.
+class CORVANE_API ReplacingFile {
+public:
+    /// Opens the new file with a mode of `fopen` ("wt", "wb"). That fails, too, where the target is a folder or is
+    /// read-only.
+    ReplacingFile(const wchar_t* path, const wchar_t* mode);
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    /// Whether the new file could be made.
+    explicit operator bool() const { return !m_newPath.IsEmpty(); }
+    /// The stream to write to, borrowed; null when the file is not open.
+    FILE* Stream() const { return m_file.get(); }
+    /// Closes the stream and gives the new file's path, for a system call that writes by path.
+    const CString& ReleasePath();
+
+    /// Closes the new file and puts it in the target's place. False when this or any write to the stream failed.
+    [[nodiscard]] bool Commit();
+
+private:
+    void Discard();
+
+    CString m_targetPath;
+    CString m_newPath;
+    FileHandle m_file;
+};
+
+}  // namespace Corvane

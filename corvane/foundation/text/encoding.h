@@ -1,0 +1,36 @@
+// How the bytes of text files become characters and back.
+//
+// The bytes follow the C run-time's locale where the host has set one. In the "C" locale they are code page 936, so
+// that Chinese survives. In that code page character 128, the plus-minus glyph of the shape fonts, is byte 0x80.
+// What cannot be converted becomes "?".
+#pragma once
+
+#include <corvane/export.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace Corvane {
+
+/// The characters that these bytes of a text file stand for.
+CORVANE_API std::wstring DecodeText(std::string_view bytes);
+/// The bytes that stand for this text in a text file.
+CORVANE_API std::string EncodeText(std::wstring_view text);
+/// Appends the result of EncodeText.
+CORVANE_API void AppendEncodedText(std::string& bytes, std::wstring_view text);
+
+/// Copies text into a field of `capacity` characters, cut to fit and terminated. Returns the characters copied.
+CORVANE_API std::size_t CopyText(wchar_t* field, std::size_t capacity, std::wstring_view text);
+template <std::size_t Capacity>
+std::size_t CopyText(wchar_t (&field)[Capacity], const wchar_t* text) {
+    return CopyText(field, Capacity, text ? text : L"");
+}
+
+}  // namespace Corvane
+
+/// Converts from the system's ANSI code page into at most `capacity` characters, terminator included.
+CORVANE_API void ToW(const char* source, wchar_t* target, unsigned capacity);
+/// Converts to the system's ANSI code page into at most `capacity` bytes, terminator included. A cut never splits a
+/// character.
+CORVANE_API void ToA(const wchar_t* source, char* target, unsigned capacity);
