@@ -1,0 +1,104 @@
+// The mesher: exact covers, refinement, and failures that say so.
+#include <corvane/geometry/mesh/mesher.h>
+#include <tests/geometry/mesh/figures.h>
+
+using namespace Corvane::Testing;
+
+namespace {
+
+enum class Sides { None, Boundary, BoundaryAndEdges };
+
+CGeoCDT MesherOf(const Figure& figure, Sides sides) {
+    CGeoCDT mesher;
+    for (const auto& [x, y] : figure) {
+        const long index = mesher.Add_Vertex(x, y);
+        if (sides != Sides::None)
+            mesher.Input_Boundary(1, &index);
+        if (sides == Sides::BoundaryAndEdges)
+            mesher.Add_Edge(index, (index + 1) % figure.size());
+    }
+    return mesher;
+}
+
+std::vector<Facet> FacetsOf(const CGeoCDT& mesher) {
+    std::vector<Facet> facets(mesher.NumOfTriangels());
+    for (long i = 0; auto& [a, b, c] : facets)
+        mesher.Get_Triangles_Vertex(i++, a.x, a.y, b.x, b.y, c.x, c.y);
+    return facets;
+}
+
+testing::AssertionResult MeshCovers(const Figure& figure, Sides sides) {
+    CGeoCDT mesher = MesherOf(figure, sides);
+    if (mesher.Generate() != 1)
+        return testing::AssertionFailure() << "no mesh of " << figure.size() << " corners";
+    return Covers(FacetsOf(mesher), figure);
+}
+
+bool HasCorner(const CGeoCDT& mesher, double x, double y) {
+    for (const Facet& facet : FacetsOf(mesher))
+        for (const Spot& corner : facet)
+            if (corner.x == x && corner.y == y)
+                return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(Mesher, CoversRandomPolygons) {
+    int index = 0;
+    for (const Figure& figure : RandomFigures(600)) {
+        EXPECT_TRUE(MeshCovers(figure, Sides::Boundary)) << index;
+        EXPECT_TRUE(MeshCovers(figure, Sides::BoundaryAndEdges)) << index;
+        ++index;
+    }
+}
+
+TEST(Mesher, CoversFlatSmallRoundAndRemoteFigures) {
+    const Figure figures[] = {
+        {{0, 0}, {10, 0}, {5, 1}},
+        Scaled(kEll, 0.02),
+        Scaled(Star(200, 1), 10),
+        Scaled(Star(60, 0.2), 10),
+        {{0, 0}, {5, 0}, {10, 0}, {10, 4}, {0, 4}, {0, 0}},
+        {{5e5, 4e6}, {5e5 + 30, 4e6 + 1}, {5e5 + 12, 4e6 + 3}, {5e5 + 29, 4e6 + 9}, {5e5 - 2, 4e6 + 7}},
+    };
+    for (const Figure& figure : figures)
+        for (Sides sides : {Sides::Boundary, Sides::BoundaryAndEdges})
+            EXPECT_TRUE(MeshCovers(figure, sides)) << figure.size();
+}
+
+TEST(Mesher, RefinesOnlySlenderTriangles) {
+    for (const auto& [figure, count] : {std::pair{Star(3, 1), 1}, {kSquare, 2}}) {
+        CGeoCDT mesher = MesherOf(figure, Sides::None);
+        EXPECT_EQ(mesher.Generate(), 1);
+        EXPECT_EQ(mesher.NumOfTriangels(), count);
+    }
+    CGeoCDT strip = MesherOf({{0, 0}, {10, 0}, {10, 1}, {0, 1}}, Sides::Boundary);
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(strip.Generate(), 1);
+        EXPECT_TRUE(HasCorner(strip, 5, 0) && HasCorner(strip, 5, 0.5) && HasCorner(strip, 5, 1));
+    }
+}
+
+TEST(Mesher, HalvesACrowdedEdgeOnce) {
+    CGeoCDT mesher = MesherOf({{0, 0}, {8, 0}, {2, 1}}, Sides::BoundaryAndEdges);
+    ASSERT_TRUE(mesher.Prepare() && mesher.Split_Edge() && mesher.Form_Delaunay_P());
+    EXPECT_EQ(mesher.NumOfTriangels(), 2);
+    EXPECT_TRUE(HasCorner(mesher, 4, 0));
+}
+
+TEST(Mesher, FailsWithoutTrianglesOnWhatItCannotMesh) {
+    CGeoCDT badIndex = MesherOf(kSquare, Sides::Boundary);
+    badIndex.Add_Edge(0, 4);
+    CGeoCDT meshers[] = {
+        badIndex,
+        MesherOf({{0, 0}, {1, 0}}, Sides::None),
+        MesherOf({{0, 0}, {1, 0}, {NAN, 1}}, Sides::None),
+        MesherOf({{0, 0}, {4, 3}, {4, 0}, {0, 1}}, Sides::Boundary),
+        MesherOf(Scaled(kEll, 5e307), Sides::BoundaryAndEdges),
+    };
+    for (CGeoCDT& mesher : meshers) {
+        EXPECT_EQ(mesher.Generate(), 0) << &mesher - meshers;
+        EXPECT_EQ(mesher.NumOfTriangels(), 0);
+    }
+}
