@@ -4,9 +4,13 @@
 set(CORVANE_PRECOMPILED <windows.h> <commctrl.h> <algorithm> <array> <cmath> <cstdint> <cstdio> <cstring> <functional>
     <limits> <list> <map> <memory> <optional> <span> <string> <string_view> <unordered_map> <utility> <vector>)
 
-# Enters every subfolder that has a CMakeLists.txt.
+# Enters every subfolder that has a CMakeLists.txt; support/ first, since its neighbours use it.
 function(corvane_subfolders)
     file(GLOB lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} */CMakeLists.txt)
+    if(support/CMakeLists.txt IN_LIST lists)
+        list(PREPEND lists support/CMakeLists.txt)
+        list(REMOVE_DUPLICATES lists)
+    endif()
     foreach(list IN LISTS lists)
         cmake_path(GET list PARENT_PATH folder)
         add_subdirectory(${folder})
