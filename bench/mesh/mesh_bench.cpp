@@ -50,8 +50,7 @@ double TimeFiling(Report& report, int count) {
     std::mt19937 random(1);
     std::uniform_real_distribution<float> position(0, 995), size(0, 5);
     std::vector<Box> boxes(count);
-    for (Box& box : boxes)
-        box = {position(random), position(random), size(random)};
+    for (Box& box : boxes) box = {position(random), position(random), size(random)};
 
     CQvQuadTree tree;
     int filed = 0;
@@ -60,8 +59,7 @@ double TimeFiling(Report& report, int count) {
         filed = 0;
     };
     const auto file = [&] {
-        for (Box& box : boxes)
-            filed += tree.Insert(&box, box.x, box.y, box.x + box.size, box.y + box.size) != nullptr;
+        for (Box& box : boxes) filed += tree.Insert(&box, box.x, box.y, box.x + box.size, box.y + box.size) != nullptr;
     };
     const double seconds = report.Time(file, start);
     report.Require(filed == count, "every box is filed");
@@ -74,9 +72,13 @@ int main(int count, char** arguments) {
     Report report(count, arguments);
     const int corners = report.Size(500, 20);
     const int boxes = report.Size(100'000, 100);
-    report.Row("meshing a lobed boundary, 10 times the vertices", TimeMeshing(report, 10 * corners, 0.3), TimeMeshing(report, corners, 0.3), 120);
-    report.Row("meshing a circle, 10 times the vertices", TimeMeshing(report, 10 * corners, 0), TimeMeshing(report, corners, 0), 120);
-    report.Row("cutting a star's ears, 10 times the corners", TimeEarCutting(report, 10 * corners), TimeEarCutting(report, corners), 120);
-    report.Row("filing in the quadtree, 10 times the boxes", TimeFiling(report, 10 * boxes), TimeFiling(report, boxes), 15);
+    report.Row("meshing a lobed boundary, 10 times the vertices", TimeMeshing(report, 10 * corners, 0.3),
+               TimeMeshing(report, corners, 0.3), 120);
+    report.Row("meshing a circle, 10 times the vertices", TimeMeshing(report, 10 * corners, 0),
+               TimeMeshing(report, corners, 0), 120);
+    report.Row("cutting a star's ears, 10 times the corners", TimeEarCutting(report, 10 * corners),
+               TimeEarCutting(report, corners), 120);
+    report.Row("filing in the quadtree, 10 times the boxes", TimeFiling(report, 10 * boxes), TimeFiling(report, boxes),
+               15);
     return report.Status();
 }

@@ -3,7 +3,7 @@
 #include <corvane/foundation/files/file_tools.h>
 #include <corvane/foundation/files/replacing_file.h>
 #include <corvane/framework/windows/application.h>
-#include <corvane/framework/windows/window.h>
+#include <corvane/framework/windows/wnd.h>
 
 #include <shlobj.h>
 

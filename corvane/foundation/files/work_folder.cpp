@@ -18,7 +18,7 @@ void get_full_path_name(const wchar_t* name, wchar_t* path) {
 
 FILE* open_file(const wchar_t* name, const wchar_t* mode) {
     FILE* stream = open_file_no_comment(name, mode);
-    if (!stream) tell_error1(@ERROR @, L"打不开文件: %s", name);
+    if (!stream) tell_error1(Corvane::Report::Error, L"打不开文件: %s", name);
     return stream;
 }
 
@@ -36,5 +36,6 @@ void RemoveFile_InWorkPath(const wchar_t* name) {
 
 void RenameFile_InWorkPath(const wchar_t* from, const wchar_t* to) {
     const CString target = WorkFilePath(to);
-    if (_wrename(WorkFilePath(from), target) != 0) tell_error1(@ERROR @, L"生成文件%s时发生错误 !", target);
+    if (_wrename(WorkFilePath(from), target) != 0)
+        tell_error1(Corvane::Report::Error, L"生成文件%s时发生错误 !", target);
 }

@@ -18,7 +18,8 @@ BOOL ModifyStyleWord(HWND hWnd, int index, DWORD remove, DWORD add, UINT flags) 
     const DWORD after = (before & ~remove) | add;
     if (after == before) return FALSE;
     ::SetWindowLong(hWnd, index, static_cast<LONG>(after));
-    if (flags) ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
+    if (flags)
+        ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
     return TRUE;
 }
 

@@ -85,7 +85,8 @@ BOOL CWnd::Create(const wchar_t* lpszClassName, const wchar_t* lpszWindowName, D
 BOOL CWnd::CreateEx(DWORD dwExStyle, const wchar_t* lpszClassName, const wchar_t* lpszWindowName, DWORD dwStyle,
                     const RECT& rect, CWnd* pParentWnd, UINT nID, void* lpParam) {
     return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, Corvane::HandleOf(pParentWnd), reinterpret_cast<HMENU>(UINT_PTR{nID}), lpParam);
+                    rect.bottom - rect.top, Corvane::HandleOf(pParentWnd), reinterpret_cast<HMENU>(UINT_PTR{nID}),
+                    lpParam);
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, const wchar_t* lpszClassName, const wchar_t* lpszWindowName, DWORD dwStyle, int x,
@@ -96,8 +97,9 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, const wchar_t* lpszClassName, const wchar_t
     if (PreCreateWindow(cs)) {
         if (!cs.lpszClass) cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW));
         const Corvane::CreationHook hook(*this);
-        const HWND hWnd = ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x,
-                                           cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+        const HWND hWnd =
+            ::CreateWindowEx(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y, cs.cx,
+                             cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
         if (hook.HasFired()) return hWnd != nullptr;
     }
     PostNcDestroy();

@@ -65,21 +65,23 @@ private:
     void FillCavity(int point);
     void DropDeadFaces();
 
-    std::vector<CGeoVertex> m_points; // the three enclosing corners come last
+    std::vector<CGeoVertex> m_points;  // the three enclosing corners come last
     int m_innerCount;
     CavityOrder m_order;
-    std::vector<Face> m_faces; // oldest first; the last one is always alive
+    std::vector<Face> m_faces;  // oldest first; the last one is always alive
     size_t m_deadCount = 0;
 
     // Scratch space of one insertion.
     std::vector<int> m_cavity;
     std::vector<Side> m_rimToTest;
-    std::vector<int> m_newFaceFrom; // by point: the new face whose outer side starts there
+    std::vector<int> m_newFaceFrom;  // by point: the new face whose outer side starts there
     std::vector<int> m_renumbered;
 };
 
 Triangulation::Triangulation(std::span<const CGeoVertex> points, CavityOrder order)
-    : m_points(points.begin(), points.end()), m_innerCount(static_cast<int>(points.size())), m_order(order),
+    : m_points(points.begin(), points.end()),
+      m_innerCount(static_cast<int>(points.size())),
+      m_order(order),
       m_newFaceFrom(points.size() + 3, kNone) {
     const Bounds bounds(points);
     const double unit = kEnclosingScale * bounds.LongerSide();
@@ -91,16 +93,13 @@ Triangulation::Triangulation(std::span<const CGeoVertex> points, CavityOrder ord
 void Triangulation::Insert(int point) {
     const CGeoVertex& position = m_points[point];
     const auto face = Locate(position);
-    if (!face)
-        return;
+    if (!face) return;
     for (int corner : m_faces[*face].corners)
-        if (m_points[corner].m_dX == position.m_dX && m_points[corner].m_dY == position.m_dY)
-            return;
+        if (m_points[corner].m_dX == position.m_dX && m_points[corner].m_dY == position.m_dY) return;
     DigCavity(*face, position);
     OrderCavity();
     FillCavity(point);
-    if (m_deadCount > m_faces.size() / 4 * 3)
-        DropDeadFaces();
+    if (m_deadCount > m_faces.size() / 4 * 3) DropDeadFaces();
 }
 
 std::vector<Triple> Triangulation::InnerTriangles() const {
@@ -120,8 +119,7 @@ int Triangulation::SideStartingAt(int face, int point) const {
 std::optional<int> Triangulation::SideFacing(int face, const CGeoVertex& point) const {
     for (int side = 0; side < 3; ++side)
         // Taken about the point, the two faces of a side get exactly opposite signs and can't send it to and fro.
-        if (Turn(point, CornerOf(face, side), CornerOf(face, After(side))) > 0)
-            return side;
+        if (Turn(point, CornerOf(face, side), CornerOf(face, After(side))) > 0) return side;
     return std::nullopt;
 }
 
@@ -129,14 +127,12 @@ std::optional<int> Triangulation::Locate(const CGeoVertex& point) const {
     int face = FaceCount() - 1;
     for (int step = 0; step < FaceCount() && face != kNone; ++step) {
         const auto side = SideFacing(face, point);
-        if (!side)
-            return face;
+        if (!side) return face;
         face = m_faces[face].neighbours[*side];
     }
     // The walk can circle where points lie nearly on one circle.
     for (face = 0; face < FaceCount(); ++face)
-        if (m_faces[face].state == State::Alive && !SideFacing(face, point))
-            return face;
+        if (m_faces[face].state == State::Alive && !SideFacing(face, point)) return face;
     return std::nullopt;
 }
 
@@ -148,15 +144,13 @@ void Triangulation::DigCavity(int firstFace, const CGeoVertex& point) {
         const auto [face, side] = m_rimToTest.back();
         m_rimToTest.pop_back();
         const int beyond = m_faces[face].neighbours[side];
-        if (beyond == kNone || m_faces[beyond].state != State::Alive)
-            continue;
+        if (beyond == kNone || m_faces[beyond].state != State::Alive) continue;
         const int toApex = SideStartingAt(beyond, m_faces[face].corners[side]);
         const CGeoVertex& a = CornerOf(face, side);
         const CGeoVertex& b = CornerOf(face, After(side));
         const CGeoVertex& apex = CornerOf(beyond, After(toApex));
         // The point must see the whole rim, whatever rounding says about the circle: else triangles would overlap.
-        if (!IsClockwise(point, a, apex) || !IsClockwise(point, apex, b) || !IsInCircle(point, a, b, apex))
-            continue;
+        if (!IsClockwise(point, a, apex) || !IsClockwise(point, apex, b) || !IsInCircle(point, a, b, apex)) continue;
         m_faces[beyond].state = State::InCavity;
         m_cavity.push_back(beyond);
         m_rimToTest.push_back({beyond, toApex});
@@ -172,11 +166,9 @@ void Triangulation::OrderCavity() {
     } else {
         m_cavity.clear();
         for (int face = 0; face < FaceCount(); ++face)
-            if (m_faces[face].state == State::InCavity)
-                m_cavity.push_back(face);
+            if (m_faces[face].state == State::InCavity) m_cavity.push_back(face);
     }
-    if (m_order == CavityOrder::NewestFirst)
-        std::ranges::reverse(m_cavity);
+    if (m_order == CavityOrder::NewestFirst) std::ranges::reverse(m_cavity);
 }
 
 void Triangulation::FillCavity(int point) {
@@ -188,10 +180,8 @@ void Triangulation::FillCavity(int point) {
             const int from = old.corners[side];
             const int to = old.corners[After(side)];
             const int beyond = old.neighbours[side];
-            if (beyond != kNone && m_faces[beyond].state != State::Alive)
-                continue;
-            if (beyond != kNone)
-                m_faces[beyond].neighbours[SideStartingAt(beyond, to)] = FaceCount();
+            if (beyond != kNone && m_faces[beyond].state != State::Alive) continue;
+            if (beyond != kNone) m_faces[beyond].neighbours[SideStartingAt(beyond, to)] = FaceCount();
             m_newFaceFrom[from] = FaceCount();
             m_faces.push_back({.corners = {from, to, point}, .neighbours = {beyond, kNone, kNone}});
         }
@@ -216,18 +206,16 @@ void Triangulation::DropDeadFaces() {
     m_faces.resize(kept);
     for (Face& face : m_faces)
         for (int& neighbour : face.neighbours)
-            if (neighbour != kNone)
-                neighbour = m_renumbered[neighbour];
+            if (neighbour != kNone) neighbour = m_renumbered[neighbour];
     m_deadCount = 0;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Triple> DelaunayTriangles(std::span<const CGeoVertex> points, CavityOrder order) {
     Triangulation triangulation(points, order);
-    for (int point = 0; point < std::ssize(points); ++point)
-        triangulation.Insert(point);
+    for (int point = 0; point < std::ssize(points); ++point) triangulation.Insert(point);
     return triangulation.InnerTriangles();
 }
 
-} // namespace Corvane
+}  // namespace Corvane

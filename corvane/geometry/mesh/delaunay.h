@@ -16,4 +16,4 @@ enum class CavityOrder { OldestFirst, NewestFirst };
 /// circle displaces it. A point that repeats an earlier one exactly is left out.
 std::vector<Planar::Triple> DelaunayTriangles(std::span<const CGeoVertex> points, CavityOrder order);
 
-} // namespace Corvane
+}  // namespace Corvane

@@ -22,10 +22,8 @@ bool Holds(const Triangle& triangle, const CGeoVertex& point) {
         const CGeoVertex& from = triangle[k];
         const CGeoVertex& to = triangle[(k + 1) % 3];
         const double turn = Turn(from, to, point);
-        if (turn < -kKernelTolerance)
-            return false;
-        if (turn <= kKernelTolerance && CGeoEdge2D(from, to).IsVertexOn_InCludeNode(point))
-            return true;
+        if (turn < -kKernelTolerance) return false;
+        if (turn <= kKernelTolerance && CGeoEdge2D(from, to).IsVertexOn_InCludeNode(point)) return true;
         inside = inside && turn > 0;
     }
     return inside;
@@ -39,9 +37,9 @@ bool LiesBeyondASide(const Bounds& box, const Triangle& triangle) {
     for (int k = 0; k < 3; ++k) {
         const CGeoVertex& from = triangle[k];
         const CGeoVertex& to = triangle[(k + 1) % 3];
-        const CGeoVertex leftmost(to.m_dY > from.m_dY ? box.minX : box.maxX, to.m_dX > from.m_dX ? box.maxY : box.minY, 0);
-        if (Turn(from, to, leftmost) < -kKernelTolerance)
-            return true;
+        const CGeoVertex leftmost(to.m_dY > from.m_dY ? box.minX : box.maxX, to.m_dX > from.m_dX ? box.maxY : box.minY,
+                                  0);
+        if (Turn(from, to, leftmost) < -kKernelTolerance) return true;
     }
     return false;
 }
@@ -56,7 +54,7 @@ private:
         int previous = 0;
         int next = 0;
         bool removed = false;
-        std::vector<int> blocked; // corners refused because this one lies in their triangle
+        std::vector<int> blocked;  // corners refused because this one lies in their triangle
     };
 
     Triangle TriangleAt(int corner) const;
@@ -70,12 +68,14 @@ private:
     int m_count;
     std::vector<Corner> m_corners;
     std::vector<Bounds> m_runs;
-    std::set<int> m_untested; // every other corner is known to be no ear
+    std::set<int> m_untested;  // every other corner is known to be no ear
     double m_areaToSpare;
 };
 
 EarCutter::EarCutter(std::span<const CGeoVertex> outline)
-    : m_points(outline), m_count(static_cast<int>(outline.size())), m_corners(outline.size()),
+    : m_points(outline),
+      m_count(static_cast<int>(outline.size())),
+      m_corners(outline.size()),
       m_areaToSpare(kNegligibleShare * std::abs(SignedArea(outline))) {
     for (int i = 0; i < m_count; ++i) {
         m_corners[i].previous = (i + m_count - 1) % m_count;
@@ -114,12 +114,10 @@ std::optional<int> EarCutter::FindBlocker(int corner) const {
     };
     // From the back: the corners there are cut last, so a refusal for their sake holds longest.
     for (int run = static_cast<int>(m_runs.size()) - 1; run >= 0; --run) {
-        if (AreApart(m_runs[run], box) || LiesBeyondASide(m_runs[run], triangle))
-            continue;
+        if (AreApart(m_runs[run], box) || LiesBeyondASide(m_runs[run], triangle)) continue;
         const int first = run * kRunLength;
         for (int i = std::min(first + kRunLength, m_count) - 1; i >= first; --i)
-            if (isOther(i) && Holds(triangle, m_points[i]))
-                return i;
+            if (isOther(i) && Holds(triangle, m_points[i])) return i;
     }
     return std::nullopt;
 }
@@ -127,11 +125,9 @@ std::optional<int> EarCutter::FindBlocker(int corner) const {
 std::optional<int> EarCutter::NextEar() {
     while (!m_untested.empty()) {
         const int corner = m_untested.extract(m_untested.begin()).value();
-        if (m_corners[corner].removed || !(AreaAt(corner) > kKernelTolerance))
-            continue;
+        if (m_corners[corner].removed || !(AreaAt(corner) > kKernelTolerance)) continue;
         const auto blocker = FindBlocker(corner);
-        if (!blocker)
-            return corner;
+        if (!blocker) return corner;
         m_corners[*blocker].blocked.push_back(corner);
     }
     return std::nullopt;
@@ -139,8 +135,7 @@ std::optional<int> EarCutter::NextEar() {
 
 std::optional<int> EarCutter::LastNegligibleCorner() const {
     for (int i = m_count - 1; i >= 0; --i)
-        if (!m_corners[i].removed && std::abs(AreaAt(i)) <= m_areaToSpare)
-            return i;
+        if (!m_corners[i].removed && std::abs(AreaAt(i)) <= m_areaToSpare) return i;
     return std::nullopt;
 }
 
@@ -154,12 +149,11 @@ void EarCutter::Remove(int corner) {
     gone.blocked = std::vector<int>();
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::vector<Triple>> CutEars(std::span<const CGeoVertex> outline) {
-    if (outline.size() == 3)
-        return std::vector<Triple>{{2, 0, 1}};
+    if (outline.size() == 3) return std::vector<Triple>{{2, 0, 1}};
     return EarCutter(outline).Run();
 }
 
-} // namespace Corvane
+}  // namespace Corvane

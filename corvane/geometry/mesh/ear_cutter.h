@@ -13,4 +13,4 @@ namespace Corvane {
 /// lowest index. Nothing when a piece of more than negligible area is left that has no ear.
 std::optional<std::vector<Planar::Triple>> CutEars(std::span<const CGeoVertex> outline);
 
-} // namespace Corvane
+}  // namespace Corvane

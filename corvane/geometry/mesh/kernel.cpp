@@ -16,10 +16,11 @@ namespace {
 constexpr double kSubstituteDivisor = 0.0001;
 
 bool IsBetween(double value, double bound, double otherBound) {
-    return value >= std::min(bound, otherBound) - kKernelTolerance && value <= std::max(bound, otherBound) + kKernelTolerance;
+    return value >= std::min(bound, otherBound) - kKernelTolerance &&
+           value <= std::max(bound, otherBound) + kKernelTolerance;
 }
 
-} // namespace
+}  // namespace
 
 void CGeoVertex::Get(float& x, float& y, float& z) const {
     x = static_cast<float>(m_dX);
@@ -34,8 +35,7 @@ void CGeoVertex::Get(double& x, double& y, double& z) const {
 }
 
 CGeoVertex CGeoVertex::operator/(double divisor) const {
-    if (std::abs(divisor) < kKernelTolerance)
-        divisor = kSubstituteDivisor;
+    if (std::abs(divisor) < kKernelTolerance) divisor = kSubstituteDivisor;
     return {m_dX / divisor, m_dY / divisor, m_dZ / divisor};
 }
 
@@ -55,10 +55,10 @@ int CGeoVertex::IsConllinear(const CGeoVertex& a, const CGeoVertex& b, const CGe
            (toB ^ toC).Length() < kKernelTolerance;
 }
 
-int CGeoVertex::Get_3P_Circle(double x1, double y1, double x2, double y2, double x3, double y3, double& r, double& cx, double& cy) {
+int CGeoVertex::Get_3P_Circle(double x1, double y1, double x2, double y2, double x3, double y3, double& r, double& cx,
+                              double& cy) {
     const CGeoVertex a(x1, y1, 0), b(x2, y2, 0), c(x3, y3, 0);
-    if (IsConllinear(a, b, c))
-        return 0;
+    if (IsConllinear(a, b, c)) return 0;
     const CGeoVertex centre = Corvane::Planar::Circumcentre(a, b, c);
     r = a.Distance(centre);
     cx = centre.m_dX;
@@ -72,13 +72,11 @@ int CGeoVertex::IsPtInCircle(double x, double y, double cx, double cy, double r)
 
 int CGeoVertex::IsPtIn3PCircle(double px, double py, double x1, double y1, double x2, double y2, double x3, double y3) {
     const double turn = Turn({x1, y1, 0}, {x2, y2, 0}, {x3, y3, 0});
-    if (std::abs(turn) <= kKernelTolerance)
-        return -1;
+    if (std::abs(turn) <= kKernelTolerance) return -1;
     // Taking the point as origin leaves the determinant as it is and keeps its terms small.
     const CGeoVertex a(x1 - px, y1 - py, 0), b(x2 - px, y2 - py, 0), c(x3 - px, y3 - py, 0);
     const double determinant = Dot(a, a) * Cross(b, c) + Dot(b, b) * Cross(c, a) + Dot(c, c) * Cross(a, b);
-    if (std::abs(determinant) < kKernelTolerance)
-        return 0;
+    if (std::abs(determinant) < kKernelTolerance) return 0;
     return determinant * turn > 0 ? 1 : -1;
 }
 
@@ -99,8 +97,7 @@ double CGeoVector::Length() const {
 }
 
 void CGeoVector::Normalize() {
-    if (const double length = Length(); length >= kKernelTolerance)
-        *this /= length;
+    if (const double length = Length(); length >= kKernelTolerance) *this /= length;
 }
 
 CGeoEdge2D::CGeoEdge2D(const CGeoVertex& start, const CGeoVertex& end)
@@ -115,8 +112,8 @@ int CGeoEdge2D::IsVertical() const {
 }
 
 int CGeoEdge2D::IsVertexOn_InCludeNode(const CGeoVertex& vertex) const {
-    if (!IsBetween(vertex.m_dX, m_ptStart.m_dX, m_ptEnd.m_dX) || !IsBetween(vertex.m_dY, m_ptStart.m_dY, m_ptEnd.m_dY) ||
-        !IsBetween(vertex.m_dZ, m_ptStart.m_dZ, m_ptEnd.m_dZ))
+    if (!IsBetween(vertex.m_dX, m_ptStart.m_dX, m_ptEnd.m_dX) ||
+        !IsBetween(vertex.m_dY, m_ptStart.m_dY, m_ptEnd.m_dY) || !IsBetween(vertex.m_dZ, m_ptStart.m_dZ, m_ptEnd.m_dZ))
         return 0;
     const CGeoVector offLine = CGeoVector(vertex - m_ptStart) ^ CGeoVector(m_ptEnd - m_ptStart);
     return vertex == m_ptStart || vertex == m_ptEnd || offLine == CGeoVector();

@@ -9,7 +9,7 @@ namespace Corvane {
 /// determinants, so it suits figures from about 1 to 100,000 units across.
 inline constexpr double kKernelTolerance = 1e-5;
 
-} // namespace Corvane
+}  // namespace Corvane
 
 /// The empty root of the kernel's classes.
 class CORVANE_API CGeometryBase {};
@@ -27,8 +27,12 @@ public:
     /// Writes the coordinates.
     void Get(double& x, double& y, double& z) const;
 
-    CGeoVertex operator+(const CGeoVertex& other) const { return {m_dX + other.m_dX, m_dY + other.m_dY, m_dZ + other.m_dZ}; }
-    CGeoVertex operator-(const CGeoVertex& other) const { return {m_dX - other.m_dX, m_dY - other.m_dY, m_dZ - other.m_dZ}; }
+    CGeoVertex operator+(const CGeoVertex& other) const {
+        return {m_dX + other.m_dX, m_dY + other.m_dY, m_dZ + other.m_dZ};
+    }
+    CGeoVertex operator-(const CGeoVertex& other) const {
+        return {m_dX - other.m_dX, m_dY - other.m_dY, m_dZ - other.m_dZ};
+    }
     CGeoVertex operator-() const { return {-m_dX, -m_dY, -m_dZ}; }
     CGeoVertex operator*(double factor) const { return {m_dX * factor, m_dY * factor, m_dZ * factor}; }
     /// A divisor within the tolerance of zero, of either sign, is replaced by 0.0001.
@@ -47,7 +51,8 @@ public:
     /// 1 when the vertices lie on one line, or two of them coincide.
     static int IsConllinear(const CGeoVertex& a, const CGeoVertex& b, const CGeoVertex& c);
     /// The circle through three plane points. 0, with nothing written, when they are collinear.
-    static int Get_3P_Circle(double x1, double y1, double x2, double y2, double x3, double y3, double& r, double& cx, double& cy);
+    static int Get_3P_Circle(double x1, double y1, double x2, double y2, double x3, double y3, double& r, double& cx,
+                             double& cy);
     /// 1 when (x, y) lies in or on the circle.
     static int IsPtInCircle(double x, double y, double cx, double cy, double r);
     /// Where (px, py) lies against the circle through three points: 1 inside, 0 on it, -1 outside or no such circle.
@@ -107,5 +112,5 @@ public:
     double GetMinZ() const;
 
     CGeoVertex m_ptStart;
-    CGeoVector m_ptEnd; ///< The end point, not the direction.
+    CGeoVector m_ptEnd;  ///< The end point, not the direction.
 };

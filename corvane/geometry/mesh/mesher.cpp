@@ -14,7 +14,7 @@ namespace {
 
 using Corners = std::array<CGeoVertex, 3>;
 
-constexpr double kSmallestGoodAngle = 0.5235987755983; // 30 degrees
+constexpr double kSmallestGoodAngle = 0.5235987755983;  // 30 degrees
 constexpr int kRefiningPasses = 2;
 
 // Halving need not end where sides cross or meet at a sharp angle, so both its rounds and its points are bounded.
@@ -48,7 +48,7 @@ std::span<const long> IndexList(long count, const long* indices) {
     return {indices, indices && count > 0 ? static_cast<size_t>(count) : 0};
 }
 
-} // namespace
+}  // namespace
 
 int CGeoCDT::Add_Vertex(double x, double y) {
     m_inputVertices.emplace_back(x, y, 0);
@@ -71,8 +71,7 @@ int CGeoCDT::Add_Hole(long count, const long* indices) {
 }
 
 int CGeoCDT::Generate() {
-    if (Prepare() && Split_Edge() && Form_Delaunay_P() && Refine_Delaunay_T() && CoversBoundary())
-        return 1;
+    if (Prepare() && Split_Edge() && Form_Delaunay_P() && Refine_Delaunay_T() && CoversBoundary()) return 1;
     m_triangles.clear();
     return 0;
 }
@@ -82,32 +81,26 @@ int CGeoCDT::Prepare() {
     m_edges = {};
     m_boundary.clear();
     m_triangles.clear();
-    if (!IsInputValid())
-        return 0;
+    if (!IsInputValid()) return 0;
 
     std::vector<int> workingIndex;
-    for (const sVertex& vertex : m_inputVertices)
-        workingIndex.push_back(m_vertices.Add(vertex));
-    for (const sEdge& edge : m_inputEdges)
-        m_edges.Add({workingIndex[edge.first], workingIndex[edge.second]});
+    for (const sVertex& vertex : m_inputVertices) workingIndex.push_back(m_vertices.Add(vertex));
+    for (const sEdge& edge : m_inputEdges) m_edges.Add({workingIndex[edge.first], workingIndex[edge.second]});
     std::set<int> onBoundary;
     for (long index : m_inputBoundary)
-        if (onBoundary.insert(workingIndex[index]).second)
-            m_boundary.push_back(m_vertices[workingIndex[index]]);
+        if (onBoundary.insert(workingIndex[index]).second) m_boundary.push_back(m_vertices[workingIndex[index]]);
     return 1;
 }
 
 int CGeoCDT::Split_Edge() {
     for (size_t position = m_edges.All().size(); position-- > 0;)
-        if (const auto edge = m_edges.All()[position]; edge && m_vertices.Crowds(*edge))
-            HalveEdge(position);
+        if (const auto edge = m_edges.All()[position]; edge && m_vertices.Crowds(*edge)) HalveEdge(position);
     return 1;
 }
 
 int CGeoCDT::Form_Delaunay_P() {
     m_triangles.clear();
-    if (m_vertices.All().size() < 3)
-        return 0;
+    if (m_vertices.All().size() < 3) return 0;
     m_triangles = Corvane::DelaunayTriangles(m_vertices.All(), Corvane::CavityOrder::NewestFirst);
     if (const Outline boundary(m_boundary); boundary.Exists())
         std::erase_if(m_triangles, [&](const sTri& triangle) { return !LiesWithin(CornersOf(triangle), boundary); });
@@ -120,14 +113,11 @@ int CGeoCDT::Refine_Delaunay_T() {
     for (int pass = 0; pass < kRefiningPasses; ++pass) {
         std::vector<sTri> slender = m_triangles;
         std::erase_if(slender, [&](const sTri& triangle) { return !IsSlender(CornersOf(triangle)); });
-        if (slender.empty())
-            break;
-        for (const sTri& triangle : std::views::reverse(slender))
-            RefineTriangle(triangle, boundary);
+        if (slender.empty()) break;
+        for (const sTri& triangle : std::views::reverse(slender)) RefineTriangle(triangle, boundary);
         Form_Delaunay_P();
     }
-    if (boundary.Exists())
-        RecoverBoundary(boundary);
+    if (boundary.Exists()) RecoverBoundary(boundary);
     return 1;
 }
 
@@ -139,9 +129,9 @@ long CGeoCDT::NumOfTriangels() const {
     return static_cast<long>(m_triangles.size());
 }
 
-void CGeoCDT::Get_Triangles_Vertex(long index, double& x1, double& y1, double& x2, double& y2, double& x3, double& y3) const {
-    if (index < 0 || index >= NumOfTriangels())
-        return;
+void CGeoCDT::Get_Triangles_Vertex(long index, double& x1, double& y1, double& x2, double& y2, double& x3,
+                                   double& y3) const {
+    if (index < 0 || index >= NumOfTriangels()) return;
     const auto [a, b, c] = CornersOf(m_triangles[index]);
     std::tie(x1, y1, x2, y2, x3, y3) = std::tie(a.m_dX, a.m_dY, b.m_dX, b.m_dY, c.m_dX, c.m_dY);
 }
@@ -164,8 +154,7 @@ CGeoCDT::sVertex CGeoCDT::MiddleOf(const sEdge& edge) const {
 void CGeoCDT::HalveEdge(size_t position) {
     const sEdge edge = *m_edges.All()[position];
     const int middle = m_vertices.Add(MiddleOf(edge));
-    if (middle != edge.first && middle != edge.second)
-        m_edges.Cut(position, middle);
+    if (middle != edge.first && middle != edge.second) m_edges.Cut(position, middle);
 }
 
 // Halves the edge when the point lies in its diametral circle. An edge that this pass has cut or removed is not found.
@@ -173,8 +162,7 @@ bool CGeoCDT::IsPtEncroachEdge(const sVertex& point, const sEdge& ends) {
     const auto position = m_edges.Find(ends);
     const sVertex middle = MiddleOf(ends);
     const double radius = middle.Distance(m_vertices[ends.first]);
-    if (!position || !sVertex::IsPtInCircle(point.m_dX, point.m_dY, middle.m_dX, middle.m_dY, radius))
-        return false;
+    if (!position || !sVertex::IsPtInCircle(point.m_dX, point.m_dY, middle.m_dX, middle.m_dY, radius)) return false;
     HalveEdge(*position);
     return true;
 }
@@ -182,31 +170,25 @@ bool CGeoCDT::IsPtEncroachEdge(const sVertex& point, const sEdge& ends) {
 void CGeoCDT::Form_Edge_List() {
     for (const sTri& triangle : m_triangles)
         for (const sEdge& side : SidesOf(triangle))
-            if (!m_edges.Find(side))
-                m_edges.Add(side);
+            if (!m_edges.Find(side)) m_edges.Add(side);
 }
 
 void CGeoCDT::RefineTriangle(const sTri& triangle, const Outline& boundary) {
     const auto [a, b, c] = CornersOf(triangle);
     const sVertex centre = Circumcentre(a, b, c);
-    if (sVertex::IsConllinear(a, b, c) || !IsFinite(centre))
-        return;
+    if (sVertex::IsConllinear(a, b, c) || !IsFinite(centre)) return;
     bool encroaches = false;
-    for (const sEdge& side : SidesOf(triangle))
-        encroaches |= IsPtEncroachEdge(centre, side);
-    if (encroaches || (boundary.Exists() && !boundary.Holds(centre)))
-        return;
+    for (const sEdge& side : SidesOf(triangle)) encroaches |= IsPtEncroachEdge(centre, side);
+    if (encroaches || (boundary.Exists() && !boundary.Holds(centre))) return;
     m_vertices.Add(centre);
-    for (const sEdge& side : SidesOf(triangle))
-        m_edges.Remove(side);
+    for (const sEdge& side : SidesOf(triangle)) m_edges.Remove(side);
 }
 
 // The stretches of the boundary, from one point on it to the next, that are not a side of any triangle.
 std::vector<CGeoCDT::sEdge> CGeoCDT::MissingBoundaryPieces(const Outline& boundary) const {
     std::vector<std::pair<long, long>> sides;
     for (const sTri& triangle : m_triangles)
-        for (const sEdge& side : SidesOf(triangle))
-            sides.emplace_back(std::minmax(side.first, side.second));
+        for (const sEdge& side : SidesOf(triangle)) sides.emplace_back(std::minmax(side.first, side.second));
     std::ranges::sort(sides);
 
     std::vector<sEdge> missing;
@@ -221,21 +203,17 @@ void CGeoCDT::RecoverBoundary(const Outline& boundary) {
     const size_t mostPoints = m_vertices.All().size() * kRecoveryGrowth + kRecoveryAllowance;
     for (int round = 0; round < kRecoveryRounds && m_vertices.All().size() < mostPoints; ++round) {
         const size_t pointsBefore = m_vertices.All().size();
-        for (const sEdge& piece : MissingBoundaryPieces(boundary))
-            m_vertices.Add(MiddleOf(piece));
-        if (m_vertices.All().size() == pointsBefore)
-            return;
+        for (const sEdge& piece : MissingBoundaryPieces(boundary)) m_vertices.Add(MiddleOf(piece));
+        if (m_vertices.All().size() == pointsBefore) return;
         Form_Delaunay_P();
     }
 }
 
 bool CGeoCDT::CoversBoundary() const {
     const Outline boundary(m_boundary);
-    if (!boundary.Exists())
-        return true;
+    if (!boundary.Exists()) return true;
     double area = 0;
-    for (const sTri& triangle : m_triangles)
-        area += std::abs(SignedArea(CornersOf(triangle)));
+    for (const sTri& triangle : m_triangles) area += std::abs(SignedArea(CornersOf(triangle)));
     // A point that counts as lying on a side may be off it by the tolerance, and takes the mesh's edge with it.
     const double slack = Corvane::kKernelTolerance * boundary.Perimeter() + kAreaRounding * boundary.Area();
     return std::abs(area - boundary.Area()) <= slack && MissingBoundaryPieces(boundary).empty();

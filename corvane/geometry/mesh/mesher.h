@@ -90,7 +90,7 @@ private:
 
     private:
         std::vector<std::optional<sEdge>> m_edges;
-        std::set<std::tuple<long, long, size_t>> m_byEnds; ///< Lower end, higher end, position.
+        std::set<std::tuple<long, long, size_t>> m_byEnds;  ///< Lower end, higher end, position.
     };
 
     bool IsInputValid() const;

@@ -12,15 +12,15 @@ std::tuple<long, long, size_t> KeyOf(const CGeoCDT::sEdge& edge, size_t position
 }
 
 // The first entry within `reach` of x, tolerance included, whose index passes the test.
-template <class Test> std::optional<int> FindNear(const std::multimap<double, int>& byX, double x, double reach, Test test) {
+template <class Test>
+std::optional<int> FindNear(const std::multimap<double, int>& byX, double x, double reach, Test test) {
     reach += 2 * kKernelTolerance;
     for (auto entry = byX.lower_bound(x - reach); entry != byX.end() && entry->first <= x + reach; ++entry)
-        if (test(entry->second))
-            return entry->second;
+        if (test(entry->second)) return entry->second;
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 int CGeoCDT::VertexList::Add(const sVertex& point) {
     if (const auto equal = FindNear(m_byX, point.m_dX, 0, [&](int index) { return m_points[index] == point; }))
@@ -48,8 +48,7 @@ void CGeoCDT::EdgeList::Add(const sEdge& edge) {
 
 std::optional<size_t> CGeoCDT::EdgeList::Find(const sEdge& ends) const {
     const auto entry = m_byEnds.lower_bound(KeyOf(ends, 0));
-    if (entry == m_byEnds.end())
-        return std::nullopt;
+    if (entry == m_byEnds.end()) return std::nullopt;
     const size_t position = std::get<size_t>(*entry);
     return *entry == KeyOf(ends, position) ? std::optional(position) : std::nullopt;
 }

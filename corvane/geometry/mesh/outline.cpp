@@ -12,7 +12,7 @@ namespace {
 // A tall side is filed in every band, so their number bounds the memory.
 constexpr size_t kMostBands = 512;
 
-} // namespace
+}  // namespace
 
 Outline::Outline(std::span<const CGeoVertex> corners)
     : m_corners(corners), m_bounds(corners), m_bands(std::min(corners.size() + 1, kMostBands)) {
@@ -26,8 +26,7 @@ Outline::Outline(std::span<const CGeoVertex> corners)
 
 bool Outline::Encloses(const CGeoVertex& point) const {
     bool inside = false;
-    for (size_t side : SidesNear(point))
-        inside ^= CrossesLeftRay(m_corners[side], EndOf(side), point);
+    for (size_t side : SidesNear(point)) inside ^= CrossesLeftRay(m_corners[side], EndOf(side), point);
     return inside;
 }
 
@@ -39,8 +38,7 @@ std::vector<std::vector<int>> Outline::PointsAlongSides(std::span<const CGeoVert
     std::vector<std::vector<int>> chains(m_corners.size());
     for (int index = 0; index < std::ssize(points); ++index)
         for (size_t side : SidesNear(points[index]))
-            if (IsOnSide(points[index], side))
-                chains[side].push_back(index);
+            if (IsOnSide(points[index], side)) chains[side].push_back(index);
     for (size_t side = 0; side < chains.size(); ++side)
         std::ranges::stable_sort(chains[side], {}, [&](int index) { return m_corners[side].Distance(points[index]); });
     return chains;
@@ -48,8 +46,7 @@ std::vector<std::vector<int>> Outline::PointsAlongSides(std::span<const CGeoVert
 
 double Outline::Perimeter() const {
     double length = 0;
-    for (size_t side = 0; side < m_corners.size(); ++side)
-        length += m_corners[side].Distance(EndOf(side));
+    for (size_t side = 0; side < m_corners.size(); ++side) length += m_corners[side].Distance(EndOf(side));
     return length;
 }
 
@@ -68,4 +65,4 @@ bool Outline::IsOnSide(const CGeoVertex& point, size_t side) const {
     return ahead >= 0 && ahead <= lengthSquared && aside * aside <= kKernelTolerance * kKernelTolerance * lengthSquared;
 }
 
-} // namespace Corvane
+}  // namespace Corvane

@@ -36,4 +36,4 @@ private:
     std::vector<std::vector<size_t>> m_bands;
 };
 
-} // namespace Corvane
+}  // namespace Corvane

@@ -44,8 +44,7 @@ inline bool IsFinite(const CGeoVertex& point) {
 /// Positive for a counter-clockwise polygon. Summed about the first corner, so its position costs no accuracy.
 inline double SignedArea(std::span<const CGeoVertex> corners) {
     double twice = 0;
-    for (size_t i = 2; i < corners.size(); ++i)
-        twice += Turn(corners[0], corners[i - 1], corners[i]);
+    for (size_t i = 2; i < corners.size(); ++i) twice += Turn(corners[0], corners[i - 1], corners[i]);
     return twice / 2;
 }
 
@@ -53,8 +52,7 @@ inline double SignedArea(std::span<const CGeoVertex> corners) {
 /// a ray through a corner counts once where the boundary passes and twice or never where it turns back.
 inline bool CrossesLeftRay(const CGeoVertex& a, const CGeoVertex& b, const CGeoVertex& point) {
     const bool aIsUpper = a.m_dY >= point.m_dY;
-    if (aIsUpper == (b.m_dY >= point.m_dY))
-        return false;
+    if (aIsUpper == (b.m_dY >= point.m_dY)) return false;
     return (aIsUpper ? Turn(a, b, point) : Turn(b, a, point)) > 0;
 }
 
@@ -78,4 +76,4 @@ struct Bounds {
     CGeoVertex Centre() const { return {(minX + maxX) / 2, (minY + maxY) / 2, 0}; }
 };
 
-} // namespace Corvane::Planar
+}  // namespace Corvane::Planar

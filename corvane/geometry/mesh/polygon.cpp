@@ -31,16 +31,15 @@ void Append(CGeoPolygon& polygon, const CGeoVertex& corner) {
     copy.release();
 }
 
-template <class Real> void AppendAll(CGeoPolygon& polygon, int count, const Real* x, const Real* y, const Real* z) {
-    for (int i = 0; x && y && i < count; ++i)
-        Append(polygon, {x[i], y[i], z ? z[i] : 0});
+template <class Real>
+void AppendAll(CGeoPolygon& polygon, int count, const Real* x, const Real* y, const Real* z) {
+    for (int i = 0; x && y && i < count; ++i) Append(polygon, {x[i], y[i], z ? z[i] : 0});
 }
 
 std::vector<CGeoVertex> FlatCorners(const CGeoPolygon& polygon) {
     std::vector<CGeoVertex> corners;
     corners.reserve(polygon.m_vecVertex.size());
-    for (const CGeoVertex* corner : polygon.m_vecVertex)
-        corners.emplace_back(corner->m_dX, corner->m_dY, 0);
+    for (const CGeoVertex* corner : polygon.m_vecVertex) corners.emplace_back(corner->m_dX, corner->m_dY, 0);
     return corners;
 }
 
@@ -72,12 +71,9 @@ TurnCount CountTurns(const CGeoPolygon& polygon) {
 std::vector<int> CuttingOrder(const std::vector<CGeoVertex>& corners, bool reversed) {
     std::vector<int> order;
     for (int i = 0; i < std::ssize(corners); ++i)
-        if (order.empty() || corners[i] != corners[order.back()])
-            order.push_back(i);
-    while (order.size() > 1 && corners[order.back()] == corners[order.front()])
-        order.pop_back();
-    if (reversed)
-        std::ranges::reverse(order);
+        if (order.empty() || corners[i] != corners[order.back()]) order.push_back(i);
+    while (order.size() > 1 && corners[order.back()] == corners[order.front()]) order.pop_back();
+    if (reversed) std::ranges::reverse(order);
     return order;
 }
 
@@ -86,28 +82,24 @@ bool HasSideOutside(const CGeoPolygon& polygon, const std::vector<CGeoVertex>& c
         const int from = triangle[k];
         const int to = triangle[(k + 1) % 3];
         const bool onBoundary = to == polygon.NextVertex(from) || to == polygon.PreviousVertex(from);
-        if (!onBoundary && !polygon.IsPointIn(Midpoint(corners[from], corners[to])))
-            return true;
+        if (!onBoundary && !polygon.IsPointIn(Midpoint(corners[from], corners[to]))) return true;
     }
     return false;
 }
 
 void ClearTriangles(CGeoPolygon& polygon) {
-    for (std::vector<int>& list : polygon.m_vecTri)
-        list.clear();
+    for (std::vector<int>& list : polygon.m_vecTri) list.clear();
 }
 
 void AddTriangle(CGeoPolygon& polygon, const Triple& triangle) {
-    for (int k = 0; k < 3; ++k)
-        polygon.m_vecTri[k].push_back(triangle[k]);
+    for (int k = 0; k < 3; ++k) polygon.m_vecTri[k].push_back(triangle[k]);
 }
 
-} // namespace
+}  // namespace
 
 // These delegate to the default constructor so that the destructor frees the corners if one can't be allocated.
 CGeoPolygon::CGeoPolygon(int count, const CGeoVertex* corners) : CGeoPolygon() {
-    for (int i = 0; corners && i < count; ++i)
-        Append(*this, corners[i]);
+    for (int i = 0; corners && i < count; ++i) Append(*this, corners[i]);
 }
 
 CGeoPolygon::CGeoPolygon(int count, const float* x, const float* y, const float* z) : CGeoPolygon() {
@@ -123,11 +115,9 @@ CGeoPolygon::CGeoPolygon(const CGeoPolygon& other) : CGeoPolygon() {
 }
 
 CGeoPolygon& CGeoPolygon::operator=(const CGeoPolygon& other) {
-    if (this == &other)
-        return *this;
+    if (this == &other) return *this;
     Clear();
-    for (const CGeoVertex* corner : other.m_vecVertex)
-        Append(*this, *corner);
+    for (const CGeoVertex* corner : other.m_vecVertex) Append(*this, *corner);
     std::ranges::copy(other.m_vecTri, m_vecTri);
     m_bDirSet = other.m_bDirSet;
     m_nDir = other.m_nDir;
@@ -139,15 +129,13 @@ CGeoPolygon::~CGeoPolygon() {
 }
 
 int CGeoPolygon::AddVertex(const CGeoVertex& vertex) {
-    if (std::ranges::any_of(m_vecVertex, [&](const CGeoVertex* corner) { return *corner == vertex; }))
-        return 0;
+    if (std::ranges::any_of(m_vecVertex, [&](const CGeoVertex* corner) { return *corner == vertex; })) return 0;
     Append(*this, vertex);
     return CornerCount(*this);
 }
 
 void CGeoPolygon::Clear() {
-    for (CGeoVertex* corner : m_vecVertex)
-        delete corner;
+    for (CGeoVertex* corner : m_vecVertex) delete corner;
     m_vecVertex.clear();
 }
 
@@ -164,45 +152,37 @@ int CGeoPolygon::NextVertex(int index) const {
 }
 
 CGeoPolygon::GEOVERTEXTYPE CGeoPolygon::PolygonVertexType(int index) const {
-    if (!HasCorner(*this, index))
-        return GEOVERTEX_NONE;
+    if (!HasCorner(*this, index)) return GEOVERTEX_NONE;
     const double area = TurnAt(*this, index) / 2;
-    if (area < kKernelTolerance)
-        return GEOVERTEX_CONCAVE;
+    if (area < kKernelTolerance) return GEOVERTEX_CONCAVE;
     return area > kKernelTolerance ? GEOVERTEX_CONVEX : GEOVERTEX_NONE;
 }
 
 CGeoPolygon::GEOPOLYGONTYPE CGeoPolygon::PolygonType() const {
-    if (CornerCount(*this) < 3)
-        return GEOPOLY_NONE;
+    if (CornerCount(*this) < 3) return GEOPOLY_NONE;
     const TurnCount turns = CountTurns(*this);
     return turns.left > 0 && turns.right > 0 ? GEOPOLY_CONCAVE : GEOPOLY_CONVEX;
 }
 
 int CGeoPolygon::Diagonal(int from, int to) const {
-    if (!HasCorner(*this, from) || !HasCorner(*this, to))
-        return 0;
+    if (!HasCorner(*this, from) || !HasCorner(*this, to)) return 0;
     const CGeoEdge2D diagonal(*m_vecVertex[from], *m_vecVertex[to]);
     const auto isEnd = [&](int index) { return index == from || index == to; };
     for (int i = 0; i < CornerCount(*this); ++i)
-        if (!isEnd(i) && !isEnd(NextVertex(i)) && diagonal.IsIntersect(SideFrom(*this, i)))
-            return 0;
+        if (!isEnd(i) && !isEnd(NextVertex(i)) && diagonal.IsIntersect(SideFrom(*this, i))) return 0;
     return 1;
 }
 
 CGeoPolygon::GEOPOLYGONDIRECTION CGeoPolygon::PolygonDirection() const {
-    if (m_bDirSet)
-        return m_nDir;
+    if (m_bDirSet) return m_nDir;
     const std::vector<CGeoVertex> corners = FlatCorners(*this);
     const double area = SignedArea(corners);
     const double size = Bounds(corners).LongerSide();
-    if (std::abs(area) > kNoiseArea * size * size)
-        return area > 0 ? GEODIR_COUNTERCLOCKWISE : GEODIR_CLOCKWISE;
+    if (std::abs(area) > kNoiseArea * size * size) return area > 0 ? GEODIR_COUNTERCLOCKWISE : GEODIR_CLOCKWISE;
 
     const int clockwiseVotes = CountTurns(*this).right;
     const int otherVotes = CornerCount(*this) - clockwiseVotes;
-    if (clockwiseVotes == otherVotes)
-        return GEODIR_NONE;
+    if (clockwiseVotes == otherVotes) return GEODIR_NONE;
     return clockwiseVotes > otherVotes ? GEODIR_CLOCKWISE : GEODIR_COUNTERCLOCKWISE;
 }
 
@@ -211,13 +191,11 @@ void CGeoPolygon::ReversePolygonDirection() {
 }
 
 int CGeoPolygon::IsPointIn(const CGeoVertex& point) const {
-    if (CornerCount(*this) < 3)
-        return 0;
+    if (CornerCount(*this) < 3) return 0;
     bool inside = false;
     for (int i = 0; i < CornerCount(*this); ++i) {
         const CGeoEdge2D side = SideFrom(*this, i);
-        if (side.IsVertexOn_InCludeNode(point))
-            return 1;
+        if (side.IsVertexOn_InCludeNode(point)) return 1;
         inside ^= CrossesLeftRay(side.m_ptStart, side.m_ptEnd, point);
     }
     return inside;
@@ -233,34 +211,27 @@ int CGeoPolygon::Triangulate_CutEar() {
     const GEOPOLYGONDIRECTION direction = PolygonDirection();
     const std::vector<CGeoVertex> corners = FlatCorners(*this);
     const std::vector<int> order = CuttingOrder(corners, !m_bDirSet && direction == GEODIR_CLOCKWISE);
-    if (order.size() < 3 || direction == GEODIR_NONE || !std::ranges::all_of(corners, IsFinite))
-        return 0;
+    if (order.size() < 3 || direction == GEODIR_NONE || !std::ranges::all_of(corners, IsFinite)) return 0;
 
     std::vector<CGeoVertex> outline;
-    for (int index : order)
-        outline.push_back(corners[index]);
+    for (int index : order) outline.push_back(corners[index]);
     const auto triangles = Corvane::CutEars(outline);
-    if (!triangles)
-        return 0;
-    for (const auto& [a, b, c] : *triangles)
-        AddTriangle(*this, {order[a], order[b], order[c]});
+    if (!triangles) return 0;
+    for (const auto& [a, b, c] : *triangles) AddTriangle(*this, {order[a], order[b], order[c]});
     return 1;
 }
 
 int CGeoPolygon::Triangulate_Delauney() {
     ClearTriangles(*this);
     const std::vector<CGeoVertex> corners = FlatCorners(*this);
-    if (corners.size() < 3 || !std::ranges::all_of(corners, IsFinite))
-        return 0;
+    if (corners.size() < 3 || !std::ranges::all_of(corners, IsFinite)) return 0;
     for (const Triple& triangle : Corvane::DelaunayTriangles(corners, Corvane::CavityOrder::OldestFirst))
-        if (!HasSideOutside(*this, corners, triangle))
-            AddTriangle(*this, triangle);
+        if (!HasSideOutside(*this, corners, triangle)) AddTriangle(*this, triangle);
     return 1;
 }
 
 int CGeoPolygon::IsInCircle(CGeoVertex point, CGeoVertex a, CGeoVertex b, CGeoVertex c) const {
-    if ((CGeoEdge2D(a, b).IsHorizontal() && CGeoEdge2D(b, c).IsHorizontal()) || Turn(a, b, c) == 0)
-        return 0;
+    if ((CGeoEdge2D(a, b).IsHorizontal() && CGeoEdge2D(b, c).IsHorizontal()) || Turn(a, b, c) == 0) return 0;
     const CGeoVertex centre = Circumcentre(a, b, c);
     return Dot(b - centre, b - centre) >= Dot(point - centre, point - centre);
 }

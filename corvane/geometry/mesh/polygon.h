@@ -62,8 +62,8 @@ public:
     /// The same question, answered by CGeoVertex::IsPtIn3PCircle with its tolerance.
     int IsInCircle_New(CGeoVertex point, CGeoVertex a, CGeoVertex b, CGeoVertex c) const;
 
-    std::vector<CGeoVertex*> m_vecVertex; ///< Owned, in boundary order.
-    std::vector<int> m_vecTri[3];         ///< Triangle k has the corners m_vecTri[0][k], [1][k] and [2][k].
-    int m_bDirSet = 0;                    ///< Not 0 while m_nDir is the direction.
+    std::vector<CGeoVertex*> m_vecVertex;  ///< Owned, in boundary order.
+    std::vector<int> m_vecTri[3];          ///< Triangle k has the corners m_vecTri[0][k], [1][k] and [2][k].
+    int m_bDirSet = 0;                     ///< Not 0 while m_nDir is the direction.
     GEOPOLYGONDIRECTION m_nDir = GEODIR_NONE;
 };

@@ -15,7 +15,7 @@ bool IsInsideOrTouching(const CQvQuadBox& box, const CQvQuadBox& outer) {
            box.m_dMaxY <= outer.m_dMaxY;
 }
 
-} // namespace
+}  // namespace
 
 CQvQuadBox::CQvQuadBox(double minX, double minY, double maxX, double maxY)
     : m_dMinX(minX), m_dMinY(minY), m_dMaxX(maxX), m_dMaxY(maxY) {}
@@ -52,8 +52,7 @@ int CQvQuadBox::IsOverlaped(const CQvQuadBox& other) const {
 }
 
 CQvQuadNode::~CQvQuadNode() {
-    for (CQvQuadNode* child : m_pChild)
-        delete child;
+    for (CQvQuadNode* child : m_pChild) delete child;
 }
 
 CQvQuadNode* CQvQuadNode::CreateNode(const CQvQuadBox& box) {
@@ -63,11 +62,9 @@ CQvQuadNode* CQvQuadNode::CreateNode(const CQvQuadBox& box) {
 }
 
 void CQvQuadNode::CreateSubNode(float ratio, int /*level*/) {
-    if (HasChild())
-        return;
+    if (HasChild()) return;
     std::unique_ptr<CQvQuadNode> children[4];
-    for (auto& child : children)
-        child = std::make_unique<CQvQuadNode>();
+    for (auto& child : children) child = std::make_unique<CQvQuadNode>();
     m_box.Split(children[0]->m_box, children[1]->m_box, children[3]->m_box, children[2]->m_box, ratio);
     std::ranges::transform(children, m_pChild, [](auto& child) { return child.release(); });
 }
@@ -102,35 +99,26 @@ void CQvQuadTree::GetBox(CArray<CQvQuadBox, CQvQuadBox&>& boxes) const {
 }
 
 CQvQuadNode* CQvQuadTree::InsertNode(CQvQuadNode* node, void* item, const CQvQuadBox& box, int& level) {
-    if (!node)
-        return nullptr;
+    if (!node) return nullptr;
     // The root takes what touches its border: inflating does not widen the extent of items that all lie on one line.
-    if (node == m_pRoot ? !IsInsideOrTouching(box, node->m_box) : !box.IsInside(node->m_box))
-        return nullptr;
+    if (node == m_pRoot ? !IsInsideOrTouching(box, node->m_box) : !box.IsInside(node->m_box)) return nullptr;
     if (++level < std::min(m_nDepth, kDeepestLevel)) {
         node->CreateSubNode(static_cast<float>(m_dRatio), level);
         for (CQvQuadNode* child : node->m_pChild)
-            if (box.IsInside(child->m_box))
-                return InsertNode(child, item, box, level);
+            if (box.IsInside(child->m_box)) return InsertNode(child, item, box, level);
     }
     node->AddData(item);
     return node;
 }
 
 void CQvQuadTree::SearchNodes(CQvQuadNode* node, const CQvQuadBox& box, CPtrArray& nodes) const {
-    if (!node || !node->m_box.IsOverlaped(box))
-        return;
-    if (node->HasData())
-        nodes.Add(node);
-    for (CQvQuadNode* child : node->m_pChild)
-        SearchNodes(child, box, nodes);
+    if (!node || !node->m_box.IsOverlaped(box)) return;
+    if (node->HasData()) nodes.Add(node);
+    for (CQvQuadNode* child : node->m_pChild) SearchNodes(child, box, nodes);
 }
 
 void CQvQuadTree::GetBox(CQvQuadNode* node, CArray<CQvQuadBox, CQvQuadBox&>& boxes) const {
-    if (!node)
-        return;
-    if (!node->HasChild())
-        boxes.Add(node->m_box);
-    for (CQvQuadNode* child : node->m_pChild)
-        GetBox(child, boxes);
+    if (!node) return;
+    if (!node->HasChild()) boxes.Add(node->m_box);
+    for (CQvQuadNode* child : node->m_pChild) GetBox(child, boxes);
 }

@@ -54,8 +54,8 @@ public:
     void AddData(void* item);
 
     CQvQuadBox m_box;
-    CPtrArray m_arrData;           ///< The items, in the order of their insertion.
-    CQvQuadNode* m_pChild[4] = {}; ///< All null or all set; counter-clockwise from the upper right.
+    CPtrArray m_arrData;            ///< The items, in the order of their insertion.
+    CQvQuadNode* m_pChild[4] = {};  ///< All null or all set; counter-clockwise from the upper right.
 };
 
 /// Finds the items near a box without visiting all of them. Neighbouring cells overlap, so that a small item on a
@@ -79,10 +79,10 @@ public:
     /// Null before Create.
     CQvQuadNode* GetRootNode() const { return m_pRoot; }
 
-    CQvQuadNode* m_pRoot = nullptr; ///< Owned.
-    int m_nDepth = 10;              ///< The deepest level; the root is level 0. No tree grows beyond level 64.
-    double m_dRatio = 0.2;          ///< The overlap of neighbouring cells, as a share of their parent's size.
-    int m_nItemCount = -1;          ///< For the owner's use; the tree neither sets nor reads it.
+    CQvQuadNode* m_pRoot = nullptr;  ///< Owned.
+    int m_nDepth = 10;               ///< The deepest level; the root is level 0. No tree grows beyond level 64.
+    double m_dRatio = 0.2;           ///< The overlap of neighbouring cells, as a share of their parent's size.
+    int m_nItemCount = -1;           ///< For the owner's use; the tree neither sets nor reads it.
 
 protected:
     /// `level` comes in as the level of the node's parent and goes out as that of the cell returned.

@@ -19,8 +19,7 @@ Node* Node::remove() {
 }
 
 void Node::splice(Node* other) {
-    if (!other)
-        return;
+    if (!other) return;
     std::swap(m_pNext, other->m_pNext);
     m_pNext->m_pPrev = this;
     other->m_pNext->m_pPrev = other;

@@ -15,7 +15,7 @@ COLORREF Entry(int index) {
 TEST(ColourRamp, RunsFromRedToViolet) {
     ASSERT_EQ(g_cChangColorIndex.GetSize(), 256);
     const std::pair<int, COLORREF> entries[] = {
-        {0, RGB(255, 0, 0)},   {51, RGB(255, 255, 0)}, {52, RGB(251, 255, 0)}, {103, RGB(0, 255, 3)},
+        {0, RGB(255, 0, 0)},   {51, RGB(255, 255, 0)}, {52, RGB(251, 255, 0)},  {103, RGB(0, 255, 3)},
         {204, RGB(0, 3, 255)}, {205, RGB(1, 0, 255)},  {255, RGB(251, 0, 255)},
     };
     for (const auto& [index, colour] : entries) EXPECT_EQ(Entry(index), colour) << index;
@@ -31,7 +31,7 @@ TEST(ColourRamp, ValuesAreClampedToTheRange) {
         float value, min, max, scale;
         int entry;
     } cases[] = {
-        {5, 0, 10, 1, 127},     {5, 0, 10, 2, 255},       {-1, 0, 10, 1, 0}, {1e30f, 0, 10, 1, 255},
+        {5, 0, 10, 1, 127},    {5, 0, 10, 2, 255},       {-1, 0, 10, 1, 0}, {1e30f, 0, 10, 1, 255},
         {-1e30f, 0, 10, 1, 0}, {INFINITY, 0, 1, 1, 255}, {7, 3, 3, 1, 0},   {NAN, 0, 10, 1, 0},
     };
     for (const auto& [value, min, max, scale, entry] : cases)

@@ -64,8 +64,8 @@ TEST(Dialog, StaysOpenWhileANumberIsRefused) {
         const wchar_t* text;
         const wchar_t* complaint;  // the host's string table replaces one of the framework's texts
     } cases[] = {
-        {IDC_LENGTH, L"", L"请输入一个数。"},       {IDC_LENGTH, L"1,5", L"请输入一个数。"},
-        {IDC_LENGTH, L"nan", L"请输入一个数。"},    {IDC_LENGTH, L"1e39", L"请输入一个数。"},
+        {IDC_LENGTH, L"", L"请输入一个数。"},        {IDC_LENGTH, L"1,5", L"请输入一个数。"},
+        {IDC_LENGTH, L"nan", L"请输入一个数。"},     {IDC_LENGTH, L"1e39", L"请输入一个数。"},
         {IDC_COUNT, L"2.5", L"Whole numbers only."}, {IDC_COUNT, L"3000000000", L"Whole numbers only."},
     };
     for (const auto& [control, text, complaint] : cases) {

@@ -28,8 +28,7 @@ inline Figure Reversed(Figure figure) {
 }
 
 inline Figure Scaled(Figure figure, double factor) {
-    for (Spot& spot : figure)
-        spot = {spot.x * factor, spot.y * factor};
+    for (Spot& spot : figure) spot = {spot.x * factor, spot.y * factor};
     return figure;
 }
 
@@ -83,10 +82,8 @@ inline std::vector<Figure> RandomFigures(int count) {
 /// The areas agree, and each of some random points lies in as many triangles as the figure winds round it.
 inline testing::AssertionResult Covers(const std::vector<Facet>& facets, const Figure& figure) {
     double wanted = 0, covered = 0;
-    for (size_t i = 2; i < figure.size(); ++i)
-        wanted += Turn(figure[0], figure[i - 1], figure[i]) / 2;
-    for (const auto& [a, b, c] : facets)
-        covered += std::abs(Turn(a, b, c)) / 2;
+    for (size_t i = 2; i < figure.size(); ++i) wanted += Turn(figure[0], figure[i - 1], figure[i]) / 2;
+    for (const auto& [a, b, c] : facets) covered += std::abs(Turn(a, b, c)) / 2;
     if (!(std::abs(covered / std::abs(wanted) - 1) < 1e-9))
         return testing::AssertionFailure() << "the area is " << covered << ", not " << std::abs(wanted);
 

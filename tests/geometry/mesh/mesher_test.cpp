@@ -12,33 +12,28 @@ CGeoCDT MesherOf(const Figure& figure, Sides sides) {
     CGeoCDT mesher;
     for (const auto& [x, y] : figure) {
         const long index = mesher.Add_Vertex(x, y);
-        if (sides != Sides::None)
-            mesher.Input_Boundary(1, &index);
-        if (sides == Sides::BoundaryAndEdges)
-            mesher.Add_Edge(index, (index + 1) % figure.size());
+        if (sides != Sides::None) mesher.Input_Boundary(1, &index);
+        if (sides == Sides::BoundaryAndEdges) mesher.Add_Edge(index, (index + 1) % figure.size());
     }
     return mesher;
 }
 
 std::vector<Facet> FacetsOf(const CGeoCDT& mesher) {
     std::vector<Facet> facets(mesher.NumOfTriangels());
-    for (long i = 0; auto& [a, b, c] : facets)
-        mesher.Get_Triangles_Vertex(i++, a.x, a.y, b.x, b.y, c.x, c.y);
+    for (long i = 0; auto& [a, b, c] : facets) mesher.Get_Triangles_Vertex(i++, a.x, a.y, b.x, b.y, c.x, c.y);
     return facets;
 }
 
 testing::AssertionResult MeshCovers(const Figure& figure, Sides sides) {
     CGeoCDT mesher = MesherOf(figure, sides);
-    if (mesher.Generate() != 1)
-        return testing::AssertionFailure() << "no mesh of " << figure.size() << " corners";
+    if (mesher.Generate() != 1) return testing::AssertionFailure() << "no mesh of " << figure.size() << " corners";
     return Covers(FacetsOf(mesher), figure);
 }
 
 bool HasCorner(const CGeoCDT& mesher, double x, double y) {
     for (const Facet& facet : FacetsOf(mesher))
         for (const Spot& corner : facet)
-            if (corner.x == x && corner.y == y)
-                return true;
+            if (corner.x == x && corner.y == y) return true;
     return false;
 }
 

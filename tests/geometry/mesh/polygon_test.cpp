@@ -13,8 +13,7 @@ const Figure kDottedRectangle = {{0, 0}, {0, 1}, {0, 2}, {2, 2}, {4, 2}, {4, 1},
 
 CGeoPolygon PolygonOf(const Figure& figure) {
     std::vector<CGeoVertex> corners;
-    for (const auto& [x, y] : figure)
-        corners.emplace_back(x, y, 0);
+    for (const auto& [x, y] : figure) corners.emplace_back(x, y, 0);
     return {static_cast<int>(corners.size()), corners.data()};
 }
 
@@ -27,11 +26,9 @@ Triples TriplesOf(const CGeoPolygon& polygon) {
 
 testing::AssertionResult EarsCover(const Figure& figure) {
     CGeoPolygon polygon = PolygonOf(figure);
-    if (polygon.Triangulate_CutEar() != 1)
-        return testing::AssertionFailure() << "no triangulation";
+    if (polygon.Triangulate_CutEar() != 1) return testing::AssertionFailure() << "no triangulation";
     std::vector<Facet> facets;
-    for (const auto& [a, b, c] : TriplesOf(polygon))
-        facets.push_back({figure[a], figure[b], figure[c]});
+    for (const auto& [a, b, c] : TriplesOf(polygon)) facets.push_back({figure[a], figure[b], figure[c]});
     return Covers(facets, figure);
 }
 
@@ -107,12 +104,12 @@ TEST(CutEar, CoversSimplePolygons) {
     EXPECT_TRUE(EarsCover(kDottedRectangle));
     EXPECT_TRUE(EarsCover(Scaled(Star(500, 0.5), 100)));
     EXPECT_TRUE(EarsCover({{0, 0}, {2, 0}, {2, 0}, {2, 1}, {0, 1}, {0, 0}}));
-    for (const Figure& figure : RandomFigures(3000))
-        ASSERT_TRUE(EarsCover(figure));
+    for (const Figure& figure : RandomFigures(3000)) ASSERT_TRUE(EarsCover(figure));
 }
 
 TEST(CutEar, FailsRatherThanLeaveAGap) {
-    for (const Figure& figure : {kBowTie, Scaled(kEll, 0.001), Figure{{0, 0}, {1, 0}}, Figure{{0, 0}, {1, 0}, {NAN, 1}}}) {
+    for (const Figure& figure :
+         {kBowTie, Scaled(kEll, 0.001), Figure{{0, 0}, {1, 0}}, Figure{{0, 0}, {1, 0}, {NAN, 1}}}) {
         CGeoPolygon polygon = PolygonOf(figure);
         EXPECT_EQ(polygon.Triangulate_CutEar(), 0);
         EXPECT_EQ(TriplesOf(polygon), Triples());
