@@ -17,7 +17,7 @@ TEST(ColourIndex, NumbersAreLimitedToThePalette) {
 TEST(ColourIndex, SearchGivesTheNearestAndOnTiesTheLowest) {
     const struct {
         int r, g, b, index;
-    } cases[] = {{255, 0, 0, 1},  {162, 162, 162, 8}, {93, 93, 93, 250},  {1, 1, 1, 0},      {128, 128, 128, 39},
+    } cases[] = {{255, 0, 0, 1},  {162, 162, 162, 8}, {93, 93, 93, 250},  {1, 1, 1, 0},   {128, 128, 128, 39},
                  {200, 0, 0, 16}, {10, 20, 30, 0},    {300, 300, 300, 7}, {-5, -5, -5, 0}};
     for (const auto& [r, g, b, index] : cases) EXPECT_EQ(RGB2AcadIndex(r, g, b), index) << r << ' ' << g << ' ' << b;
     CString text;

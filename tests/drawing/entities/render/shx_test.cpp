@@ -105,7 +105,8 @@ TEST_F(Shx, Commands) {
         canvas.Clear();
         font.DrawTxtShx(&canvas, 100, 100, L"A", 10, 0, 1, 1);
         const CRect box = canvas.InkBox() - CPoint(100, 100);
-        for (const int miss : {box.left - ink.left, box.top - ink.top, box.right - 1 - ink.right, box.bottom - 1 - ink.bottom})
+        for (const int miss :
+             {box.left - ink.left, box.top - ink.top, box.right - 1 - ink.right, box.bottom - 1 - ink.bottom})
             EXPECT_LE(std::abs(miss), 1);
     }
 }
