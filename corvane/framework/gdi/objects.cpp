@@ -3,6 +3,7 @@
 
 #include <corvane/framework/gdi/dc.h>
 #include <corvane/framework/gdi/handle_map.h>
+#include <corvane/framework/windows/module.h>
 
 #include <utility>
 
@@ -101,4 +102,8 @@ BOOL CFont::CreatePointFont(int tenthsOfPoint, const wchar_t* face, CDC* dc) {
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
     return Attach(::CreateCompatibleBitmap(dc->m_hDC, width, height));
+}
+
+BOOL CBitmap::LoadBitmap(const wchar_t* name) {
+    return Attach(::LoadBitmapW(AfxFindResourceHandle(name, RT_BITMAP), name));
 }
