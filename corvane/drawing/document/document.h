@@ -1,0 +1,5 @@
+// The drawing document and its files.
+#pragma once
+
+#include <corvane/drawing/document/binary/dxb.h>
+#include <corvane/drawing/document/dxf.h>

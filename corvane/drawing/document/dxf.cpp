@@ -1,0 +1,121 @@
+// Opening, emptying and closing the drawing document.
+#include <corvane/drawing/document/dxf.h>
+#include <corvane/drawing/document/name_index.h>
+#include <corvane/drawing/document/record_table.h>
+#include <corvane/foundation/files/file_handle.h>
+#include <corvane/foundation/messages/messages.h>
+#include <corvane/foundation/text/encoding.h>
+#include <corvane/geometry/mesh/quad_tree.h>
+#include <corvane/geometry/shapes/coor.h>
+
+#include <utility>
+
+using namespace Corvane;
+
+namespace {
+
+int CheckedCapacity(long capacity, const wchar_t* complaint) {
+    if (capacity >= 1) return capacity;
+    tell_error(Report::Error, complaint);
+    return 1;
+}
+
+int StartDrawing(DXF& document) {
+    if (ResetTables(document)) {
+        document.m_nMode = DXF::ModeWriting;
+        return 1;
+    }
+    document.Clear();
+    document.m_nMode = DXF::ModeClosed;
+    tell_error(Report::Error, L"Out of memery in New DXF File !");
+    return 0;
+}
+
+void DropQuadTree(DXF& document) {
+    delete std::exchange(document.m_pQuadTree, nullptr);
+}
+
+}  // namespace
+
+DXF::DXF() : m_pCoor(&G_ConCoor), m_pNameIndex(std::make_unique<NameIndex>()) {}
+
+DXF::~DXF() {
+    Clear();
+}
+
+int DXF::Set_MaxNum_of_Tables(long linetypes, long layers, long styles, long dimStyles) {
+    // Loading a binary file sets up tables without opening the document; their capacities must not change either.
+    if (m_nMode != ModeClosed || m_pLayer) {
+        tell_error(Report::Error, L"Please Change Max_Tables Before Open DXF File !");
+        return 0;
+    }
+    m_nMaxLType = CheckedCapacity(linetypes, L"Num_LType < 1 !");
+    m_nMaxLayer = CheckedCapacity(layers, L"Num_Layer < 1 !");
+    m_nMaxStyle = CheckedCapacity(styles, L"Num_Style < 1 !");
+    m_nMaxDimStyle = CheckedCapacity(dimStyles, L"DimNum_Style < 1 !");
+    return 1;
+}
+
+int DXF::New(const wchar_t* path) {
+    Clear();
+    m_bMemDxf = 0;
+    m_nMode = ModeClosed;
+    CopyText(m_szFileName, path);
+    m_pFile = OpenFile(path, L"wt").release();
+    return m_pFile && StartDrawing(*this);
+}
+
+int DXF::Open(const wchar_t* path) {
+    return New(path);
+}
+
+int DXF::New_MemDxf() {
+    Clear();
+    m_bMemDxf = 1;
+    return StartDrawing(*this);
+}
+
+int DXF::Open_MemDxf() {
+    return New_MemDxf();
+}
+
+int DXF::Close() {
+    if (!m_pFile || m_nMode != ModeWriting || m_bMemDxf) return 1;
+    const bool ended = End_Entity();
+    const bool closed = std::fclose(std::exchange(m_pFile, nullptr)) == 0;
+    return ended && closed;
+}
+
+void DXF::Clear() {
+    if (m_pFile) std::fclose(std::exchange(m_pFile, nullptr));
+    LinetypesOf(*this).Free();
+    LayersOf(*this).Free();
+    StylesOf(*this).Free();
+    DimStylesOf(*this).Free();
+    ClearAllEntity();
+}
+
+void DXF::ClearAllEntity() {
+    DropQuadTree(*this);
+    m_pNameIndex->Forget();
+    while (!m_EntityList.IsEmpty()) delete static_cast<ACAD_ENTITY*>(m_EntityList.RemoveHead());
+    while (!m_BlockList.IsEmpty()) delete static_cast<ACAD_BLOCK*>(m_BlockList.RemoveHead());
+}
+
+void DXF::DeleteEntity(int id) {
+    POSITION next = m_EntityList.GetHeadPosition();
+    while (const POSITION place = next) {
+        auto* entity = static_cast<ACAD_ENTITY*>(m_EntityList.GetNext(next));
+        if (entity->m_nID != id) continue;
+        DropQuadTree(*this);
+        m_EntityList.RemoveAt(place);
+        delete entity;
+    }
+}
+
+void DXF::DeleteEntity(ACAD_ENTITY* entity) {
+    if (!m_EntityList.Find(entity)) return;
+    DropQuadTree(*this);
+    while (const POSITION place = m_EntityList.Find(entity)) m_EntityList.RemoveAt(place);
+    delete entity;
+}

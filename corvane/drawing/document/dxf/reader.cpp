@@ -1,0 +1,245 @@
+// Reading a DXF text into a document, step by step or as a whole.
+#include <corvane/drawing/document/contents.h>
+#include <corvane/drawing/document/dxf/sections.h>
+#include <corvane/drawing/entities/entity_kinds.h>
+#include <corvane/drawing/entities/groups/group_reader.h>
+#include <corvane/foundation/files/file_handle.h>
+#include <corvane/foundation/messages/messages.h>
+
+using namespace Corvane;
+
+namespace {
+
+constexpr int MostTableRecords = 1000;
+
+struct TableKind {
+    std::string_view name;
+    const wchar_t* badCount;
+    const wchar_t* noMemory;
+};
+
+constexpr TableKind Linetypes{"LTYPE", L"Num_LType Error !", L"Out of Memery When Read LType!"};
+constexpr TableKind Layers{"LAYER", L"Num_Layer Error !", L"Out of Memery When Read Layer!"};
+constexpr TableKind Styles{"STYLE", L"Num_Style Error !", L"Out of Memery When Read Style!"};
+constexpr TableKind DimStyles{"DIMSTYLE", L"Num_DimStyle Error !", L"Out of Memery When Read DimStyle!"};
+
+/// The reading steps, on one buffered pass over a stream.
+class SectionReader {
+public:
+    SectionReader(DXF& document, FILE* stream) : m_document(document), m_groups(stream) {}
+
+    bool FindSection(std::string_view name) {
+        m_groups.Seek(0);
+        bool opened = false;
+        while (const Group* group = m_groups.Next()) {
+            if (opened && group->Is(GroupCode::Name, name)) return true;
+            // Before the very first code line there may be a byte order mark.
+            opened = group->value == "SECTION" && group->codeLine.ends_with("  0");
+        }
+        return false;
+    }
+
+    bool ReadHeader() {
+        if (!FindSection("HEADER")) return false;
+        while (const Group* group = m_groups.Next()) {
+            if (group->Is(GroupCode::Start, "ENDSEC")) break;
+            if (!group->Is(HeaderVariableCode, "$LTSCALE")) continue;
+            const Group* scale = m_groups.Next();
+            if (scale && scale->code == HeaderRealCode) m_document.m_dLTScale = static_cast<float>(scale->Real());
+            break;
+        }
+        return true;
+    }
+
+    bool ReadTables() {
+        if (!FindSection("TABLES")) return false;
+        // Entities fall back on the first record of these three, so it stays in use until the file gives others.
+        for (int* count : {&m_document.m_nNumLType, &m_document.m_nNumLayer, &m_document.m_nNumStyle})
+            *count = std::min(*count, 1);
+        m_document.m_nNumDimStyle = 0;
+        while (const Group* group = m_groups.Next()) {
+            if (group->Is(GroupCode::Start, "ENDSEC")) return true;
+            if (group->Is(GroupCode::Start, "TABLE")) ReadTable();
+        }
+        return false;
+    }
+
+    bool ReadTable() {
+        const Group* name = m_groups.NextInRecord();
+        while (name && name->code != GroupCode::Name) name = m_groups.NextInRecord();
+        if (!name) return false;
+        if (name->value == Linetypes.name) return ReadRecords(LinetypesOf(m_document), Linetypes);
+        if (name->value == Layers.name) return ReadRecords(LayersOf(m_document), Layers);
+        if (name->value == Styles.name) return ReadRecords(StylesOf(m_document), Styles);
+        if (name->value == DimStyles.name) return ReadRecords(DimStylesOf(m_document), DimStyles);
+        return false;
+    }
+
+    /// Leaves the reader before the next block definition.
+    bool FindBlock() {
+        while (const Group* group = m_groups.Next()) {
+            if (group->code != GroupCode::Start) continue;
+            if (group->value == "ENDSEC" || group->value == "EOF" || group->value == "ENDBLK") return false;
+            if (group->value != "BLOCK") continue;
+            m_groups.PutBack();
+            return true;
+        }
+        return false;
+    }
+
+    /// Leaves the reader before the next entity of a known kind.
+    ACAD_Entity_Type FindEntity() { return FindNextEntity(m_groups, EntityList::Section); }
+
+    bool Read(ACAD_ENTITY& entity) {
+        if (!entity.ReadRecord(m_groups)) return false;
+        if (entity.GetType() == ENTITY_TEXT) CompleteFromStyle(static_cast<ACAD_TEXT&>(entity));
+        return true;
+    }
+
+    /// Reads the whole file. The result is the complaint about it, or null.
+    const wchar_t* ReadDrawing() {
+        ReadHeader();
+        if (!ReadTables()) return L"读入表段时错误";
+        if (FindSection("BLOCKS")) ReadBlocks();
+        if (!FindSection("ENTITIES")) return L"找不到实体段的开始标志 !";
+        ReadEntities();
+        return nullptr;
+    }
+
+private:
+    /// Leaves the reader before the next record of the kind, or before whatever ends the table.
+    bool FindRecord(std::string_view kind) {
+        while (const Group* group = m_groups.Next()) {
+            if (group->code != GroupCode::Start) continue;
+            const bool found = group->value == kind;
+            if (!found && group->value != "ENDTAB" && group->value != "TABLE" && group->value != "ENDSEC") continue;
+            m_groups.PutBack();
+            return found;
+        }
+        return false;
+    }
+
+    /// The count in a table's header is only an upper bound, and often not even that.
+    int CountRecords(std::string_view kind) {
+        const std::int64_t start = m_groups.Tell();
+        int count = 0;
+        for (; count <= MostTableRecords && FindRecord(kind); ++count) m_groups.Next();
+        m_groups.Seek(start);
+        return count;
+    }
+
+    template <class Record>
+    bool ReadRecords(RecordTable<Record> table, const TableKind& kind) {
+        const int count = CountRecords(kind.name);
+        if (count < 1 || count > MostTableRecords) {
+            tell_error(Report::Error, kind.badCount);
+            return false;
+        }
+        if ((!table.records || count > table.capacity) && !table.Allocate(count, count)) {
+            tell_error(Report::Error, kind.noMemory);
+            return false;
+        }
+        table.count = count;
+        table.records[0].m_pDxf = &m_document;
+        for (Record& record : table.InUse())
+            if (FindRecord(kind.name)) record.ReadRecord(m_groups);
+        return true;
+    }
+
+    void CompleteFromStyle(ACAD_TEXT& text) const {
+        if (text.m_bWidthFactorRead) return;
+        if (const ACAD_STYLE* style = m_document.FindStyle(text.m_szStyle)) text.m_dWidthFactor = style->m_dWidthFactor;
+    }
+
+    void ReadBlocks() {
+        while (FindBlock()) {
+            auto block = std::make_unique<ACAD_BLOCK>();
+            if (!Read(*block)) return;
+            AppendTo(m_document.m_BlockList, std::move(block));
+        }
+    }
+
+    void ReadEntities() {
+        while (std::unique_ptr<ACAD_ENTITY> entity = NewEntity(FindEntity())) {
+            if (!Read(*entity)) return;
+            if (entity->GetType() == ENTITY_TEXT && static_cast<ACAD_TEXT&>(*entity).IsEmpty()) continue;
+            AppendTo(m_document.m_EntityList, std::move(entity));
+        }
+    }
+
+    DXF& m_document;
+    GroupReader m_groups;
+};
+
+/// Outside the reading mode the steps see an empty file, and so fail.
+SectionReader StepsOf(DXF& document) {
+    return {document, document.m_nMode == DXF::ModeReading ? document.m_pFile : nullptr};
+}
+
+ACAD_ENTITY* PrototypeOf(DXF& document, ACAD_Entity_Type type) {
+    for (ACAD_ENTITY* prototype :
+         std::initializer_list<ACAD_ENTITY*>{&document.m_Point, &document.m_Line, &document.m_Text, &document.m_Circle,
+                                             &document.m_Arc, &document.m_Pline, &document.m_Solid, &document.m_3DFace,
+                                             &document.m_Insert, &document.m_Dimension, &document.m_Hatch})
+        if (prototype->GetType() == type) return prototype;
+    return nullptr;
+}
+
+}  // namespace
+
+int DXF::Find_Start_Head() {
+    return StepsOf(*this).FindSection("HEADER");
+}
+
+int DXF::Find_Start_Tables() {
+    return StepsOf(*this).FindSection("TABLES");
+}
+
+int DXF::Find_Start_Blocks() {
+    return StepsOf(*this).FindSection("BLOCKS");
+}
+
+int DXF::Find_Start_Entities() {
+    return StepsOf(*this).FindSection("ENTITIES");
+}
+
+int DXF::Read_Head() {
+    return StepsOf(*this).ReadHeader();
+}
+
+int DXF::Read_Tables() {
+    return StepsOf(*this).ReadTables();
+}
+
+int DXF::Read_One_Table() {
+    return StepsOf(*this).ReadTable();
+}
+
+int DXF::Read_One_Block() {
+    SectionReader steps = StepsOf(*this);
+    return steps.FindBlock() && steps.Read(m_Block);
+}
+
+ACAD_Entity_Type DXF::Read_One_Entity() {
+    if (m_nMode != ModeReading) return ENTITY_NONE;
+    SectionReader steps = StepsOf(*this);
+    const ACAD_Entity_Type type = steps.FindEntity();
+    ACAD_ENTITY* prototype = PrototypeOf(*this, type);
+    return !prototype || steps.Read(*prototype) ? type : ENTITY_NONE;
+}
+
+int DXF::Read_FileDxf_To_Mem(const wchar_t* path) {
+    const FileHandle file = OpenFile(path, L"rb");
+    return Read_FileDxf_To_Mem(file.get());
+}
+
+int DXF::Read_FileDxf_To_Mem(FILE* stream) {
+    if (!stream || !m_bMemDxf) return 0;
+    if (m_pFile == stream) m_pFile = nullptr;  // Emptying the document would close the caller's stream.
+    if (!Open_MemDxf()) return 0;
+    m_nMode = ModeReading;
+    const wchar_t* complaint = SectionReader(*this, stream).ReadDrawing();
+    CatchUpDimensionCounter(*this);
+    if (complaint) tell_error(Report::Error, complaint);
+    return !complaint;
+}

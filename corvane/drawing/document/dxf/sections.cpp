@@ -1,0 +1,59 @@
+// What the writers of the two DXF forms share.
+#include <corvane/drawing/document/contents.h>
+#include <corvane/drawing/document/dxf/sections.h>
+#include <corvane/foundation/files/replacing_file.h>
+#include <corvane/foundation/text/encoding.h>
+
+#include <cstdlib>
+
+namespace Corvane {
+
+int FirstEntityHandle() {
+    return std::rand() + 500;
+}
+
+void BeginSection(GroupWriter& writer, std::string_view name) {
+    writer.Start("SECTION");
+    writer.Word(GroupCode::Name, name);
+}
+
+void EndSection(GroupWriter& writer) {
+    writer.Start("ENDSEC");
+}
+
+void EndFile(GroupWriter& writer) {
+    EndSection(writer);
+    writer.Start("EOF");
+}
+
+void BeginTable(GroupWriter& writer, std::string_view name) {
+    writer.Start("TABLE");
+    writer.Word(GroupCode::Name, name);
+}
+
+void EndTable(GroupWriter& writer) {
+    writer.Start("ENDTAB");
+}
+
+void WriteEntities(DXF& document, GroupWriter& writer, DxfForm form, long handle) {
+    for (void* item : document.m_EntityList) {
+        ACAD_ENTITY& entity = Adopted(item, document);
+        entity.m_nHandle = handle++;
+        entity.WriteTo(writer, form);
+    }
+}
+
+int SaveText(DXF& document, const wchar_t* path, const std::function<bool(GroupWriter&)>& write) {
+    if (!document.m_bMemDxf) return 0;
+    CopyText(document.m_szFileName, path);
+    ReplacingFile file(path, L"wt");
+    if (!file.Stream()) return 0;
+    document.m_nMode = DXF::ModeWriting;
+    {
+        GroupWriter writer(file.Stream());
+        if (!write(writer) || !writer.Flush()) return 0;
+    }
+    return file.Commit();
+}
+
+}  // namespace Corvane

@@ -1,0 +1,35 @@
+// The frame of a DXF text: its sections and tables.
+#pragma once
+
+#include <corvane/drawing/document/record_table.h>
+#include <corvane/drawing/entities/groups/group_writer.h>
+
+#include <functional>
+
+namespace Corvane {
+
+/// The group that names a variable of the HEADER section, and that of the value of $LTSCALE.
+constexpr int HeaderVariableCode = 9;
+constexpr int HeaderRealCode = 40;
+
+/// The applications whose extended data our records carry.
+inline constexpr std::string_view RegisteredApplications[] = {"ACAD", "DOZODE", "VEDEZORE"};
+
+/// Where a run of handles starts for blocks and entities: above the fixed handles of the OBJECTS section.
+int FirstEntityHandle();
+
+void BeginSection(GroupWriter& writer, std::string_view name);
+void EndSection(GroupWriter& writer);
+/// Ends the last section and the file.
+void EndFile(GroupWriter& writer);
+void BeginTable(GroupWriter& writer, std::string_view name);
+void EndTable(GroupWriter& writer);
+
+/// Writes the document's entities, numbering them from `handle` on.
+void WriteEntities(DXF& document, GroupWriter& writer, DxfForm form, long handle);
+
+/// Saves a document in memory as the text that `write` gives. 0, with an earlier file kept, when that returns false or
+/// the file can't be written whole.
+int SaveText(DXF& document, const wchar_t* path, const std::function<bool(GroupWriter&)>& write);
+
+}  // namespace Corvane

@@ -1,0 +1,34 @@
+// Finds a document's layers and blocks by name without walking them all.
+#pragma once
+
+#include <corvane/drawing/document/dxf.h>
+
+#include <array>
+#include <string_view>
+#include <unordered_map>
+
+namespace Corvane {
+
+/// Hosts edit tables and lists directly, so nothing here is trusted for long: the place remembered for a layer is
+/// checked on every use, and blocks are indexed only while a walk is under way.
+class NameIndex {
+public:
+    ACAD_LAYER* FindLayer(ACAD_LAYER* layers, int count, const wchar_t* name);
+    ACAD_BLOCK* FindBlock(const CPtrList& blocks, const wchar_t* name);
+
+    /// Walks may nest.
+    void BeginWalk();
+    void EndWalk();
+    /// To be called when tables or blocks are freed.
+    void Forget();
+
+private:
+    void ForgetBlocks();
+
+    std::array<int, 1024> m_layerPlaces{};  ///< By the hash of a name, where it was last found.
+    int m_walks = 0;
+    std::unordered_map<std::wstring_view, ACAD_BLOCK*> m_blocks;
+    POSITION m_lastIndexed = nullptr;  ///< The index grows along the list only as far as searches have had to go.
+};
+
+}  // namespace Corvane
