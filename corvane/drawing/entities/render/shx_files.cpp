@@ -1,12 +1,11 @@
 // Loads compiled shape fonts.
 #include <corvane/drawing/entities/render/shx.h>
 
-#include <corvane/foundation/files/file_handle.h>
+#include <corvane/foundation/files/whole_file.h>
 
 #include <algorithm>
 #include <new>
 #include <optional>
-#include <string>
 
 namespace {
 
@@ -24,18 +23,9 @@ struct IndexEntry {
 /// The description ends with the heights above and below the baseline, a mode and a zero.
 constexpr size_t DescriptionTail = 4;
 
-/// Empty when the file can't be read or is larger than any font.
+/// Empty when the file can't be read.
 Bytes ReadFont(const wchar_t* folder, const wchar_t* name) {
-    constexpr long LargestFont = 64 << 20;
-    const std::wstring path = std::wstring(folder ? folder : L"") + (name ? name : L"");
-    const Corvane::FileHandle file = Corvane::OpenFile(path.c_str(), L"rb");
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) return {};
-    const long size = std::ftell(file.get());
-    if (size <= 0 || size > LargestFont) return {};
-    std::rewind(file.get());
-    Bytes bytes(size);
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-    return bytes;
+    return Corvane::ReadWholeFile(CString(folder) + name).value_or(Bytes());
 }
 
 /// A little-endian 16-bit number; 0 beyond the end.

@@ -163,8 +163,10 @@ void DrawChords(CSafeDC& target, const DeviceCircle& circle, double start, doubl
         return;
     }
 
+    // Far enough out that rounding can't bring the last vertex back onto the device.
+    constexpr float Margin = 3;
     CSafeDC clipped(target);
-    clipped.SetLimit(1);
+    clipped.SetLimit(Margin);
     const double step = sweep / chords;
     const Stretch angles{std::min(start, start + sweep), std::max(start, start + sweep)};
     for (const Stretch piece : clipped.LimitBox().CutArc(circle.cx, circle.cy, circle.radius, angles)) {

@@ -26,6 +26,10 @@ const std::string Tail =
     " 75|0| 76|1| 52|30.| 41|2.| 77|0| 78|2| 53|30.| 43|1.| 44|2.| 45|3.| 46|4.| 79|2| 49|5.| 49|-1.|"
     " 53|120.| 43|0.| 44|0.| 45|0.| 46|6.| 79|0| 98|1| 10|7.| 20|8.|1001|DOZODE|1000|QVEX|1002|{|1071|9|1002|}|";
 
+std::vector<double> Values(const Reals& array) {
+    return {array.begin(), array.end()};
+}
+
 std::string RecordWith(const std::string& path) {
     return "  0|HATCH|  5|1F|" + Head + path + Tail;
 }
@@ -66,7 +70,7 @@ TEST(Hatch, CountsThatAreWrittenAreThoseOfWhatFollows) {
 TEST(Hatch, BulgesLeftOutOfARecordAreStraightSides) {
     ACAD_HATCH hatch;
     Read(hatch, RecordWith(" 92|2| 72|1| 73|1| 93|3| 10|0| 20|0| 10|2| 20|0| 42|0.5| 10|2| 20|2| 97|0|"));
-    EXPECT_THAT(hatch.m_Boundary.m_Polyline.m_arrBulge, ElementsAre(0, 0.5, 0));
+    EXPECT_THAT(Values(hatch.m_Boundary.m_Polyline.m_arrBulge), ElementsAre(0, 0.5, 0));
 }
 
 TEST(Hatch, RecordCutAnywhereLeavesAUsableHatch) {
@@ -91,7 +95,7 @@ TEST(Hatch, PatternLinesAreScaledAndTurnedIntoWorldTerms) {
     const Family& joints = *static_cast<Family*>(hatch.m_PatternList.GetAt(hatch.m_PatternList.FindIndex(1)));
     EXPECT_EQ(joints.m_dAngle, 180);
     EXPECT_NEAR(joints.m_dOffsetX, -20, 1e-9);
-    EXPECT_THAT(joints.m_arrDash, ElementsAre(20, -20));
+    EXPECT_THAT(Values(joints.m_arrDash), ElementsAre(20, -20));
     const Family& last = *static_cast<Family*>(hatch.m_PatternList.GetTail());
     EXPECT_NEAR(last.m_dBaseY, 2, 1e-9);
     EXPECT_NEAR(last.m_dOffsetY, -0.25 * std::sqrt(0.5), 1e-9);
@@ -134,8 +138,8 @@ TEST(Hatch, MirrorKeepsTheAreaAndTheDashes) {
 
     Transfer(hatch, Diagonal(-1, 1));
     EXPECT_THAT(Record(hatch, DxfForm::R12), HasSubstr(" 50|270.| 51|360.| 73|0|"));
-    Transfer(hatch, Turning(90));
-    EXPECT_THAT(Record(hatch, DxfForm::R12), HasSubstr(" 50|180.| 51|270.| 73|0|"));
+    Transfer(hatch, Diagonal(1, 1), Diagonal(-1, -1));
+    EXPECT_THAT(Record(hatch, DxfForm::R12), HasSubstr(" 50|90.| 51|180.| 73|0|"));
 }
 
 TEST(Hatch, BoundaryFromFourLines) {
@@ -158,7 +162,7 @@ TEST(Hatch, BoundaryFromFourLines) {
         for (int i = 0; i < 4; ++i) area += (xs[i] * ys[(i + 1) % 4] - xs[(i + 1) % 4] * ys[i]) / 2;
         EXPECT_NEAR(std::abs(area), 12, 1e-6) << turn;
         if (turn == 0) {
-            EXPECT_THAT(xs, testing::Pointwise(testing::DoubleNear(1e-9), {4, 0, 0, 4}));
+            EXPECT_THAT(Values(xs), testing::Pointwise(testing::DoubleNear(1e-9), {4, 0, 0, 4}));
         }
     }
 }
