@@ -150,7 +150,7 @@ void ACAD_IMAGE::Draw(CDC* dc, CFCoor* coor, double, double) {
     std::vector<POINT> outline;
     for (const DxfPoint& point : Boundary()) outline.push_back(ToDevice(*coor, point, 0, 0));
     CBrush background(dc->GetBkColor());
-    G_SafeDC.FillPolygon(outline, background);
+    G_SafeDC.FillPolygon(outline, background, ALTERNATE);
 }
 
 int ACAD_IMAGE::HitTest(const CFRegion& region, int mode, double, double) {

@@ -29,6 +29,10 @@ void DrawingPass::RestorePen() {
     if (m_hFirstPen) m_pDC->SelectObject(m_hIdlePen = m_hFirstPen);
 }
 
+void DrawingPass::RestorePenOf(const CDC& dc) {
+    if (g_pInnermostPass && g_pInnermostPass->m_pDC == &dc) g_pInnermostPass->RestorePen();
+}
+
 std::uint64_t DrawingPass::CurrentNumber() {
     return g_pInnermostPass ? g_pInnermostPass->m_nNumber : 0;
 }

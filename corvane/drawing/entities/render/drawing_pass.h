@@ -22,6 +22,8 @@ public:
 
     /// Selects the pen that the context had before the pass. Call it before drawing with "the current pen".
     void RestorePen();
+    /// The same for the pass that is drawing on that context, if there is one.
+    static void RestorePenOf(const CDC& dc);
     /// A number that is different for each pass; 0 while there is none.
     static std::uint64_t CurrentNumber();
 

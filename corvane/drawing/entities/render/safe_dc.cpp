@@ -245,14 +245,14 @@ int CSafeDC::FillRgn(CRgn* region, CBrush* brush) {
     return 1;
 }
 
-int CSafeDC::FillPolygon(std::span<const POINT> polygon, CBrush& brush) {
+int CSafeDC::FillPolygon(std::span<const POINT> polygon, CBrush& brush, int fillMode) {
     // A region costs time for each of its rows. The margin spares most polygons the rounding of a cut.
     constexpr float Margin = 256;
     if (!SetLimit(0)) return 0;
     const std::vector<POINT> cut =
         (m_pDC->IsMetaFile() ? ClipBox::OfMetaFile() : LimitBox().Grown(Margin)).CutPolygon(polygon);
     CRgn region;
-    return cut.size() >= 3 && region.CreatePolygonRgn(cut.data(), static_cast<int>(cut.size()), WINDING) &&
+    return cut.size() >= 3 && region.CreatePolygonRgn(cut.data(), static_cast<int>(cut.size()), fillMode) &&
            m_pDC->FillRgn(&region, &brush);
 }
 

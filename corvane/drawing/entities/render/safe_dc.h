@@ -67,8 +67,8 @@ public:
     int Ellipse(const RECT* bounds) { return Ellipse(bounds->left, bounds->top, bounds->right, bounds->bottom); }
     /// 0 when the region is outside the limit or reaches beyond +-30000.
     int FillRgn(CRgn* region, CBrush* brush);
-    /// Fills a polygon of any size by the winding rule. 0 when none of it is visible.
-    int FillPolygon(std::span<const POINT> polygon, CBrush& brush);
+    /// Fills a polygon of any size by the WINDING or ALTERNATE rule. 0 when none of it is visible.
+    int FillPolygon(std::span<const POINT> polygon, CBrush& brush, int fillMode = WINDING);
     /// These draw the outline only, and return 1.
     int Polygon(const POINT* points, int count);
     int Rectangle(int x1, int y1, int x2, int y2);

@@ -1,10 +1,9 @@
 // Loading, measuring and drawing shape fonts.
 #include <corvane/drawing/entities/render/shx.h>
 #include <gtest/gtest.h>
+#include <tests/drawing/entities/gl_feedback.h>
 #include <tests/support/canvas.h>
 #include <tests/support/files.h>
-
-#include <GL/gl.h>
 
 using namespace Corvane::Testing;
 
@@ -135,19 +134,9 @@ TEST_F(Shx, DamagedFontsDoNoHarm) {
 }
 
 TEST_F(Shx, OpenGlTextCallsOnlyItsOwnLists) {
-    const HWND window = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr, nullptr, nullptr);
-    CDC* dc = CDC::FromHandle(GetDC(window));
-    PIXELFORMATDESCRIPTOR format{};
-    format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
-    ASSERT_TRUE(SetPixelFormat(*dc, ChoosePixelFormat(*dc, &format), &format));
-    const HGLRC context = wglCreateContext(*dc);
-    ASSERT_TRUE(wglMakeCurrent(*dc, context));
+    const GlFeedback gl;
     const auto valuesDrawn = [&](const wchar_t* text) {
-        std::vector<GLfloat> feedback(100000);
-        glFeedbackBuffer(feedback.size(), GL_2D, feedback.data());
-        glRenderMode(GL_FEEDBACK);
-        font.DrawTxtTrueType_OpenGL(0, 0, 0, text, 500, 0, 1, 0, 0, -1, -1);
-        return glRenderMode(GL_RENDER);
+        return std::ssize(gl.Record([&] { font.DrawTxtTrueType_OpenGL(0, 0, 0, text, 500, 0, 1, 0, 0, -1, -1); }));
     };
     const auto defineForeignList = [](GLuint list) {
         glNewList(list, GL_COMPILE);
@@ -158,15 +147,10 @@ TEST_F(Shx, OpenGlTextCallsOnlyItsOwnLists) {
     LoadFixtures();
     defineForeignList(L'L');
     EXPECT_EQ(valuesDrawn(L"L"), 0);
-    font.FormTxtList(dc);
+    font.FormTxtList(gl.Context());
     defineForeignList(font.m_nGLListBase + L'中');
     EXPECT_GT(valuesDrawn(L"L"), 0);
     EXPECT_EQ(valuesDrawn(L"中"), 0);
-
-    wglMakeCurrent(nullptr, nullptr);
-    wglDeleteContext(context);
-    ReleaseDC(window, *dc);
-    DestroyWindow(window);
 }
 
 }  // namespace
