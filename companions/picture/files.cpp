@@ -6,6 +6,8 @@
 #include <gdiplus.h>
 #include <shlwapi.h>
 
+#include <algorithm>
+
 namespace Corvane::Companion {
 namespace {
 
@@ -38,16 +40,9 @@ std::optional<CLSID> EncoderFor(const std::wstring& path) {
     return {};
 }
 
-std::vector<BYTE> Encode(Picture picture, const std::wstring& path) {
-    const GdiplusSession running;
+std::vector<BYTE> Encode(Gdiplus::Bitmap& bitmap, const std::wstring& path) {
     std::optional<CLSID> encoder = EncoderFor(path);
     if (!encoder) encoder = EncoderFor(L"picture.bmp");
-    const bool keepsOpacity = PathMatchSpecW(path.c_str(), L"*.png");
-    if (!keepsOpacity) picture = OnPaper(std::move(picture));
-    Gdiplus::Bitmap bitmap(picture.width, picture.height, picture.width * sizeof(RGBQUAD),
-                           keepsOpacity ? PixelFormat32bppARGB : PixelFormat32bppRGB,
-                           reinterpret_cast<BYTE*>(picture.Row(0)));
-
     const std::unique_ptr<IStream, StreamReleaser> stream(SHCreateMemStream(nullptr, 0));
     ULARGE_INTEGER size{};
     if (!encoder || !stream || bitmap.Save(stream.get(), &*encoder, nullptr) != Gdiplus::Ok) return {};
@@ -55,6 +50,38 @@ std::vector<BYTE> Encode(Picture picture, const std::wstring& path) {
     std::vector<BYTE> bytes(size.LowPart);
     if (FAILED(IStream_Read(stream.get(), bytes.data(), bytes.size()))) return {};
     return bytes;
+}
+
+/// Encodes with the nearest of 6 x 6 x 6 colours. Not every GIF encoder makes a palette by itself.
+std::vector<BYTE> EncodeWithPalette(const Picture& picture, const std::wstring& path) {
+    constexpr int kLevels = 6, kStep = 255 / (kLevels - 1), kColours = kLevels * kLevels * kLevels;
+    const auto level = [](BYTE channel) { return (channel + kStep / 2) / kStep; };
+    const size_t stride = (picture.width + 3) / 4 * 4;
+    std::vector<BYTE> indices(stride * picture.height);
+    for (int y = 0; y < picture.height; ++y)
+        std::transform(picture.Row(y), picture.Row(y) + picture.width, &indices[y * stride], [&](RGBQUAD pixel) {
+            return (level(pixel.rgbRed) * kLevels + level(pixel.rgbGreen)) * kLevels + level(pixel.rgbBlue);
+        });
+
+    std::vector<Gdiplus::ARGB> palette = {0, kColours};  // A ColorPalette: flags, count, entries.
+    for (int index = 0; index < kColours; ++index)
+        palette.push_back(Gdiplus::Color::MakeARGB(255, index / kLevels / kLevels * kStep,
+                                                   index / kLevels % kLevels * kStep, index % kLevels * kStep));
+    Gdiplus::Bitmap bitmap(picture.width, picture.height, stride, PixelFormat8bppIndexed, indices.data());
+    bitmap.SetPalette(reinterpret_cast<const Gdiplus::ColorPalette*>(palette.data()));
+    return Encode(bitmap, path);
+}
+
+std::vector<BYTE> FileBytes(Picture picture, const std::wstring& path) {
+    const auto is = [&](const wchar_t* pattern) { return PathMatchSpecW(path.c_str(), pattern) != FALSE; };
+    if (is(L"*.wmf")) return ToMetafile(picture);
+    const GdiplusSession running;
+    if (!is(L"*.png")) picture = OnPaper(std::move(picture));
+    if (is(L"*.gif")) return EncodeWithPalette(picture, path);
+    Gdiplus::Bitmap bitmap(picture.width, picture.height, picture.width * sizeof(RGBQUAD),
+                           is(L"*.png") ? PixelFormat32bppARGB : PixelFormat32bppRGB,
+                           reinterpret_cast<BYTE*>(picture.Row(0)));
+    return Encode(bitmap, path);
 }
 
 }  // namespace
@@ -80,8 +107,7 @@ std::optional<Picture> Load(const std::wstring& path) {
 }
 
 bool Save(const Picture& picture, const std::wstring& path) {
-    const std::vector<BYTE> bytes =
-        PathMatchSpecW(path.c_str(), L"*.wmf") ? ToMetafile(picture) : Encode(picture, path);
+    const std::vector<BYTE> bytes = FileBytes(picture, path);
     return !bytes.empty() && SaveWholeFile(path, bytes);
 }
 

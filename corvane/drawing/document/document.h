@@ -3,3 +3,4 @@
 
 #include <corvane/drawing/document/binary/dxb.h>
 #include <corvane/drawing/document/dxf.h>
+#include <corvane/drawing/document/pictures/pictures.h>

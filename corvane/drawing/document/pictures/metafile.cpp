@@ -1,0 +1,137 @@
+// Windows metafiles shown in place of a drawing.
+#include <corvane/drawing/document/pictures/metafile.h>
+#include <corvane/drawing/document/pictures/metafile_format.h>
+#include <corvane/foundation/files/binary_writer.h>
+#include <corvane/foundation/files/replacing_file.h>
+#include <corvane/foundation/files/whole_file.h>
+#include <corvane/framework/core/numbers.h>
+#include <corvane/framework/gdi/dc.h>
+#include <corvane/geometry/shapes/coor.h>
+
+#include <cstddef>
+
+using namespace Corvane;
+
+namespace {
+
+constexpr SIZE kDefaultSize = {400, 300};
+constexpr int kHundredthsPerInch = 2540;
+constexpr LONG kOutOfSight = -100000;
+
+SIZE SizeOnScreen(const PlaceableHeader& header) {
+    const HDC screen = GetDC(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    const int unitsPerInch = header.unitsPerInch ? header.unitsPerInch : 96;
+    const auto pixels = [&](int units) {
+        return MulDiv(MulDiv(std::abs(units), kHundredthsPerInch, unitsPerInch), pixelsPerInch, kHundredthsPerInch);
+    };
+    const SIZE size = {pixels(header.right - header.left), pixels(header.bottom - header.top)};
+    return size.cx > 0 && size.cy > 0 ? size : kDefaultSize;
+}
+
+/// The colour that a record gives a pen, a brush or the text, if it does.
+COLORREF* ColourOf(EMR* record) {
+    switch (record->iType) {
+        case EMR_CREATEBRUSHINDIRECT: return &reinterpret_cast<EMRCREATEBRUSHINDIRECT*>(record)->lb.lbColor;
+        case EMR_CREATEPEN: return &reinterpret_cast<EMRCREATEPEN*>(record)->lopn.lopnColor;
+        case EMR_SETTEXTCOLOR: return &reinterpret_cast<EMRSETTEXTCOLOR*>(record)->crColor;
+        default: return nullptr;
+    }
+}
+
+/// A copy of the picture in which nothing vanishes against the background.
+HENHMETAFILE Recoloured(HENHMETAFILE metafile, COLORREF background) {
+    std::vector<BYTE> bits(GetEnhMetaFileBits(metafile, 0, nullptr));
+    GetEnhMetaFileBits(metafile, bits.size(), bits.data());
+    bool firstRectangle = true;
+    for (std::size_t at = 0; at + sizeof(EMR) <= bits.size();) {
+        auto* record = reinterpret_cast<EMR*>(&bits[at]);
+        if (record->iType == EMR_EOF || record->nSize < sizeof(EMR) || record->nSize > bits.size() - at) break;
+        if (record->iType == EMR_RECTANGLE && std::exchange(firstRectangle, false))
+            reinterpret_cast<EMRRECTANGLE*>(record)->rclBox = {kOutOfSight, kOutOfSight, kOutOfSight, kOutOfSight};
+        if (COLORREF* colour = ColourOf(record); colour && *colour == background) *colour ^= RGB(255, 255, 255);
+        at += record->nSize;
+    }
+    return SetEnhMetaFileBits(bits.size(), bits.data());
+}
+
+std::int16_t HeaderExtent(float length) {
+    return static_cast<std::int16_t>(std::clamp(SaturatedInt(length), SHRT_MIN, SHRT_MAX));
+}
+
+}  // namespace
+
+void CQvMetaFile::Adopt(HENHMETAFILE metafile) {
+    if (m_hEnhMetaFile) DeleteEnhMetaFile(m_hEnhMetaFile);
+    m_hEnhMetaFile = metafile;
+}
+
+void CQvMetaFile::Clear() {
+    Adopt(nullptr);
+    m_pFileBits = std::vector<BYTE>();
+    m_bFirstDraw = 1;
+}
+
+int CQvMetaFile::LoadData(const wchar_t* path) {
+    Clear();
+    return ReadWMFFile(path);
+}
+
+int CQvMetaFile::ReadWMFFile(const wchar_t* path) {
+    const std::optional<std::vector<BYTE>> file = ReadWholeFile(path);
+    if (!file) return 0;
+    const std::optional<PlaceableHeader> header = PlaceableHeader::Of(*file);
+    const std::span bits = std::span(*file).subspan(header ? kPlaceableHeaderSize : 0);
+    const std::optional<std::vector<BYTE>> checked = CheckedMetafile(bits);
+    if (!checked) return 0;
+
+    const SIZE size = header ? SizeOnScreen(*header) : kDefaultSize;
+    const METAFILEPICT picture = {MM_ANISOTROPIC, size.cx * 100, size.cy * 100, nullptr};
+    const HENHMETAFILE metafile = SetWinMetaFileBits(checked->size(), checked->data(), nullptr, &picture);
+    if (!metafile) return 0;
+    Adopt(metafile);
+    m_nWidth = size.cx;
+    m_nHeight = size.cy;
+    m_nFileSize = static_cast<int>(file->size());
+    m_pFileBits.assign(bits.begin(), bits.end());
+    m_bFirstDraw = 1;
+    return 1;
+}
+
+CFRect CQvMetaFile::GetFRect(CRect rc) const {
+    return CFRect(0, -static_cast<float>(rc.Height()), rc.Width(), 0);
+}
+
+CRect CQvMetaFile::FitInto(const CRect& rc, const CFCoor* pCoor) const {
+    const float roomWidth = rc.Width(), roomHeight = rc.Height();
+    const bool fillsHeight = roomWidth > roomHeight * m_nWidth / m_nHeight;
+    const float width = fillsHeight ? roomHeight * m_nWidth / m_nHeight : roomWidth;
+    const float height = fillsHeight ? roomHeight : roomWidth * m_nHeight / m_nWidth;
+    const float scale = pCoor ? pCoor->GetScale() : 1;
+    CRect box =
+        pCoor ? pCoor->FPtoDP(CFRect(0, -height, width, 0)) : CRect(0, 0, SaturatedInt(width), SaturatedInt(height));
+    box.OffsetRect(SaturatedInt((roomWidth - width) / 2 * scale), SaturatedInt((roomHeight - height) / 2 * scale));
+    return box;
+}
+
+int CQvMetaFile::Draw(CDC* pDC, CFCoor* pCoor, CRect rc) {
+    if (!m_hEnhMetaFile || !pDC) return 0;
+    const CRect box = FitInto(rc, pCoor);
+    if (box.Width() < 2 || box.Height() < 2) return 1;
+    if (std::exchange(m_bFirstDraw, 0))
+        if (const HENHMETAFILE visible = Recoloured(m_hEnhMetaFile, pDC->GetBkColor())) Adopt(visible);
+    pDC->PlayMetaFile(m_hEnhMetaFile, &box);
+    return 1;
+}
+
+int AddMetaHeader(const wchar_t* path, const float& width, const float& height) {
+    const std::optional<std::vector<BYTE>> bits = ReadWholeFile(path);
+    if (!bits) return 0;
+    ReplacingFile file(path, L"wb");
+    BinaryWriter writer(file.Stream());
+    for (const std::uint16_t word : PlaceableHeader{0, 0, HeaderExtent(width), HeaderExtent(height), 1000}.Words())
+        writer.Write(word);
+    writer.WriteBytes(bits->data(), bits->size());
+    return writer.Ok() && file.Commit();
+}

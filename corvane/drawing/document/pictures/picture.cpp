@@ -1,0 +1,139 @@
+// Raster pictures under or over a drawing.
+#include <corvane/drawing/document/pictures/picture.h>
+#include <corvane/framework/core/ansi.h>
+#include <corvane/framework/core/numbers.h>
+#include <corvane/framework/gdi/scoped.h>
+#include <corvane/geometry/shapes/coor.h>
+
+#include <objbase.h>
+
+using namespace Corvane;
+
+namespace {
+
+// A thread that the host has put into another apartment refuses this, and the component works there as well.
+bool StartCom() {
+    return SUCCEEDED(CoInitialize(nullptr));
+}
+
+IPictureComponent* CreateComponent() {
+    void* component = nullptr;
+    CoCreateInstance(kPictureClass, nullptr, CLSCTX_INPROC_SERVER, kPictureInterface, &component);
+    return static_cast<IPictureComponent*>(component);
+}
+
+void RegisterComponent() {
+    const HMODULE library = LoadLibraryW(kPictureLibrary);
+    if (!library) return;
+    if (const FARPROC entry = GetProcAddress(library, "DllRegisterServer"))
+        reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(reinterpret_cast<void*>(entry))();
+    FreeLibrary(library);
+}
+
+std::string NarrowPath(const wchar_t* path) {
+    return WideToAnsi(path ? path : L"");
+}
+
+}  // namespace
+
+PictureComponentPtr::PictureComponentPtr() : m_bStartedCom(StartCom()), m_pComponent(CreateComponent()) {
+    if (m_pComponent) return;
+    RegisterComponent();
+    m_pComponent = CreateComponent();
+}
+
+PictureComponentPtr::PictureComponentPtr(const PictureComponentPtr& other) : m_bStartedCom(StartCom()) {
+    *this = other;
+}
+
+PictureComponentPtr& PictureComponentPtr::operator=(const PictureComponentPtr& other) {
+    if (other.m_pComponent) other.m_pComponent->AddRef();
+    if (IPictureComponent* previous = std::exchange(m_pComponent, other.m_pComponent)) previous->Release();
+    return *this;
+}
+
+PictureComponentPtr::~PictureComponentPtr() {
+    if (m_pComponent) m_pComponent->Release();
+    if (m_bStartedCom) CoUninitialize();
+}
+
+CRoZiz::~CRoZiz() = default;
+
+int CRoZiz::LoadPic(const wchar_t* path) {
+    return m_pComponent && SUCCEEDED(m_pComponent->LoadPic(NarrowPath(path).c_str(), &m_nWidth, &m_nHeight));
+}
+
+int CRoZiz::LoadBlendPic(const wchar_t* path) {
+    return m_pComponent &&
+           SUCCEEDED(m_pComponent->LoadBlendPic(NarrowPath(path).c_str(), &m_nBlendWidth, &m_nBlendHeight));
+}
+
+int CRoZiz::Paste() {
+    return m_pComponent && SUCCEEDED(m_pComponent->Paste(&m_nWidth, &m_nHeight));
+}
+
+int CRoZiz::UnLoadPic() {
+    return m_pComponent && SUCCEEDED(m_pComponent->UnLoadPic());
+}
+
+int CRoZiz::UnLoadBlendPic() {
+    return m_pComponent && SUCCEEDED(m_pComponent->UnLoadBlendPic());
+}
+
+int CRoZiz::ChangeBC(double brightness, double contrast) {
+    return m_pComponent && SUCCEEDED(m_pComponent->ChangeBC(brightness, contrast));
+}
+
+int CRoZiz::ChangeHSL(double hue, double saturation, double lightness) {
+    return m_pComponent && SUCCEEDED(m_pComponent->ChangeHSL(hue, saturation, lightness));
+}
+
+int CRoZiz::ChangeColor(COLORREF from, COLORREF to, RECT area) {
+    return m_pComponent && SUCCEEDED(m_pComponent->ChangeColor(from, to, &area));
+}
+
+int CRoZiz::SavePic(const wchar_t* path, HDC hDC, RECT rc) {
+    return m_pComponent && SUCCEEDED(m_pComponent->SavePic(NarrowPath(path).c_str(), hDC, rc));
+}
+
+int CRoZiz::Copy(HDC hDC, RECT rc) {
+    return SavePic(L"", hDC, rc);
+}
+
+int CRoZiz::Copy(int reserved) {
+    return m_pComponent && SUCCEEDED(m_pComponent->Copy(reserved));
+}
+
+int CRoZiz::Draw(HDC hDC, int x, int y, int width, int height, double scale) {
+    return m_pComponent && SUCCEEDED(m_pComponent->Draw(hDC, x, y, scale, width, height, 0));
+}
+
+int CRoZiz::DrawBlend(HDC hDC, BYTE alpha, int x, int y, double scale) {
+    return m_pComponent && SUCCEEDED(m_pComponent->DrawBlend(hDC, alpha, x, y, scale));
+}
+
+int CRoZiz::Draw(CDC* pDC, CFCoor* pCoor) {
+    if (!pDC || !pCoor) return 0;
+    const float viewScale = pCoor->GetScale();
+    const float worldHeight = m_bScaleWithView ? m_nHeight * m_fScale : m_nHeight * m_fScale / viewScale;
+    const CPoint corner = pCoor->FP2toDP(CFPoint(m_fX, m_fY + worldHeight));
+    const float scale = m_bScaleWithView ? viewScale * m_fScale : m_fScale;
+    if (m_bBlend) return DrawBlend(*pDC, static_cast<BYTE>(m_nBlendAlpha), corner.x, corner.y, scale);
+
+    const ScopedDCState state(*pDC);
+    if (m_bScaleWithView) pDC->SetStretchBltMode(m_bHalftone ? HALFTONE : COLORONCOLOR);
+    return Draw(*pDC, corner.x, corner.y, 0, 0, scale);
+}
+
+// The component stretches in both directions itself, which also works on a printer and at any zoom.
+int CRoZiz::DrawXY(CDC* pDC, CFCoor* pCoor) {
+    if (!m_pComponent || !pDC || !pCoor) return 0;
+    const CPoint corner = pCoor->FPtoDP(CFPoint(m_fX, m_fY + m_nHeight * m_fScaleY));
+    const int width = SaturatedInt(pCoor->FPtoDP(m_nWidth * m_fScaleX));
+    const int height = SaturatedInt(pCoor->FPtoDP(m_nHeight * m_fScaleY));
+    if (width == 0 || height == 0) return 1;
+
+    const ScopedDCState state(*pDC);
+    pDC->SetStretchBltMode(COLORONCOLOR);
+    return Draw(*pDC, corner.x, corner.y, width, height, 1);
+}

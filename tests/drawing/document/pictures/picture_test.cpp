@@ -1,0 +1,121 @@
+// Raster pictures, through the real component.
+#include <corvane/drawing/document/pictures/metafile.h>
+#include <corvane/drawing/document/pictures/picture.h>
+#include <corvane/geometry/shapes/coor.h>
+#include <tests/support/canvas.h>
+#include <tests/support/files.h>
+#include <tests/support/messages.h>
+
+using namespace Corvane::Testing;
+
+namespace {
+
+CRoZiz Quarters() {
+    CRoZiz picture;
+    EXPECT_EQ(picture.LoadPic(Fixture(L"quarters.png").c_str()), 1);
+    return CRoZiz(picture);
+}
+
+COLORREF PixelOf(CRoZiz& picture, int x, int y) {
+    Canvas canvas(picture.m_nWidth, picture.m_nHeight);
+    EXPECT_EQ(picture.Draw(canvas, 0, 0, 0, 0, 1), 1);
+    return canvas.At(x, y);
+}
+
+TEST(Picture, RegistersItsComponentAndReadsEveryFormat) {
+    const HMODULE library = LoadLibraryW(Corvane::kPictureLibrary);
+    ASSERT_EQ(GetProcAddress(library, "DllUnregisterServer")(), S_OK);
+    FreeLibrary(library);
+
+    CRoZiz picture;
+    for (const wchar_t* extension : {L"png", L"bmp", L"gif", L"jpg", L"tif"}) {
+        ASSERT_EQ(picture.LoadPic((Fixture(L"quarters") + L"." + extension).c_str()), 1) << extension;
+        EXPECT_GT(GetRValue(PixelOf(picture, 3, 3)), 240) << extension;
+        EXPECT_LT(GetRValue(PixelOf(picture, 3, 17)), 15) << extension;
+    }
+    const WorkFolder folder;
+    EXPECT_EQ(picture.LoadPic(folder.Path(L"missing.png").c_str()), 0);
+    EXPECT_EQ(picture.LoadPic(folder.Write(L"cut.png", ReadBytes(Fixture(L"quarters.png")).substr(0, 50)).c_str()), 0);
+    EXPECT_EQ(CSize(picture.m_nWidth, picture.m_nHeight), CSize(40, 20));
+}
+
+TEST(Picture, LandsOnItsPlaceInTheWorld) {
+    CRoZiz picture = Quarters();
+    picture.m_fX = 10;
+    picture.m_fY = 20;
+    picture.m_fScale = picture.m_fScaleX = 0.5f;
+    picture.m_bBlend = picture.m_bHalftone = 0;
+    CFCoor view;
+    view.Init(CFPoint(0, 50), 4, 1);
+    Canvas canvas(200, 200);
+    const int objects = CountGdiObjects();
+
+    EXPECT_EQ(picture.Draw(&canvas, &view), 1);
+    EXPECT_EQ(canvas.InkBox(), CRect(40, 80, 120, 120));
+    EXPECT_EQ(canvas.Count(kRed), 40 * 20);
+    EXPECT_EQ(canvas.At(41, 119), kBlue);
+
+    canvas.Clear();
+    EXPECT_EQ(picture.DrawXY(&canvas, &view), 1);
+    EXPECT_EQ(canvas.InkBox(), CRect(40, 40, 120, 120));
+
+    canvas.Clear();
+    picture.m_bScaleWithView = 0;
+    picture.m_bBlend = 1;
+    EXPECT_EQ(picture.Draw(&canvas, &view), 1);
+    EXPECT_EQ(canvas.InkBox(), CRect(40, 110, 60, 120));
+    EXPECT_EQ(canvas.At(42, 112), RGB(255, 155, 155));
+    EXPECT_EQ(CountGdiObjects(), objects);
+}
+
+TEST(Picture, ShowsTheRightPixelsAtADeepZoom) {
+    Canvas canvas(100, 100);
+    EXPECT_EQ(Quarters().Draw(canvas, 30 - 20'000'000, 60 - 10'000'000, 0, 0, 1e6), 1);
+    EXPECT_EQ(canvas.Count(kRed), 30 * 60);
+    EXPECT_EQ(canvas.Count(kBlack), 70 * 40);
+}
+
+TEST(Picture, ChangesColoursAndBlendsWithASecondPicture) {
+    CRoZiz picture = Quarters();
+    picture.ChangeColor(kRed, kBlue, {0, 0, 5, 5});
+    EXPECT_EQ(PixelOf(picture, 4, 4), kBlue);
+    picture.ChangeHSL(120, 0, 0);
+    EXPECT_EQ(PixelOf(picture, 5, 4), kGreen);
+
+    ASSERT_EQ(picture.LoadBlendPic(Fixture(L"quarters.bmp").c_str()), 1);
+    Canvas canvas(40, 20);
+    picture.DrawBlend(canvas, 51, 0, 0, 1);
+    EXPECT_EQ(canvas.At(5, 4), RGB(204, 51, 0));
+
+    picture.ChangeBC(20, -100);
+    EXPECT_NEAR(GetBValue(PixelOf(picture, 5, 4)), 178.5, 0.5);
+    picture.UnLoadPic();
+    EXPECT_EQ(picture.Draw(canvas, 0, 0, 0, 0, 1), 0);
+}
+
+TEST(Picture, TravelsThroughFilesTheClipboardAndMetafiles) {
+    const WorkFolder folder;
+    Canvas canvas(40, 20);
+    CRoZiz picture = Quarters(), copy;
+    picture.Draw(canvas, 0, 0, 0, 0, 1);
+    for (const wchar_t* name : {L"图.png", L"a.bmp", L"a.tif", L"a.gif", L"a.jpg"}) {
+        ASSERT_EQ(copy.SavePic(folder.Path(name).c_str(), canvas, {20, 0, 40, 10}), 1) << name;
+        ASSERT_EQ(copy.LoadPic(folder.Path(name).c_str()), 1) << name;
+        EXPECT_GT(GetGValue(PixelOf(copy, 19, 9)), 240) << name;
+    }
+    EXPECT_EQ(copy.SavePic(folder.Path(L"missing\\a.png").c_str(), canvas, canvas.Bounds()), 0);
+
+    ASSERT_EQ(picture.Copy(canvas, {0, 5, 30, 20}), 1);
+    ASSERT_EQ(copy.Paste(), 1);
+    EXPECT_EQ(PixelOf(copy, 0, 5), kBlue);
+
+    ASSERT_EQ(picture.SavePic(folder.Path(L"a.wmf").c_str(), nullptr, {0, 0, 40, 20}), 1);
+    CQvMetaFile metafile;
+    ASSERT_EQ(metafile.LoadData(folder.Path(L"a.wmf").c_str()), 1);
+    Canvas page(400, 300);
+    metafile.Draw(&page, nullptr, page.Bounds());
+    EXPECT_EQ(page.At(100, 75), kRed);
+    EXPECT_EQ(page.At(100, 225), kBlue);
+}
+
+}  // namespace
