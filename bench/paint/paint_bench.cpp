@@ -1,0 +1,136 @@
+// Drawing large documents: against bare GDI, zoomed in, and with ten times the dimensions.
+#include <bench/support/report.h>
+#include <corvane/drawing/document/dxf.h>
+#include <corvane/framework/core/format.h>
+#include <corvane/framework/gdi/scoped.h>
+#include <corvane/geometry/shapes/coor.h>
+
+#include <random>
+#include <vector>
+
+using Corvane::DibDC;
+using Corvane::Bench::Report;
+
+namespace {
+
+constexpr int Pixels = 1000;
+constexpr float Side = 1e5;
+constexpr int Layers = 50;
+const CRect Screen(0, 0, Pixels, Pixels);
+
+/// Shows the square of that side at the middle of the drawing.
+CFCoor ViewOf(float side) {
+    CFCoor view;
+    view.Init({(Side - side) / 2, (Side + side) / 2}, Pixels / side, 1);
+    return view;
+}
+
+CString LayerName(int number) { return Corvane::Format(L"LAYER%d", number % Layers); }
+
+class Scatter {
+public:
+    float Place() { return std::uniform_real_distribution<float>(0, Side)(m_random); }
+    float Offset() { return std::uniform_real_distribution<float>(-200, 200)(m_random); }
+
+private:
+    std::mt19937 m_random;
+};
+
+void AddLayers(DXF& drawing) {
+    drawing.New_MemDxf();
+    for (int i = 0; i < Layers; ++i) drawing.Add_Layer(LayerName(i), i + 1, L"CONTINUOUS");
+}
+
+double TimeDrawing(const Report& report, DXF& drawing, DibDC& dc, CFCoor view) {
+    return report.Time([&] { drawing.Draw(&dc, &view, Screen); });
+}
+
+void Lines(Report& report, DibDC& dc) {
+    DXF drawing;
+    AddLayers(drawing);
+    const CFCoor view = ViewOf(Side);
+    Scatter scatter;
+    std::vector<std::pair<CPoint, CPoint>> strokes;
+    for (int i = 0; i < report.Size(200'000, 200); ++i) {
+        const CFPoint from{scatter.Place(), scatter.Place()}, to{from.x + scatter.Offset(), from.y + scatter.Offset()};
+        drawing.Write_Line(from.x, from.y, 0, to.x, to.y, 0, 1, LayerName(i), L"BYLAYER", L"BYLAYER");
+        strokes.emplace_back(view.FP2toDP(from), view.FP2toDP(to));
+    }
+    const double ours = TimeDrawing(report, drawing, dc, view);
+    report.Require(std::ranges::any_of(dc.Pixels(), std::identity()), "the lines were drawn");
+    const double bare = report.Time([&] {
+        for (const auto& [from, to] : strokes) {
+            MoveToEx(dc.m_hDC, from.x, from.y, nullptr);
+            LineTo(dc.m_hDC, to.x, to.y);
+        }
+    });
+    report.Row("lines on 50 layers, against bare GDI", ours, bare, 3);
+}
+
+void ZoomedIn(Report& report, DibDC& dc) {
+    DXF drawing;
+    AddLayers(drawing);
+    Scatter scatter;
+    for (int i = 0; i < report.Size(200'000, 200); ++i) {
+        const float x = scatter.Place(), y = scatter.Place(), radius = std::abs(scatter.Offset());
+        const CString layer = LayerName(i);
+        const wchar_t* const byLayer = L"BYLAYER";
+        float xs[5], ys[5];
+        for (int j = 0; j < 5; ++j) xs[j] = x + scatter.Offset(), ys[j] = y + scatter.Offset();
+        switch (i % 10) {
+            case 0: drawing.Write_Circle(x, y, 0, radius, 1, layer, byLayer, byLayer); break;
+            case 1: drawing.Write_Arc(x, y, 0, radius, 30, 200, 1, layer, byLayer, byLayer); break;
+            case 2: drawing.Write_Text(x, y, 0, 30, 0, L"Pile 17", L"STANDARD", layer, byLayer, byLayer); break;
+            case 3: drawing.Write_Pline(5, xs, ys, nullptr, nullptr, 0, nullptr, nullptr, 1, layer, byLayer, byLayer); break;
+            default: drawing.Write_Line(x, y, 0, xs[0], ys[0], 0, 1, layer, byLayer, byLayer);
+        }
+    }
+    drawing.CreateQuadTree();
+    report.Row("1% of the area, against the whole", TimeDrawing(report, drawing, dc, ViewOf(Side / 10)),
+               TimeDrawing(report, drawing, dc, ViewOf(Side)), 0.05);
+}
+
+struct DimensionTimes {
+    double adding, drawing, merging;
+};
+
+DimensionTimes TimeDimensions(Report& report, DibDC& dc, int count) {
+    DXF drawing, merged;
+    const auto start = [&] {
+        drawing.New_MemDxf();
+        drawing.Write_DimBlock(L"TICK", 0.15, 2, 0, 0, 0, 0, 0, L"0", L"BYLAYER", L"BYLAYER");
+        drawing.Add_DimStyle(L"PLAN", 0, 2, 0, 0.7, 1, 0, L"STANDARD", 3, L"TICK", 100, 1, 1, 7);
+    };
+    const auto add = [&] {
+        Scatter scatter;
+        for (int i = 0; i < count; ++i) {
+            const double x = scatter.Place(), y = scatter.Place();
+            drawing.Write_Dimension(L"PLAN", x, y + 800, 0, 0, 0, 0, 0, 0, 0, 0, L"3000", x, y, 0, x + 3000, y, 0, 0, 0,
+                                    0, 0, 0, 0, 0, 0, 100, 1, L"TC", L"0", L"BYLAYER", L"BYLAYER");
+        }
+    };
+    const DimensionTimes times{
+        report.Time(add, start), TimeDrawing(report, drawing, dc, ViewOf(Side)),
+        report.Time([&] { merged.InsertDxf(&drawing, 10, 0, 90, 2, 2); }, [&] { merged.New_MemDxf(); })};
+    report.Require(merged.m_BlockList.GetCount() == count + 1, "every dimension has its block");
+    return times;
+}
+
+void Dimensions(Report& report, DibDC& dc) {
+    const int count = report.Size(1000, 5);
+    const DimensionTimes few = TimeDimensions(report, dc, count), many = TimeDimensions(report, dc, 10 * count);
+    report.Row("adding 10 times the dimensions", many.adding, few.adding, 15);
+    report.Row("drawing 10 times the dimensions", many.drawing, few.drawing, 15);
+    report.Row("merging 10 times the dimensions", many.merging, few.merging, 15);
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    Report report(count, arguments);
+    DibDC dc(Pixels, Pixels);
+    Lines(report, dc);
+    ZoomedIn(report, dc);
+    Dimensions(report, dc);
+    return report.Status();
+}
