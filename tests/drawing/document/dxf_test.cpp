@@ -1,0 +1,192 @@
+// DXF files: what ezdxf makes of ours, what we make of its, and what survives a round trip.
+#include <tests/support/outside.h>
+#include <tests/drawing/document/sample.h>
+
+#include <sstream>
+
+using namespace Corvane;
+using namespace Corvane::Testing;
+using namespace testing;
+
+namespace {
+
+const wchar_t Peer[] = L"tests/drawing/document/ezdxf_peer.py";
+
+int Write(DXF& drawing, const std::wstring& path, DxfForm form) {
+    return form == DxfForm::R12 ? drawing.Write_MemDxf_To_File(path.c_str(), 1)
+                                : drawing.Write_MemDxf_To_File2000(path.c_str());
+}
+
+/// The file's groups without the handles and the references to them, which differ from one writing to the next.
+std::string WithoutHandles(const std::wstring& path) {
+    std::istringstream lines(ReadBytes(path));
+    std::string kept;
+    for (std::string code, value; std::getline(lines, code) && std::getline(lines, value);)
+        if (const int number = std::stoi(code); number != 5 && number != 105 && number != 330 && number != 340)
+            kept += code + '\n' + value + '\n';
+    return kept;
+}
+
+std::string Section(const std::string& name, const std::string& groups) {
+    return "  0|SECTION|  2|" + name + "|" + groups + "  0|ENDSEC|";
+}
+
+std::string LayerTable(int count) {
+    std::string table = "  0|TABLE|  2|LAYER| 70|5|";
+    for (int i = 0; i < count; ++i) table += "  0|LAYER|  2|L" + std::to_string(i) + "|";
+    return table + "  0|ENDTAB|";
+}
+
+class DxfFile : public TestWithParam<DxfForm> {
+protected:
+    WorkFolder folder;
+    std::wstring path = folder.Path(L"图.dxf");
+    Drawing drawing;
+};
+
+INSTANTIATE_TEST_SUITE_P(Forms, DxfFile, Values(DxfForm::R12, DxfForm::R2000));
+
+TEST_P(DxfFile, EzdxfFindsOurValues) {
+    FillSample(drawing);
+    ASSERT_EQ(Write(drawing, path, GetParam()), 1);
+    EXPECT_TRUE(Succeeded(RunPython(Peer, {"check", UnixPath(path)})));
+}
+
+TEST_P(DxfFile, ForeignRecordsLeaveTheKnownOnesAlone) {
+    ASSERT_TRUE(Succeeded(RunPython(Peer, {"make", UnixPath(path), GetParam() == DxfForm::R12 ? "R12" : "R2000"})));
+    ASSERT_EQ(drawing.Read_FileDxf_To_Mem(path.c_str()), 1);
+    const CPtrList& list = drawing.m_EntityList;
+    ASSERT_THAT(KindsIn(list), ElementsAre(1, 8, 3, 2, 5, 9));
+    EXPECT_THAT(EntityAt<ACAD_LINE>(list, 0), Runs(1, 2, 3, 4));
+    EXPECT_STREQ(EntityAt<ACAD_LINE>(list, 0).m_szLayer, L"BLOCKS");
+    EXPECT_STREQ(EntityAt<ACAD_INSERT>(list, 1).m_szBlockName, L"ENTITIES");
+    EXPECT_EQ(EntityAt<ACAD_INSERT>(list, 1).m_ptInsert, (DxfPoint{10, 20}));
+    EXPECT_THAT(EntityAt<ACAD_CIRCLE>(list, 2).GetFRect(), RectNear({-2, -1, 12, 13}));
+    EXPECT_STREQ(EntityAt<ACAD_TEXT>(list, 3).m_szText, L"承台");
+    EXPECT_EQ(EntityAt<ACAD_TEXT>(list, 3).m_dWidthFactor, 1.25);
+    EXPECT_THAT(EntityAt<ACAD_POLYLINE>(list, 4).GetFRect(), RectNear({0, -1, 2, 0}));
+    ASSERT_NE(drawing.FindBlock(L"ENTITIES"), nullptr);
+    ASSERT_THAT(KindsIn(drawing.FindBlock(L"ENTITIES")->m_EntityList), ElementsAre(1, 3));
+    EXPECT_THAT(EntityAt<ACAD_LINE>(drawing.FindBlock(L"ENTITIES")->m_EntityList, 0), Runs(0, 0, 3, 4));
+    EXPECT_EQ(drawing.m_nDimBlockCount, 1);
+}
+
+TEST_P(DxfFile, ReadingAndWritingAgainChangesNothing) {
+    FillSample(drawing);
+    drawing.DeleteEntity(&EntityAt<ACAD_WIPEOUT>(drawing.m_EntityList, 11));
+    ASSERT_EQ(Write(drawing, path, GetParam()), 1);
+    const std::string first = WithoutHandles(path);
+    ASSERT_EQ(drawing.Read_FileDxf_To_Mem(path.c_str()), 1);
+    ASSERT_EQ(Write(drawing, path, GetParam()), 1);
+    EXPECT_EQ(WithoutHandles(path), first);
+}
+
+TEST_P(DxfFile, AFailedWriteKeepsTheEarlierFile) {
+    struct Unwritable : ACAD_LINE {
+        int Write(FILE*) override { return 0; }
+        int Write2000(FILE*) override { return 0; }
+    };
+    WriteBytes(path, "earlier");
+    drawing.Add(std::make_unique<Unwritable>());
+    EXPECT_EQ(Write(drawing, path, GetParam()), 0);
+    EXPECT_EQ(Write(drawing, folder.Path(L"missing\\a.dxf"), GetParam()), 0);
+    EXPECT_EQ(ReadBytes(path), "earlier");
+    EXPECT_THAT(folder.Names(), SizeIs(1));
+    EXPECT_EQ(drawing.m_bMemDxf, 1);
+}
+
+TEST(DxfWriting, EmptyTablesAndTheHatchSwitch) {
+    const WorkFolder folder;
+    const std::wstring path = folder.Path(L"a.dxf");
+    Drawing drawing;
+    FillSample(drawing);
+    ASSERT_EQ(drawing.Write_MemDxf_To_File(path.c_str(), 0), 1);
+    EXPECT_THAT(ReadBytes(path), Not(HasSubstr("HATCH")));
+
+    drawing.m_nNumLayer = 0;
+    Modals().AnswerBox();
+    EXPECT_EQ(drawing.Write_MemDxf_To_File(path.c_str(), 1), 0);
+    EXPECT_EQ(Modals().Last().text, L"Num_Layer <= 0 !");
+    ASSERT_EQ(drawing.Write_MemDxf_To_File2000(path.c_str()), 1);
+    EXPECT_THAT(WithoutHandles(path), HasSubstr("LAYER\r\n100\r\nAcDbSymbolTable\r\n 70\r\n0\r\n  0\r\nENDTAB"));
+}
+
+TEST(DxfWriting, StreamsAFileCallByCall) {
+    const WorkFolder folder;
+    const std::wstring path = folder.Path(L"a.dxf");
+    Drawing stream;
+    EXPECT_EQ(stream.Open(folder.Path(L"missing\\a.dxf").c_str()), 0);
+    EXPECT_EQ(stream.m_nMode, -1);
+    ASSERT_EQ(stream.Open(path.c_str()), 1);
+    EXPECT_TRUE(stream.Write_Tables() && stream.Begin_AllBlocks() && stream.Begin_OneBlock(L"B", 1, 2, 3, L"0", L"", L""));
+    EXPECT_EQ(AddLine(stream, {0, 0}, {1, 1}), &stream.m_Line);
+    EXPECT_TRUE(stream.End_OneBlock() && stream.End_AllBlocks() && stream.Begin_Entity());
+    AddLine(stream, {5, 6}, {7, 8});
+    stream.Write_Wipeout(0.0f, 0.0f, 1.0f, 1.0f, L"0", L"7");
+    EXPECT_TRUE(stream.End_Entity() && stream.Close());
+    EXPECT_EQ(AddLine(stream, {0, 0}, {1, 1}), nullptr);
+    EXPECT_THAT(KindsIn(stream.m_EntityList), ElementsAre(ENTITY_WIPEOUT));
+    EXPECT_THAT(ReadBytes(path), EndsWith("ENDSEC\r\n  0\r\nEOF\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n"));
+
+    Drawing drawing;
+    ASSERT_EQ(drawing.Read_FileDxf_To_Mem(path.c_str()), 1);
+    ASSERT_NE(drawing.FindBlock(L"B"), nullptr);
+    EXPECT_EQ(drawing.FindBlock(L"B")->m_ptBase, (DxfPoint{1, 2, 3}));
+    EXPECT_THAT(EntityAt<ACAD_LINE>(drawing.m_EntityList, 0), Runs(5, 6, 7, 8));
+}
+
+TEST(DxfReading, TablesGrowAndKeepTheirFirstRecord) {
+    Drawing drawing;
+    const auto readLayers = [&](int count) {
+        return drawing.Read_FileDxf_To_Mem(Source(Section("TABLES", LayerTable(count)) + Section("ENTITIES", "")));
+    };
+    EXPECT_EQ(readLayers(300), 1);
+    EXPECT_STREQ(drawing.m_pLayer[299].m_szName, L"L299");
+    EXPECT_EQ(readLayers(3), 1);
+    EXPECT_THAT((std::vector{drawing.m_nNumLType, drawing.m_nNumLayer, drawing.m_nNumStyle, drawing.m_nNumDimStyle}),
+                ElementsAre(1, 3, 1, 0));
+    EXPECT_EQ(drawing.m_nMaxLayer, 300);
+    for (const int refused : {0, 1001}) {
+        Modals().AnswerBox();
+        EXPECT_EQ(readLayers(refused), 1);
+        EXPECT_EQ(Modals().Last().text, L"Num_Layer Error !");
+        EXPECT_EQ(drawing.m_nNumLayer, 1);
+        EXPECT_NE(drawing.FindLayer(L"0"), nullptr);
+    }
+}
+
+TEST(DxfReading, MissingSectionsAreReported) {
+    const std::pair<std::string, std::wstring> cases[] = {
+        {"0|SECTION|2|TABLES|0|ENDSEC|0|SECTION|2|ENTITIES|0|ENDSEC|", L"读入表段时错误"},
+        {"  0|SECTION|  2|TABLES|", L"读入表段时错误"},
+        {Section("TABLES", ""), L"找不到实体段的开始标志 !"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        Modals().AnswerBox();
+        EXPECT_EQ(Drawing().Read_FileDxf_To_Mem(Source(text)), 0);
+        EXPECT_EQ(Modals().Last().text, complaint);
+    }
+    EXPECT_EQ(DXF().Read_FileDxf_To_Mem(Source("")), 0);
+    EXPECT_EQ(Drawing().Read_FileDxf_To_Mem(L"missing.dxf"), 0);
+}
+
+TEST(DxfReading, StepByStep) {
+    const Source source(Section("HEADER", "  9|$LTSCALE| 40|0.3|") + Section("TABLES", LayerTable(2)) +
+                        Section("BLOCKS", "  0|BLOCK|  2|B|  0|ENDBLK|  5|1F|") +
+                        Section("ENTITIES", "  0|INSERT|  2|B|  0|ELLIPSE| 10|9|  0|LINE| 10|4|"));
+    Drawing drawing;
+    drawing.m_pFile = source;
+    EXPECT_EQ(drawing.Read_Head(), 0);
+    EXPECT_EQ(drawing.Read_One_Entity(), 13);
+    drawing.m_nMode = DXF::ModeReading;
+    EXPECT_TRUE(drawing.Read_Head() && drawing.Read_Tables() && drawing.Find_Start_Blocks() && drawing.Read_One_Block());
+    EXPECT_EQ(drawing.m_dLTScale, 0.3f);
+    EXPECT_STREQ(drawing.m_Block.m_szName, L"B");
+    EXPECT_EQ(drawing.Read_One_Block(), 0);
+    EXPECT_EQ(drawing.Find_Start_Entities(), 1);
+    for (const int kind : {8, 1, 14}) EXPECT_EQ(drawing.Read_One_Entity(), kind);
+    EXPECT_EQ(drawing.m_Line.m_ptStart.x, 4);
+    drawing.m_pFile = nullptr;
+}
+
+}  // namespace
