@@ -5,6 +5,7 @@
 #include <corvane/framework/gdi/scoped.h>
 #include <corvane/geometry/shapes/coor.h>
 
+#include <deque>
 #include <random>
 #include <vector>
 
@@ -25,7 +26,9 @@ CFCoor ViewOf(float side) {
     return view;
 }
 
-CString LayerName(int number) { return Corvane::Format(L"LAYER%d", number % Layers); }
+CString LayerName(int number) {
+    return Corvane::Format(L"LAYER%d", number % Layers);
+}
 
 class Scatter {
 public:
@@ -81,7 +84,9 @@ void ZoomedIn(Report& report, DibDC& dc) {
             case 0: drawing.Write_Circle(x, y, 0, radius, 1, layer, byLayer, byLayer); break;
             case 1: drawing.Write_Arc(x, y, 0, radius, 30, 200, 1, layer, byLayer, byLayer); break;
             case 2: drawing.Write_Text(x, y, 0, 30, 0, L"Pile 17", L"STANDARD", layer, byLayer, byLayer); break;
-            case 3: drawing.Write_Pline(5, xs, ys, nullptr, nullptr, 0, nullptr, nullptr, 1, layer, byLayer, byLayer); break;
+            case 3:
+                drawing.Write_Pline(5, xs, ys, nullptr, nullptr, 0, nullptr, nullptr, 1, layer, byLayer, byLayer);
+                break;
             default: drawing.Write_Line(x, y, 0, xs[0], ys[0], 0, 1, layer, byLayer, byLayer);
         }
     }
@@ -94,14 +99,18 @@ struct DimensionTimes {
     double adding, drawing, merging;
 };
 
-DimensionTimes TimeDimensions(Report& report, DibDC& dc, int count) {
-    DXF drawing, merged;
-    const auto start = [&] {
-        drawing.New_MemDxf();
+/// Every run gets a new document, and all are kept in `documents`. Otherwise the heap would serve a small run from
+/// pages that it has used before and a large one from fresh pages, which cost many times more than the work itself.
+DimensionTimes TimeDimensions(Report& report, DibDC& dc, int count, std::deque<DXF>& documents) {
+    const auto startEmpty = [&] { documents.emplace_back().New_MemDxf(); };
+    const auto startWithStyle = [&] {
+        startEmpty();
+        DXF& drawing = documents.back();
         drawing.Write_DimBlock(L"TICK", 0.15, 2, 0, 0, 0, 0, 0, L"0", L"BYLAYER", L"BYLAYER");
         drawing.Add_DimStyle(L"PLAN", 0, 2, 0, 0.7, 1, 0, L"STANDARD", 3, L"TICK", 100, 1, 1, 7);
     };
     const auto add = [&] {
+        DXF& drawing = documents.back();
         Scatter scatter;
         for (int i = 0; i < count; ++i) {
             const double x = scatter.Place(), y = scatter.Place();
@@ -109,16 +118,19 @@ DimensionTimes TimeDimensions(Report& report, DibDC& dc, int count) {
                                     0, 0, 0, 0, 0, 0, 100, 1, L"TC", L"0", L"BYLAYER", L"BYLAYER");
         }
     };
-    const DimensionTimes times{
-        report.Time(add, start), TimeDrawing(report, drawing, dc, ViewOf(Side)),
-        report.Time([&] { merged.InsertDxf(&drawing, 10, 0, 90, 2, 2); }, [&] { merged.New_MemDxf(); })};
-    report.Require(merged.m_BlockList.GetCount() == count + 1, "every dimension has its block");
-    return times;
+    const double adding = report.Time(add, startWithStyle);
+    DXF& source = documents.back();
+    const double drawing = TimeDrawing(report, source, dc, ViewOf(Side));
+    const double merging = report.Time([&] { documents.back().InsertDxf(&source, 10, 0, 90, 2, 2); }, startEmpty);
+    report.Require(documents.back().m_BlockList.GetCount() == count + 1, "every dimension has its block");
+    return {adding, drawing, merging};
 }
 
 void Dimensions(Report& report, DibDC& dc) {
     const int count = report.Size(1000, 5);
-    const DimensionTimes few = TimeDimensions(report, dc, count), many = TimeDimensions(report, dc, 10 * count);
+    std::deque<DXF> documents;
+    const DimensionTimes few = TimeDimensions(report, dc, count, documents);
+    const DimensionTimes many = TimeDimensions(report, dc, 10 * count, documents);
     report.Row("adding 10 times the dimensions", many.adding, few.adding, 15);
     report.Row("drawing 10 times the dimensions", many.drawing, few.drawing, 15);
     report.Row("merging 10 times the dimensions", many.merging, few.merging, 15);
@@ -129,8 +141,8 @@ void Dimensions(Report& report, DibDC& dc) {
 int main(int count, char** arguments) {
     Report report(count, arguments);
     DibDC dc(Pixels, Pixels);
+    Dimensions(report, dc);
     Lines(report, dc);
     ZoomedIn(report, dc);
-    Dimensions(report, dc);
     return report.Status();
 }

@@ -73,9 +73,16 @@ void ACAD_BLOCK::ReadHeader(GroupReader& reader) {
     }
 }
 
+ACAD_BLOCK::Prototypes& ACAD_BLOCK::GetPrototypes() {
+    if (!m_pPrototypes) m_pPrototypes = std::make_unique<Prototypes>();
+    return *m_pPrototypes;
+}
+
 ACAD_Entity_Type ACAD_BLOCK::Read_One_Entity(FILE* stream) {
-    ACAD_ENTITY* const prototypes[] = {&m_Point, &m_Line,   &m_Text,   &m_Circle,    &m_Arc,  &m_Pline,
-                                       &m_Solid, &m_3DFace, &m_Insert, &m_Dimension, &m_Hatch};
+    Prototypes& all = GetPrototypes();
+    ACAD_ENTITY* const prototypes[] = {&all.m_Point,  &all.m_Line,      &all.m_Text,  &all.m_Circle,
+                                       &all.m_Arc,    &all.m_Pline,     &all.m_Solid, &all.m_3DFace,
+                                       &all.m_Insert, &all.m_Dimension, &all.m_Hatch};
     GroupReader reader(stream);
     const ACAD_Entity_Type type = FindNextEntity(reader, EntityList::Block);
     if (type == ENTITY_END) return type;

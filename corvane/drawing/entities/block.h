@@ -22,6 +22,23 @@ namespace Corvane {
 /// A named list of entities that references and dimensions place. It is never drawn, picked or measured itself.
 class CORVANE_API ACAD_BLOCK : public ACAD_ENTITY {
 public:
+    /// What `Read_One_Entity` reads into.
+    struct Prototypes {
+        ACAD_POINT m_Point;
+        ACAD_LINE m_Line;
+        ACAD_TEXT m_Text;
+        ACAD_CIRCLE m_Circle;
+        ACAD_ARC m_Arc;
+        ACAD_POLYLINE m_Pline;
+        ACAD_SOLID m_Solid;
+        ACAD_3DFACE m_3DFace;
+        ACAD_INSERT m_Insert;
+        ACAD_DIMENSION m_Dimension;
+        ACAD_HATCH m_Hatch;
+        ACAD_IMAGE m_Image;
+        ACAD_WIPEOUT m_Wipeout;
+    };
+
     ACAD_BLOCK() = default;
     ACAD_BLOCK(const ACAD_BLOCK&) = delete;
     ~ACAD_BLOCK() override;
@@ -35,6 +52,8 @@ public:
     /// Reads the next entity of a known kind into its prototype and returns the kind; `ENTITY_END` after ENDBLK,
     /// ENDSEC or the end of the file.
     ACAD_Entity_Type Read_One_Entity(FILE* stream);
+    /// They are made on first use: a drawing has a block for each dimension, and they would be most of its size.
+    Prototypes& GetPrototypes();
 
     using ACAD_ENTITY::Write2000;
     /// Writes the 2000 form, numbering the block, its entities and its end from the block's own handle on.
@@ -53,21 +72,6 @@ public:
     DxfPoint m_ptBase;
     CPtrList m_EntityList;  ///< `ACAD_ENTITY*` made with `new`, in drawing order; owned.
 
-    // The prototypes that `Read_One_Entity` reads into.
-    ACAD_POINT m_Point;
-    ACAD_LINE m_Line;
-    ACAD_TEXT m_Text;
-    ACAD_CIRCLE m_Circle;
-    ACAD_ARC m_Arc;
-    ACAD_POLYLINE m_Pline;
-    ACAD_SOLID m_Solid;
-    ACAD_3DFACE m_3DFace;
-    ACAD_INSERT m_Insert;
-    ACAD_DIMENSION m_Dimension;
-    ACAD_HATCH m_Hatch;
-    ACAD_IMAGE m_Image;
-    ACAD_WIPEOUT m_Wipeout;
-
 protected:
     /// Writes the R12 form only: the 2000 form needs a handle counter.
     void WriteRecord(GroupWriter& writer, DxfForm form) override;
@@ -76,6 +80,8 @@ private:
     void DeleteEntities();
     void ReadHeader(GroupReader& reader);
     void WriteDefinition(GroupWriter& writer) const;
+
+    std::unique_ptr<Prototypes> m_pPrototypes;
 };
 
 }  // namespace Corvane

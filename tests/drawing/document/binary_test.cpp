@@ -19,7 +19,9 @@ struct Bytes : std::string {
         return *this;
     }
     Bytes& Text(std::wstring_view text) { return Add(static_cast<int>(text.size())).Units(text); }
-    Bytes& Mark(std::wstring_view version) { return Units(L"DeVozOzav Version").Units(version).Units(std::wstring(12, 0)); }
+    Bytes& Mark(std::wstring_view version) {
+        return Units(L"DeVozOzav Version").Units(version).Units(std::wstring(12, 0));
+    }
 };
 
 class BinaryFile : public Test {

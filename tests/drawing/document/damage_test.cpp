@@ -1,8 +1,8 @@
 // Files that are cut short or spoiled do no harm, and the document can be used afterwards.
 #include <corvane/foundation/startup/globals.h>
 #include <corvane/geometry/shapes/coor.h>
-#include <tests/support/canvas.h>
 #include <tests/drawing/document/sample.h>
+#include <tests/support/canvas.h>
 
 using namespace Corvane;
 using namespace Corvane::Testing;

@@ -56,11 +56,12 @@ TEST_F(Dimensions, TextPositions) {
     const struct {
         const wchar_t* code;
         float angle, x, y, textAngle;
-    } cases[] = {{L"TL", 90, -10, 1.4f, 90},   {L"BC", 0, 45, -7.4f, 0},  {L"TR", 271, 100, 1.4f, 271},
+    } cases[] = {{L"TL", 90, -10, 1.4f, 90}, {L"BC", 0, 45, -7.4f, 0},    {L"TR", 271, 100, 1.4f, 271},
                  {L"TC", 180, 55, -1.4f, 0}, {L"BL", 270, 110, 7.4f, 90}, {L"BR", 91, 0, 7.4f, 271}};
     for (const auto& expected : cases) {
         float x = 0, y = 0, angle = 0;
-        drawing.Cal_Text_Position(drawing.FindDimStyle(L"ARROWS"), 2, expected.code, 100, expected.angle, 10, 0, x, y, angle);
+        drawing.Cal_Text_Position(drawing.FindDimStyle(L"ARROWS"), 2, expected.code, 100, expected.angle, 10, 0, x, y,
+                                  angle);
         EXPECT_THAT(CFPoint(x, y, angle), PointNear({expected.x, expected.y, expected.textAngle})) << expected.code;
     }
 }

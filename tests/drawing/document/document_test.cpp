@@ -97,7 +97,8 @@ TEST(Document, EntityCallsTakeValuesFromTheTables) {
     const ACAD_CIRCLE* circle = drawing.Write_Circle(0, 0, 0, 1, 2, L"A", L"red", L"WIDE");
     EXPECT_EQ(circle->m_dLTScale, 2);
     EXPECT_EQ(circle->m_nColor, 0);
-    const ACAD_TEXT* text = drawing.Write_Text(0, 0, 0, 0, 0, std::wstring(600, L'a').c_str(), L"FIXED", L"0", L"1", L"BYLAYER");
+    const ACAD_TEXT* text =
+        drawing.Write_Text(0, 0, 0, 0, 0, std::wstring(600, L'a').c_str(), L"FIXED", L"0", L"1", L"BYLAYER");
     EXPECT_EQ(text->m_dHeight, 5);
     EXPECT_EQ(text->m_dWidthFactor, 0.6);
     EXPECT_EQ(std::wcslen(text->m_szText), 499u);

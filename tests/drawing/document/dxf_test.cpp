@@ -1,6 +1,6 @@
 // DXF files: what ezdxf makes of ours, what we make of its, and what survives a round trip.
-#include <tests/support/outside.h>
 #include <tests/drawing/document/sample.h>
+#include <tests/support/outside.h>
 
 #include <sstream>
 
@@ -118,7 +118,8 @@ TEST(DxfWriting, StreamsAFileCallByCall) {
     EXPECT_EQ(stream.Open(folder.Path(L"missing\\a.dxf").c_str()), 0);
     EXPECT_EQ(stream.m_nMode, -1);
     ASSERT_EQ(stream.Open(path.c_str()), 1);
-    EXPECT_TRUE(stream.Write_Tables() && stream.Begin_AllBlocks() && stream.Begin_OneBlock(L"B", 1, 2, 3, L"0", L"", L""));
+    EXPECT_TRUE(stream.Write_Tables() && stream.Begin_AllBlocks() &&
+                stream.Begin_OneBlock(L"B", 1, 2, 3, L"0", L"", L""));
     EXPECT_EQ(AddLine(stream, {0, 0}, {1, 1}), &stream.m_Line);
     EXPECT_TRUE(stream.End_OneBlock() && stream.End_AllBlocks() && stream.Begin_Entity());
     AddLine(stream, {5, 6}, {7, 8});
@@ -179,7 +180,8 @@ TEST(DxfReading, StepByStep) {
     EXPECT_EQ(drawing.Read_Head(), 0);
     EXPECT_EQ(drawing.Read_One_Entity(), 13);
     drawing.m_nMode = DXF::ModeReading;
-    EXPECT_TRUE(drawing.Read_Head() && drawing.Read_Tables() && drawing.Find_Start_Blocks() && drawing.Read_One_Block());
+    EXPECT_TRUE(drawing.Read_Head() && drawing.Read_Tables() && drawing.Find_Start_Blocks() &&
+                drawing.Read_One_Block());
     EXPECT_EQ(drawing.m_dLTScale, 0.3f);
     EXPECT_STREQ(drawing.m_Block.m_szName, L"B");
     EXPECT_EQ(drawing.Read_One_Block(), 0);

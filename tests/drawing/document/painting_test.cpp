@@ -1,9 +1,9 @@
 // Extents, drawing and picking of a whole document.
 #include <corvane/drawing/entities/render/options.h>
 #include <corvane/geometry/shapes/coor.h>
+#include <tests/drawing/document/sample.h>
 #include <tests/support/canvas.h>
 #include <tests/support/messages.h>
-#include <tests/drawing/document/sample.h>
 
 using namespace Corvane;
 using namespace Corvane::Testing;
@@ -92,8 +92,8 @@ TEST_F(Painting, LabelsComeLastAndTheNullAreaDrawsEverything) {
 }
 
 TEST_F(Painting, SmallCellsBecomeBoxesOrNothing) {
-    AddLine(drawing, {10, 10}, {11, 11}, L"RED");
-    AddLine(drawing, {190, 190}, {189, 189}, L"RED");
+    AddLine(drawing, {10, 10}, {15, 15}, L"RED");
+    AddLine(drawing, {190, 190}, {185, 185}, L"RED");
     drawing.CreateQuadTree();
     G_cCADPlatOption.m_bLodNode = 1;
     G_cCADPlatOption.m_nLodNodeBoxSize = 100;

@@ -15,7 +15,8 @@ void AddHatch(DXF& drawing) {
         y.Add(corner.y);
         bulges.Add(corner.bulge);
     }
-    drawing.Write_Hatch(x, y, bulges, Fixture(L"patterns.pat").c_str(), L"BRICK", 0.0, 0.5, false, false, 0, L"0", L"4");
+    drawing.Write_Hatch(x, y, bulges, Fixture(L"patterns.pat").c_str(), L"BRICK", 0.0, 0.5, false, false, 0, L"0",
+                        L"4");
 }
 
 }  // namespace
@@ -50,9 +51,10 @@ void AddDimensionStyles(DXF& drawing) {
 }
 
 ACAD_DIMENSION* AddDimension(DXF& drawing, const DimensionShape& shape) {
-    return drawing.Write_Dimension(shape.style, shape.through.x, shape.through.y, 0, 0, 0, 0, 0, 0, 0, shape.type, L"100",
-                                   shape.first.x, shape.first.y, 0, shape.second.x, shape.second.y, 0, shape.centre.x,
-                                   shape.centre.y, 0, 0, 0, 0, 0, shape.angle, 1, 1, L"TC", L"0", L"3", ByLayer);
+    return drawing.Write_Dimension(shape.style, shape.through.x, shape.through.y, 0, 0, 0, 0, 0, 0, 0, shape.type,
+                                   L"100", shape.first.x, shape.first.y, 0, shape.second.x, shape.second.y, 0,
+                                   shape.centre.x, shape.centre.y, 0, 0, 0, 0, 0, shape.angle, 1, 1, L"TC", L"0", L"3",
+                                   ByLayer);
 }
 
 ACAD_LINE* AddLine(DXF& drawing, const DxfPoint& start, const DxfPoint& end, const wchar_t* layer) {

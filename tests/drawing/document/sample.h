@@ -42,7 +42,8 @@ const CPtrList& PartsOf(DXF& drawing, const ACAD_DIMENSION* dimension);
 /// Matches a line that runs from (x1, y1) to (x2, y2).
 MATCHER_P4(Runs, x1, y1, x2, y2, "") {
     *result_listener << arg.m_ptStart.x << ',' << arg.m_ptStart.y << " to " << arg.m_ptEnd.x << ',' << arg.m_ptEnd.y;
-    return std::hypot(arg.m_ptStart.x - x1, arg.m_ptStart.y - y1) + std::hypot(arg.m_ptEnd.x - x2, arg.m_ptEnd.y - y2) < 1e-3;
+    return std::hypot(arg.m_ptStart.x - x1, arg.m_ptStart.y - y1) + std::hypot(arg.m_ptEnd.x - x2, arg.m_ptEnd.y - y2) <
+           1e-3;
 }
 
 }  // namespace Corvane::Testing

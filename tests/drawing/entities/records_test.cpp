@@ -282,7 +282,7 @@ TEST(Records, BlockReadsKnownEntitiesAndNumbersThem) {
 
     const Source entities("  0|SPLINE|  0|CIRCLE| 40|5|  0|ENDBLK|");
     EXPECT_EQ(block.Read_One_Entity(entities), ENTITY_CIRCLE);
-    EXPECT_EQ(block.m_Circle.m_dRadius, 5);
+    EXPECT_EQ(block.GetPrototypes().m_Circle.m_dRadius, 5);
     EXPECT_EQ(block.Read_One_Entity(entities), ENTITY_END);
 }
 

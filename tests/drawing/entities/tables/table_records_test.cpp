@@ -11,7 +11,9 @@ using testing::StartsWith;
 
 namespace {
 
-std::string R12(ACAD_TABLE& record) { return Written([&](FILE* stream) { return record.Write(stream); }); }
+std::string R12(ACAD_TABLE& record) {
+    return Written([&](FILE* stream) { return record.Write(stream); });
+}
 
 std::string R2000(ACAD_TABLE& record) {
     record.m_nHandle = 0x2A;
@@ -20,7 +22,8 @@ std::string R2000(ACAD_TABLE& record) {
 
 TEST(TableRecords, Linetype) {
     ACAD_LTYPE linetype;
-    const Source source("  0|LTYPE|  2|BYLAYER| 70|0|  3|__ __| 72|66| 73|2| 40|0.75| 49|0.5| 74|0| 49|-0.25|  0|ENDTAB|");
+    const Source source(
+        "  0|LTYPE|  2|BYLAYER| 70|0|  3|__ __| 72|66| 73|2| 40|0.75| 49|0.5| 74|0| 49|-0.25|  0|ENDTAB|");
     EXPECT_EQ(linetype.Read(source), 1);
     EXPECT_EQ(source.Rest(), "  0|ENDTAB|");
     EXPECT_EQ(R12(linetype), "  0|LTYPE|  2|CONTINUOUS| 70|64|  3|__ __| 72|65| 73|2| 40|0.75| 49|0.5| 49|-0.25|");
@@ -69,7 +72,8 @@ TEST(TableRecords, DimensionStyle) {
     Drawing owner;
     owner.m_pStyle[0].m_nHandle = 0x1F;
     style.m_pDxf = &owner;
-    EXPECT_THAT(R2000(style), StartsWith("  0|DIMSTYLE|  105|2A|100|AcDbSymbolTableRecord|100|AcDbDimStyleTableRecord|"));
+    EXPECT_THAT(R2000(style),
+                StartsWith("  0|DIMSTYLE|  105|2A|100|AcDbSymbolTableRecord|100|AcDbDimStyleTableRecord|"));
     EXPECT_THAT(R12(style), HasSubstr("  7||340|1F| 40|"));
     CopyText(style.DIMTXSTY, L"MISSING");
     EXPECT_THAT(R12(style), Not(HasSubstr("340|")));
