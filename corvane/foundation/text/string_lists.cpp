@@ -1,5 +1,6 @@
 // Cutting texts into lists.
 #include <corvane/foundation/text/parse.h>
+#include <corvane/foundation/text/scanner.h>
 #include <corvane/foundation/text/string_lists.h>
 
 #include <algorithm>
@@ -46,4 +47,22 @@ int StringListToIntArray(CString list, CArray<int, int>& out) {
     StringListToStringArray(list, items);
     for (const CString& item : items) out.Add(Corvane::ParseInt(item.View()));
     return out.GetSize();
+}
+
+void FenXi_String1(const wchar_t* text, CArray<int, int>* out) {
+    constexpr long long kLongestRange = 1'000'000;
+    sscanf_next_begin();
+    for (CString item; out && sscanf_next(text, L"%s", &item);) {
+        const bool isRange = item.Replace(L'~', L' ') > 0;
+        int first = 0, last = 0;
+        YDVsscanf::vsscanf(item, L"%d,%d", &first, &last);
+        if (!isRange) last = first;
+        if (first > last) std::swap(first, last);
+        if (static_cast<long long>(last) - first >= kLongestRange) continue;
+        for (long long number = first; number <= last; ++number) out->Add(static_cast<int>(number));
+    }
+}
+
+CString DelFrontEmpty(const CString& text) {
+    return CString(text).TrimLeft(L" \t");
 }

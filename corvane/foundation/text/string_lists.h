@@ -1,4 +1,4 @@
-// Cutting texts into lists. Each function appends to its array and returns the array's new size.
+// Cutting texts into lists. The splitting functions append to their array and return its new size.
 #pragma once
 
 #include <corvane/export.h>
@@ -13,3 +13,10 @@ CORVANE_API int StringListToIntArray(CString list, CArray<int, int>& out);
 CORVANE_API int CompartString2(const wchar_t* text, CStringArray& out, const wchar_t* separator);
 /// The same, passing over the blanks and tabs that follow a separator or begin the last piece.
 CORVANE_API int CompartString(const wchar_t* text, CStringArray& out, const wchar_t* separator);
+
+/// Parses (FenXi) a list of integers and ranges such as "1,3~5,8" and appends every number. A range of more than a
+/// million numbers is taken for a typing error and left out. It uses, and so disturbs, sscanf_next.
+CORVANE_API void FenXi_String1(const wchar_t* text, CArray<int, int>* out);
+
+/// The text without the blanks and tabs at its front.
+CORVANE_API CString DelFrontEmpty(const CString& text);

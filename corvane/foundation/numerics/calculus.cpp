@@ -1,0 +1,74 @@
+// Integration and root finding.
+#include <corvane/foundation/messages/messages.h>
+#include <corvane/foundation/numerics/calculus.h>
+#include <corvane/foundation/numerics/interpolation.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using Function = float (*)(float);
+
+constexpr int kNoRootNote = 30;
+
+/// Stage `stage` of the trapezoid rule from the estimate of the stage before it.
+float RefineTrapezoids(Function f, float a, float b, int stage, float estimate) {
+    constexpr int kLastUsefulStage = 26;  // Finer steps than these fall between two floats.
+    if (stage <= 1) {
+        const float atStart = f(a);
+        return 0.5f * (b - a) * (atStart + f(b));
+    }
+    const int points = 1 << (std::min(stage, kLastUsefulStage) - 2);
+    const float step = (b - a) / static_cast<float>(points);
+    float sum = 0, x = a + 0.5f * step;
+    for (int i = 0; i < points; ++i, x += step) sum += f(x);
+    return 0.5f * (estimate + (b - a) * sum / static_cast<float>(points));
+}
+
+/// By comparison, since the product of two tiny values underflows to 0.
+bool HaveSameSign(float a, float b) {
+    return (a > 0 && b > 0) || (a < 0 && b < 0);
+}
+
+}  // namespace
+
+float trapzd(Function f, float a, float b, int n) {
+    static float estimate = 0;
+    return estimate = RefineTrapezoids(f, a, b, n, estimate);
+}
+
+float integeration_romberg(Function f, float a, float b) {
+    constexpr int kStages = 20, kExtrapolatedStages = 5;
+    constexpr double kRelativeTolerance = 0.001, kNegligible = 0.001;
+
+    float squaredSteps[kStages], estimates[kStages];
+    float integral = 0, correction = 0;
+    for (int i = 0; i < kStages; ++i) {
+        squaredSteps[i] = i == 0 ? 1 : 0.25f * squaredSteps[i - 1];
+        estimates[i] = RefineTrapezoids(f, a, b, i + 1, i == 0 ? 0 : estimates[i - 1]);
+        const int first = i + 1 - kExtrapolatedStages;
+        if (first < 0) continue;
+        polint(squaredSteps + first, estimates + first, kExtrapolatedStages, 0, &integral, &correction);
+        const double magnitude = std::fabs(integral);
+        if (std::fabs(correction) <= kRelativeTolerance * magnitude || magnitude < kNegligible) return integral;
+    }
+    tell_error(Corvane::Report::Note, L"龙贝格积分函数中跌代次数大于20");
+    return integral;
+}
+
+float two_divide_equ(Function f, float a, float b) {
+    constexpr double kTolerance = 0.0001;
+    constexpr int kMaxHalvings = 1000;
+
+    const float atStart = f(a);
+    if (HaveSameSign(atStart, f(b))) {
+        tell_error(kNoRootNote, L"No result in Two_divide_equ !");
+        return 0;
+    }
+    for (int halvings = 0; halvings < kMaxHalvings && !(std::fabs(a - b) < kTolerance); ++halvings) {
+        const float middle = (a + b) / 2;
+        (HaveSameSign(atStart, f(middle)) ? a : b) = middle;
+    }
+    return (a + b) / 2;
+}
