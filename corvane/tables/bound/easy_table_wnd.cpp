@@ -166,8 +166,7 @@ int CEasyTableWnd::ReSetCellData() {
 }
 
 void CEasyTableWnd::InitialAllData() {
-    const CETCell* const edited = IsEditing() ? FindCell(m_nEditHang, m_nEditLie) : nullptr;
-    const void* const editedVariable = edited ? edited->m_pData : nullptr;
+    const void* const edited = IsEditing() ? VariableAt(m_nEditHang, m_nEditLie) : nullptr;
 
     ReSetCellData();
     if (m_hWnd) CreateCombos();
@@ -177,25 +176,27 @@ void CEasyTableWnd::InitialAllData() {
     m_nHangNum = m_nEasyHangNum;
     if (m_bTitleSort) SortRows(m_nSortLie);
 
-    KeepEditorWith(editedVariable);
+    // What was typed belongs to its variable, wherever the rebuild or the sort has put that.
+    if (IsEditing() && FollowVariable(edited, m_nEditHang, m_nEditLie)) CloseEditor();
     if (m_nEditHang > m_nEasyHangNum || m_nEditLie > ColumnCount()) DiscardEditor();
 }
 
-/// When a rebuild or a sort has moved the edited variable's cell, sends the editor's text after it.
-void CEasyTableWnd::KeepEditorWith(const void* variable) {
-    if (!variable || !IsEditing()) return;
-    const auto isBoundToIt = [&](const void* cell) {
-        return cell && static_cast<const CETCell*>(cell)->m_pData == variable;
-    };
-    if (isBoundToIt(FindCell(m_nEditHang, m_nEditLie))) return;
-    const CPtrArray& cells = m_arCell;
-    const auto moved = std::ranges::find_if(cells, isBoundToIt);
-    if (moved == cells.end()) return;
+const void* CEasyTableWnd::VariableAt(int hang, int lie) {
+    const CETCell* const cell = FindCell(hang, lie);
+    return cell ? cell->m_pData : nullptr;
+}
 
-    const auto& cell = *static_cast<const CETCell*>(*moved);
-    m_nEditHang = cell.m_nHang;
-    m_nEditLie = NewLie(cell.m_nLie);
-    CloseEditor();
+/// When the variable's cell is no longer at the place but somewhere else, moves the place there and returns true.
+bool CEasyTableWnd::FollowVariable(const void* variable, int& hang, int& lie) {
+    if (!variable || VariableAt(hang, lie) == variable) return false;
+    for (const void* const entry : std::as_const(m_arCell)) {
+        const auto* const cell = static_cast<const CETCell*>(entry);
+        if (!cell || cell->m_pData != variable) continue;
+        hang = cell->m_nHang;
+        lie = NewLie(cell->m_nLie);
+        return true;
+    }
+    return false;
 }
 
 void CEasyTableWnd::TakeTitleHeightFromBitmap() {

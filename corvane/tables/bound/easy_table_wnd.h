@@ -209,7 +209,8 @@ private:
     void SetStateAt(CArray<int>& states, int position, ETCELL_STATE state);
     void CreateCombos();
     void TakeTitleHeightFromBitmap();
-    void KeepEditorWith(const void* variable);
+    const void* VariableAt(int hang, int lie);
+    bool FollowVariable(const void* variable, int& hang, int& lie);
 
     CETCell* SameCell(int hang, int lie, std::uint64_t serial);
     CETCell* RunStateRules(int hang, int lie, CETCell& cell);

@@ -107,6 +107,10 @@ void CTabEditInputNum::OnPaint() {
     const Corvane::ScopedDCState state(dc);
     dc.SelectObject(&font);
     dc.SetBkMode(TRANSPARENT);
+    // The keys' height is rounded down, which leaves a strip below them.
+    CRect strip = ClientRectOf(*this);
+    strip.top = KeyRect(KeyCount - 1).bottom;
+    dc.FillSolidRect(strip, LightFace);
     for (int key = 0; key < KeyCount; ++key) DrawKey(dc, key);
 }
 
