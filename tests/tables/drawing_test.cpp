@@ -65,7 +65,7 @@ TEST_F(Drawing, CellsShowTheirStateAndLeaveTheContextAsItWas) {
     EXPECT_GT(CountIn(RectOf(table, 4, 1), 0xB4B4B4), 0) << "the selection pointer";
     EXPECT_EQ(CountIn(RectOf(table, 3, 1), 0xB4B4B4), 0);
     EXPECT_EQ(canvas.At(5, 0), table.m_crBorderDark);
-    EXPECT_EQ(canvas.At(5, 1), 0xDCE4E6u) << "a title lightens upwards";
+    EXPECT_EQ(canvas.At(5, 3), 0xDCE4E6u) << "a title lightens upwards";
     EXPECT_EQ(canvas.At(5, 19), 0xC8D0D2u);
 }
 
