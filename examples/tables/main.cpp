@@ -175,10 +175,10 @@ private:
     }
 
     void ShowSummary() {
-        SetDlgItemText(IDC_SUMMARY, Corvane::Format(L"%s：C%d，%d 排，d = %.3f m，截面 %d，土层共 %.2f m，N = %.0f kN",
-                                                    m_settings.name, m_settings.grade, m_settings.rows,
-                                                    m_settings.diameter, m_settings.section + 1, LayersThickness(),
-                                                    m_settings.axialLoad));
+        SetDlgItemText(IDC_SUMMARY,
+                       Corvane::Format(L"%s：C%d，%d 排，d = %.3f m，截面 %d，土层共 %.2f m，N = %.0f kN",
+                                       m_settings.name, m_settings.grade, m_settings.rows, m_settings.diameter,
+                                       m_settings.section + 1, LayersThickness(), m_settings.axialLoad));
     }
 
     afx_msg LRESULT OnTableChanged(WPARAM, LPARAM) {

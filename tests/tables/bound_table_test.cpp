@@ -113,10 +113,10 @@ TEST(BoundTable, RowColumnAndCellStatesCombine) {
         const wchar_t* shown;
         int editable;
     } cases[] = {
-        {Unset, Unset, ETCS_EDIT, ETCS_EDIT, L"4", 1},       {Unset, Unset, ETCS_GRAY, ETCS_EDIT, L"4", 0},
-        {Unset, Unset, ETCS_NONE, ETCS_EDIT, L"---", 0},     {ETCS_GRAY, ETCS_EDIT, ETCS_EDIT, ETCS_EDIT, L"4", 0},
+        {Unset, Unset, ETCS_EDIT, ETCS_EDIT, L"4", 1},         {Unset, Unset, ETCS_GRAY, ETCS_EDIT, L"4", 0},
+        {Unset, Unset, ETCS_NONE, ETCS_EDIT, L"---", 0},       {ETCS_GRAY, ETCS_EDIT, ETCS_EDIT, ETCS_EDIT, L"4", 0},
         {ETCS_EDIT, ETCS_GRAY, ETCS_EDIT, ETCS_EDIT, L"4", 0}, {ETCS_NONE, ETCS_GRAY, ETCS_EDIT, ETCS_EDIT, L"---", 0},
-        {Unset, Unset, ETCS_EDIT, ETCS_GRAY, L"4", 0},       {Unset, Unset, ETCS_EDIT, ETCS_NONE, L"---", 0},
+        {Unset, Unset, ETCS_EDIT, ETCS_GRAY, L"4", 0},         {Unset, Unset, ETCS_EDIT, ETCS_NONE, L"---", 0},
     };
     for (int i = 0; const auto& [row, column, own, whole, shown, editable] : cases) {
         SCOPED_TRACE(i++);
@@ -206,7 +206,8 @@ TEST(BoundTable, AnEditIsCopiedToTheEditableCellsOfTheSelection) {
 TEST(Sorting, EachNumericKindSortsStablyByValue) {
     ExpectStableSort<int>([](SampleTable& table, int hang, int* value) { table.AddInt(hang, 2, value); });
     ExpectStableSort<short>([](SampleTable& table, int hang, short* value) { table.AddShort(hang, 2, value); });
-    ExpectStableSort<float>([](SampleTable& table, int hang, float* value) { table.AddFloat(hang, 2, value, L"%.2f"); });
+    ExpectStableSort<float>(
+        [](SampleTable& table, int hang, float* value) { table.AddFloat(hang, 2, value, L"%.2f"); });
     ExpectStableSort<double>([](SampleTable& t, int hang, double* value) { t.AddDouble(hang, 2, value, L"%.2f"); });
 }
 

@@ -164,7 +164,8 @@ TEST_F(Cell, ExpressionsChooseAState) {
         {table.AddCString(3, 2, &text), L"V,==,abc,?,E,:,G", ETCS_GRAY},
         {table.AddCheck(4, 2, &whole), L"V,==,1,?,E,:,G", -1},
     };
-    for (const auto& [cell, expression, state] : cases) EXPECT_EQ(cell->GetResponseReact(expression), state) << expression;
+    for (const auto& [cell, expression, state] : cases)
+        EXPECT_EQ(cell->GetResponseReact(expression), state) << expression;
 }
 
 TEST_F(Cell, AnEnteredNumberEqualsItselfDespiteTheFactor) {

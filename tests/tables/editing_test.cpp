@@ -184,7 +184,8 @@ TEST_F(Editing, ASharedListKeepsEachCellsChoiceApart) {
 TEST_F(Editing, AnEditableListTakesTypedAndChosenTexts) {
     const CString longText(L'x', 300);
     CString typed = L"a", picked = L"a", untouched = longText;
-    for (int hang = 1; CString* const text : {&typed, &picked, &untouched}) table.AddCString(hang++, 3, text, 3, entries, 1);
+    for (int hang = 1; CString* const text : {&typed, &picked, &untouched})
+        table.AddCString(hang++, 3, text, 3, entries, 1);
     table.Show(host);
     TypeInto(table, 1, 3, L"own");
     ClickCell(table, 2, 3);

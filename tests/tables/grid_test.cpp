@@ -79,7 +79,7 @@ TEST_F(Grid, RowsScrollByLinePageThumbAndWheelAndTheEditorFollows) {
     const struct {
         WPARAM request;
         int position;
-    } steps[] = {{SB_LINEUP, 0}, {SB_LINEDOWN, 1}, {SB_PAGEDOWN, 10}, {MAKEWPARAM(SB_THUMBTRACK, 15), 15},
+    } steps[] = {{SB_LINEUP, 0},    {SB_LINEDOWN, 1}, {SB_PAGEDOWN, 10}, {MAKEWPARAM(SB_THUMBTRACK, 15), 15},
                  {SB_PAGEDOWN, 21}, {SB_PAGEUP, 12}};
     for (const auto& [request, position] : steps) {
         grid.SendMessage(WM_VSCROLL, request);
@@ -161,8 +161,10 @@ TEST_F(Grid, TheRowMenuNamesTheRowAndRunsTheCommand) {
         }
         return offered;
     };
-    EXPECT_THAT(choose(ID_TABLE_COPY), ElementsAre(L"新增第6行", L"删除第3行", L"插入一行到第3行前", L"拷贝第3行到剪贴板"));
-    EXPECT_THAT(choose(ID_TABLE_ADD), testing::IsSupersetOf({L"剪贴板粘贴到第3行前", L"剪贴板粘贴到第3行前(从Excel拷贝)"}));
+    EXPECT_THAT(choose(ID_TABLE_COPY),
+                ElementsAre(L"新增第6行", L"删除第3行", L"插入一行到第3行前", L"拷贝第3行到剪贴板"));
+    EXPECT_THAT(choose(ID_TABLE_ADD),
+                testing::IsSupersetOf({L"剪贴板粘贴到第3行前", L"剪贴板粘贴到第3行前(从Excel拷贝)"}));
     EXPECT_EQ(grid.m_nHangNum, 6);
 }
 

@@ -42,9 +42,9 @@ TEST_F(MarkedText, MarkersTakeNoRoomUnlessTheyStandForThemselves) {
     const struct {
         const wchar_t *text, *normal, *small;
     } cases[] = {
-        {L"H`2~O", L"HO", L"2"},   {L"mm^2~", L"mm", L"2"},    {L"a``b", L"a`b", L""},
-        {L"^abc", L"^abc", L""},   {L"10~", L"10~", L""},      {L"x`1~ 10~20", L"x 10~20", L"1"},
-        {L"a``b 1~2", L"a`b 1~2", L""}, {L"abc`", L"abc", L""}, {L"a", L"好", L""},
+        {L"H`2~O", L"HO", L"2"},        {L"mm^2~", L"mm", L"2"}, {L"a``b", L"a`b", L""},
+        {L"^abc", L"^abc", L""},        {L"10~", L"10~", L""},   {L"x`1~ 10~20", L"x 10~20", L"1"},
+        {L"a``b 1~2", L"a`b 1~2", L""}, {L"abc`", L"abc", L""},  {L"a", L"好", L""},
     };
     for (const auto& [text, normal, small] : cases) {
         const CSize size = Draw(text, 0);

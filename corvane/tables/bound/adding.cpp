@@ -17,8 +17,8 @@ CArray<Entry> FirstEntries(const Entry* entries, int count) {
 }
 
 bool SameList(const CETControl& a, const CETControl& b) {
-    return a.m_nType == b.m_nType && a.m_bEdit == b.m_bEdit && std::ranges::equal(a.m_arText, b.m_arText) &&
-           std::ranges::equal(a.m_arValue, b.m_arValue) && std::ranges::equal(a.m_arBmpID, b.m_arBmpID);
+    return a.m_nType == b.m_nType && a.m_bEdit == b.m_bEdit && IsSameStringArray(a.m_arText, b.m_arText) &&
+           IsSameStringArray(a.m_arValue, b.m_arValue) && IsSameIntArray(a.m_arBmpID, b.m_arBmpID);
 }
 
 // A CString cell is made by the virtual operation for buffers, so that a subclass sees every text cell there. The
@@ -33,6 +33,14 @@ CETCell* BoundToCString(CETCell* cell) {
 }
 
 }  // namespace
+
+int IsSameStringArray(const CStringArray& a, const CStringArray& b) {
+    return std::ranges::equal(a, b);
+}
+
+int IsSameIntArray(const CArray<int>& a, const CArray<int>& b) {
+    return std::ranges::equal(a, b);
+}
 
 CETCell* CEasyTableWnd::AddCell(int hang, int lie, int type, void* variable, const wchar_t* format, CETControl* list) {
     auto cell = std::make_unique<CETCell>();

@@ -83,7 +83,7 @@ int CEasyTableWnd::SetCheck(int hang, int lie) {
     int& value = *static_cast<int*>(cell->m_pData);
     value = !value;
     // A check cell stores no text, but all that follows an edit applies to it.
-    DealChangeData(hang, lie, L"");
+    DealChangeData(hang, lie, CString());
     return 1;
 }
 

@@ -221,3 +221,7 @@ private:
 
     Corvane::CellIndex m_index;
 };
+
+/// Whether two lists have equal entries in the same order, which is when cells share one.
+CORVANE_API int IsSameStringArray(const CStringArray& a, const CStringArray& b);
+CORVANE_API int IsSameIntArray(const CArray<int>& a, const CArray<int>& b);
