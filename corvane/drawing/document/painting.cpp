@@ -1,6 +1,7 @@
 // Drawing a document in plan, in an axonometric view and in OpenGL.
 #include <corvane/drawing/document/contents.h>
 #include <corvane/drawing/document/visible_cells.h>
+#include <corvane/drawing/entities/entity_kinds.h>
 #include <corvane/drawing/entities/render/drawing_pass.h>
 #include <corvane/drawing/entities/render/options.h>
 #include <corvane/geometry/shapes/coor.h>
@@ -28,7 +29,7 @@ public:
         else
             PaintList(
                 [view = m_coor.DPtoFP(area)](ACAD_ENTITY& entity) { return view.IntersectWith(entity.GetFRect()); });
-        for (ACAD_ENTITY* label : m_labels) label->Draw(&m_dc, &m_coor, 0, 0);
+        for (ACAD_ENTITY* label : m_labels) Draw(*label);
     }
 
 private:
@@ -37,11 +38,19 @@ private:
         return layer && layer->m_nColor < 0;
     }
 
+    void Draw(ACAD_ENTITY& entity) {
+        // A host's own class may select pens as it likes, and may count on the one that the context came with.
+        const bool ours = !IsOfHostClass(entity);
+        m_pass.SetSolePenUser(ours);
+        if (!ours) m_pass.RestorePen();
+        entity.Draw(&m_dc, &m_coor, 0, 0);
+    }
+
     void PaintEntity(ACAD_ENTITY& entity) {
         if (entity.GetType() == ENTITY_TEXT && static_cast<ACAD_TEXT&>(entity).m_bDrawLast)
             m_labels.push_back(&entity);
         else
-            entity.Draw(&m_dc, &m_coor, 0, 0);
+            Draw(entity);
     }
 
     template <class Predicate>

@@ -7,6 +7,12 @@ namespace {
 DrawingPass* g_pInnermostPass = nullptr;
 std::uint64_t g_nPassCount = 0;
 
+/// Whether the context's own pen, one pixel wide, draws the same as a pen of width 1.
+bool IsPlainRaster(const CDC& dc) {
+    return !dc.IsPrinting() && dc.m_hDC == dc.m_hAttribDC && GetObjectType(dc.m_hDC) != OBJ_ENHMETADC &&
+           dc.GetMapMode() == MM_TEXT && GetGraphicsMode(dc.m_hDC) == GM_COMPATIBLE;
+}
+
 }  // namespace
 
 DrawingPass::DrawingPass(CDC* dc)
@@ -15,7 +21,11 @@ DrawingPass::DrawingPass(CDC* dc)
     G_SafeDC.m_pDC = dc;
     if (m_pOuter) G_SafeDC.m_nPenStyle = PS_SOLID;
     // A metafile does not tell its pen, so there each one is put back at once.
-    if (dc) m_hIdlePen = m_hFirstPen = dc->IsMetaFile() ? nullptr : GetCurrentObject(*dc, OBJ_PEN);
+    if (!dc || dc->IsMetaFile()) return;
+    m_hIdlePen = m_hFirstPen = GetCurrentObject(*dc, OBJ_PEN);
+    if (!IsPlainRaster(*dc)) return;
+    m_hColourPen = GetStockObject(DC_PEN);
+    m_nFirstColour = GetDCPenColor(*dc);
 }
 
 DrawingPass::~DrawingPass() {
@@ -27,6 +37,7 @@ DrawingPass::~DrawingPass() {
 void DrawingPass::RestorePen() {
     // Unconditionally, since restoring a saved state may have brought back a pen of the pass.
     if (m_hFirstPen) m_pDC->SelectObject(m_hIdlePen = m_hFirstPen);
+    if (m_hColourPen) SetDCPenColor(*m_pDC, m_nFirstColour);
 }
 
 void DrawingPass::RestorePenOf(const CDC& dc) {
@@ -44,16 +55,23 @@ HGDIOBJ DrawingPass::SharedPen(int style, COLORREF colour) {
     return m_pens.size() < MostPens ? m_pens.try_emplace(key, style, 1, colour).first->second.m_hObject : nullptr;
 }
 
+bool DrawingPass::Recolour(COLORREF colour) {
+    if (!m_bSolePenUser || !m_hColourPen) return false;
+    if (m_hIdlePen != m_hColourPen) m_pDC->SelectObject(m_hIdlePen = m_hColourPen);
+    SetDCPenColor(*m_pDC, colour);
+    return true;
+}
+
 StrokePen::StrokePen(CDC& dc, int style, COLORREF colour) : m_dc(dc) {
     if (g_pInnermostPass && g_pInnermostPass->m_pDC == &dc) m_pPass = g_pInnermostPass;
+    const bool outermost = m_pPass && m_pPass->m_nPensInUse++ == 0;
+    if (outermost && style == PS_SOLID && m_pPass->Recolour(colour)) return;
+
     HGDIOBJ pen = m_pPass ? m_pPass->SharedPen(style, colour) : nullptr;
     if (!pen) pen = m_hOwnPen = CreatePen(style, 1, colour);
     m_hPrevious = dc.SelectObject(pen);
-    if (!m_pPass) return;
-
     // The pen may stay unless it has displaced one that somebody is still drawing with.
-    const bool nested = m_pPass->m_nPensInUse++ > 0;
-    if (!nested && !m_hOwnPen && m_hPrevious && m_hPrevious == m_pPass->m_hIdlePen) {
+    if (outermost && !m_hOwnPen && m_hPrevious && m_hPrevious == m_pPass->m_hIdlePen) {
         m_pPass->m_hIdlePen = pen;
         m_hPrevious = nullptr;
     }

@@ -24,6 +24,9 @@ public:
     void RestorePen();
     /// The same for the pass that is drawing on that context, if there is one.
     static void RestorePenOf(const CDC& dc);
+    /// While this is on, the caller vouches that only `StrokePen`s select pens. Solid ones then just recolour one pen,
+    /// which takes a third of the time. It starts off.
+    void SetSolePenUser(bool sole) { m_bSolePenUser = sole; }
     /// A number that is different for each pass; 0 while there is none.
     static std::uint64_t CurrentNumber();
 
@@ -32,13 +35,18 @@ private:
 
     /// Null when the pass holds as many pens as it may.
     HGDIOBJ SharedPen(int style, COLORREF colour);
+    /// False when a pen has to be selected instead.
+    bool Recolour(COLORREF colour);
 
     CDC* m_pDC;
     DrawingPass* m_pOuter;
     CSafeDC m_outerState;
     std::uint64_t m_nNumber;
     HGDIOBJ m_hFirstPen = nullptr;
-    HGDIOBJ m_hIdlePen = nullptr;  ///< What is selected between entities.
+    HGDIOBJ m_hIdlePen = nullptr;    ///< What is selected between entities.
+    HGDIOBJ m_hColourPen = nullptr;  ///< The context's own pen, where that can stand in for a solid one.
+    COLORREF m_nFirstColour = 0;     ///< Its colour before the pass.
+    bool m_bSolePenUser = false;
     int m_nPensInUse = 0;
     std::unordered_map<std::uint64_t, CPen> m_pens;
 };

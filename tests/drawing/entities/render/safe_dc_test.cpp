@@ -187,6 +187,22 @@ TEST_F(SafeDC, PassSharesPensWithoutDisturbingOthersOrLeaking) {
     EXPECT_EQ(CountGdiObjects(), objects);
 }
 
+TEST_F(SafeDC, RecolouredPenSurvivesOtherPensWithinAndBetween) {
+    {
+        DrawingPass pass(&canvas);
+        pass.SetSolePenUser(true);
+        G_SafeDC.PolyLine({0, 0}, {10, 0}, kRed, 0, nullptr, 0, 0);
+        { const StrokePen dotted(canvas, PS_DOT, kRed); }
+        const StrokePen outer(canvas, PS_SOLID, kGreen);
+        G_SafeDC.PolyLine({0, 1}, {10, 1}, kBlue, 0, nullptr, 0, 0);
+        G_SafeDC.MoveTo(0, 2);
+        G_SafeDC.LineTo(10, 2);
+    }
+    for (const COLORREF colour : {kRed, kGreen, kBlue}) EXPECT_EQ(canvas.Count(colour), 10);
+    EXPECT_EQ(GetCurrentObject(canvas, OBJ_PEN), GetStockObject(BLACK_PEN));
+    EXPECT_EQ(GetDCPenColor(canvas), kBlack);
+}
+
 TEST_F(SafeDC, GripsAreBlueOnScreenAndBlackOnPaper) {
     DrawJiaDianBox(&canvas, -1, 5);
     DrawJiaDianBox(&canvas, 50, 60);
