@@ -84,7 +84,7 @@ void ShowStyled(CRichEditCtrl& edit, long start, const Script::StyledText& style
     edit.GetSelectionCharFormat(format);
     edit.ReplaceSel(styled.text);
     if (styled.text.IsEmpty()) return;
-    format.dwMask = CFM_EFFECTS & ~(CFM_FACE | CFM_CHARSET | CFM_OFFSET);
+    format.dwMask = CFM_EFFECTS | CFM_COLOR | CFM_SIZE;
     format.dwEffects = 0;
     format.crTextColor = styled.colour;
     format.yHeight = Corvane::SaturatedInt(static_cast<float>(format.yHeight) * styled.scale);

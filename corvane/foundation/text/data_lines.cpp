@@ -18,10 +18,6 @@ CString FirstToken(const CString& line) {
     return token;
 }
 
-bool IsComment(const CString& line) {
-    return line.View().starts_with(L"##") || line.View().starts_with(L"//");
-}
-
 /// The next line that is not to be skipped, with its line feed; empty when none is left.
 template <class Predicate>
 CString NextLineExcept(FILE* stream, Predicate isSkipped) {
@@ -56,14 +52,18 @@ bool EndsStreamToken(int byte) {
 
 }  // namespace
 
+bool Corvane::IsCommentLine(const CString& line) {
+    return line.View().starts_with(L"##") || line.View().starts_with(L"//");
+}
+
 bool Corvane::ReadDataLine(FILE* stream, CString& line) {
-    const CString read = NextLineExcept(stream, IsComment);
+    const CString read = NextLineExcept(stream, Corvane::IsCommentLine);
     line = WithoutLineEnd(read);
     return !read.IsEmpty();
 }
 
 void fgets_skip_comment(wchar_t* buffer, int size, FILE* stream) {
-    const CString line = NextLineExcept(stream, IsComment);
+    const CString line = NextLineExcept(stream, Corvane::IsCommentLine);
     Corvane::CopyText(buffer, std::max(size, 0), line == L"\n" ? L"" : line.View());
 }
 

@@ -7,7 +7,9 @@
 #include <cstdio>
 
 namespace Corvane {
-/// The next line that does not begin with "##" or "//", whole and without its line end. False when none is left.
+/// Whether the line begins with "##" or "//".
+CORVANE_API bool IsCommentLine(const CString& line);
+/// The next line that is no comment, whole and without its line end. False when none is left.
 CORVANE_API bool ReadDataLine(FILE* stream, CString& line);
 }  // namespace Corvane
 
