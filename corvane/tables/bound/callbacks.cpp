@@ -152,5 +152,6 @@ CPoint CEasyTableWnd::TiShiShift(int hang, int lie) {
 
 void CEasyTableWnd::DrawContent(CDC* pDC) {
     const auto pass = BeginCellPass();
+    m_index.CatchUp(m_arCell);
     CTableWnd::DrawContent(pDC);
 }

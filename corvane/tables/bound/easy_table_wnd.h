@@ -147,7 +147,7 @@ public:
     void DrawBmpTitle_New(CDC* pDC, UINT id);
 
     /// Keep the result while asking about many cells: it makes places without a cell as quick to find as the others.
-    [[nodiscard]] Corvane::CellIndex::Pass BeginCellPass() { return {m_index, m_arCell}; }
+    [[nodiscard]] Corvane::CellIndex::Pass BeginCellPass() { return Corvane::CellIndex::Pass(m_index); }
 
     // The grid's questions, answered from the cells.
 

@@ -3,29 +3,14 @@
 #include <corvane/foundation/text/string_lists.h>
 #include <corvane/tables/bound/easy_table_wnd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
-struct Piece {
-    int hang;
-    int lie;
-    CString text;
-    const void* variable = nullptr;
-};
-
-/// The text's lines and tab-separated cells, laid out from a place on.
-std::vector<Piece> PiecesOf(const CString& text, int hang, int lie) {
-    CStringArray lines;
-    CompartString2(text, lines, L"\r\n");
-    if (lines[lines.GetUpperBound()].IsEmpty()) lines.RemoveAt(lines.GetUpperBound());
-
-    std::vector<Piece> pieces;
-    for (int row = 0; row < lines.GetSize(); ++row) {
-        CStringArray cells;
-        CompartString2(lines[row], cells, L"\t");
-        for (int i = 0; i < cells.GetSize(); ++i) pieces.push_back({hang + row, lie + i, std::move(cells[i])});
-    }
+CStringArray Cut(const CString& text, const wchar_t* separator) {
+    CStringArray pieces;
+    CompartString2(text, pieces, separator);
     return pieces;
 }
 
@@ -35,14 +20,25 @@ int CEasyTableWnd::DealMenuCmdPaste_New() {
     CloseEditor();
     const std::optional<CString> text = Corvane::ClipboardText();
     if (!text || text->IsEmpty()) return 0;
+    CStringArray lines = Cut(*text, L"\r\n");
+    if (lines[lines.GetUpperBound()].IsEmpty()) lines.RemoveAt(lines.GetUpperBound());
 
-    // The targets are settled first: a host that updates the table after each change also sorts it again.
     const auto pass = BeginCellPass();
-    std::vector<Piece> pieces = PiecesOf(*text, m_nCurHang, m_nCurLie);
-    for (Piece& piece : pieces) piece.variable = VariableAt(piece.hang, piece.lie);
-    for (Piece& piece : pieces) {
-        FollowVariable(piece.variable, piece.hang, piece.lie);
-        PastePiece(piece.hang, piece.lie, piece.text);
+    const int firstHang = m_nCurHang, firstLie = m_nCurLie;
+    const int width = std::max(AddedColumnCount() - firstLie + 1, 0);
+    // In a sorted table the targets are settled first, since a host that updates it after each change moves the rows.
+    std::vector<const void*> variables;
+    for (int line = 0; m_bTitleSort && line < lines.GetSize(); ++line) {
+        for (int i = 0; i < width; ++i) variables.push_back(VariableAt(firstHang + line, firstLie + i));
+    }
+
+    for (int line = 0; line < lines.GetSize(); ++line) {
+        const CStringArray pieces = Cut(lines[line], L"\t");
+        for (int i = 0; i < std::min(pieces.GetSize(), width); ++i) {
+            int hang = firstHang + line, lie = firstLie + i;
+            if (!variables.empty()) FollowVariable(variables[line * width + i], hang, lie);
+            PastePiece(hang, lie, pieces[i]);
+        }
     }
     Invalidate();
     return 1;

@@ -89,17 +89,13 @@ void CEasyTableWnd::SortRows(int lie) {
     lie = std::max(std::min(lie, ColumnCount()), 1);
     const auto pass = BeginCellPass();
     std::vector<SortKey> keys;
+    keys.reserve(std::max(m_nHangNum, 0));
     for (int hang = 1; hang <= m_nHangNum; ++hang) {
         keys.emplace_back(CPxNode{hang, GetHangLieString(hang, lie), SortKindOf(FindCell(hang, lie))});
     }
 
-    const int rows = static_cast<int>(keys.size());
-    std::vector<int> newRowOf(rows + 1);
+    std::vector<int> newRows(keys.size());
     int row = 0;
-    for (const SortKey* const key : Sorted(keys, m_bSortUp)) newRowOf[key->m_nHang] = ++row;
-    // Writable access, which tells the index that places have changed.
-    for (void*& entry : m_arCell) {
-        auto* const cell = static_cast<CETCell*>(entry);
-        if (cell && cell->m_nHang >= 1 && cell->m_nHang <= rows) cell->m_nHang = newRowOf[cell->m_nHang];
-    }
+    for (const SortKey* const key : Sorted(keys, m_bSortUp)) newRows[key->m_nHang - 1] = ++row;
+    m_index.MoveRows(m_arCell, newRows);
 }

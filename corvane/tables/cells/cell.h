@@ -69,25 +69,37 @@ public:
     /// Different for every cell ever made, unlike its address.
     std::uint64_t Serial() const { return m_nSerial; }
 
+    // What every display and entry reads comes first and close together: a long table has more cells than a
+    // processor's cache holds.
+
     int m_nHang = 1;  ///< The row; 0 for a title.
     int m_nLie = 1;   ///< The column that it was added in.
     ETCELL_STATE m_eState = ETCS_EDIT;
-    CPtrArray m_arReact;  ///< `CETReact*`, owned.
-
-    // The value.
     int m_nType = Int;
     void* m_pData = nullptr;
-    int m_bCString = 0;  ///< A text is a `CString`, not a character buffer.
-    /// The size of such a buffer with its terminator; a longer text is cut.
-    std::size_t m_nCapacity = Corvane::TextBuffer::AssumedCapacity;
-    CString m_strFormat;
-    float m_fFactor = 1;  ///< A float or double is shown multiplied by this.
-    double m_dMin = -1e30;
-    double m_dMax = 1e30;
     int* m_pModFlag = nullptr;
     CETControl* m_pControl = nullptr;  ///< The shared list of choices. Borrowed.
     int m_bComb = 0;                   ///< It has a list, so pasting passes over it.
-    CString m_strText;                 ///< Fixed text.
+    int m_bButton = 0;
+    CWnd* m_pMsgWnd = nullptr;  ///< Is told when showing a rebar text has rewritten it.
+    int m_nGangJinType = NoRebar;
+    float m_fFactor = 1;  ///< A float or double is shown multiplied by this.
+    double m_dMin = -1e30;
+    double m_dMax = 1e30;
+    CString m_strFormat;
+    CPtrArray m_arReact;  ///< `CETReact*`, owned.
+
+private:
+    const std::uint64_t m_nSerial;
+
+public:
+    // Text cells.
+    int m_bCString = 0;  ///< The variable is a `CString`, not a character buffer.
+    /// The size of such a buffer with its terminator; a longer text is cut.
+    std::size_t m_nCapacity = Corvane::TextBuffer::AssumedCapacity;
+    CString m_strText;  ///< Fixed text.
+
+    // Check cells.
     CString m_strUnCheck;
     CString m_strCheck;
     int m_nCheckImage[2] = {};  ///< Unchecked and checked; see `CTableWnd::GetCheckImage`.
@@ -98,7 +110,6 @@ public:
     int m_bMutiLine = 0;
     int m_bUnderLine = 0;
     int m_bEscape = 1;  ///< The text is marked up for `Draw_Text_Ext`.
-    int m_bButton = 0;
     int m_nButtonID = 0;
 
     // The hint. The texts ending in Ex are appended to their namesakes.
@@ -109,12 +120,10 @@ public:
     UINT m_nTiShiBmp = 0;
     CPoint m_ptTiShi;  ///< Moves the hint.
 
-    // Rebar handling; see `CGangJinBase`.
-    int m_nGangJinType = NoRebar;
-    int m_nGangJinArg1 = 0;     ///< The converter's first setting.
-    int m_nGangJinArg2 = 2;     ///< Its second.
-    int m_nGangJinArg3 = 2;     ///< The highest grade that is stored.
-    CWnd* m_pMsgWnd = nullptr;  ///< Is told when showing a rebar text has rewritten it.
+    // For the rebar converter; see `CGangJinBase`.
+    int m_nGangJinArg1 = 0;  ///< Its first setting.
+    int m_nGangJinArg2 = 2;  ///< Its second.
+    int m_nGangJinArg3 = 2;  ///< The highest grade that is stored.
 
     // For the host's own use.
     CString m_strExtra;
@@ -146,6 +155,4 @@ private:
 
     std::optional<std::partial_ordering> CompareWith(const CString& operand) const;
     int Evaluate(CString expression, bool& reported) const;
-
-    const std::uint64_t m_nSerial;
 };
