@@ -1,4 +1,5 @@
 // Pasting spreadsheet text from the real clipboard.
+#include <corvane/foundation/text/clipboard.h>
 #include <tests/tables/sample_table.h>
 
 using namespace Corvane::Testing;
@@ -72,4 +73,12 @@ TEST(Paste, LinesStayTogetherWhenEachChangeSortsAgain) {
     PasteAt(table, 1, 2, L"8\t80\r\n7\t70\r\n");
     EXPECT_THAT(keys, ElementsAre(8, 7));
     EXPECT_THAT(others, ElementsAre(80, 70));
+}
+
+TEST(Clipboard, TheFixedBufferGetsTheStartOfALongText) {
+    HostWindow host;
+    std::wstring buffer(5001, L'!');
+    CopyToClipboard(host, std::wstring(6000, L'x'));
+    EXPECT_EQ(GetClipBoard(buffer.data()), 1);
+    EXPECT_EQ(buffer, std::wstring(4999, L'x') + L'\0' + L'!');
 }
