@@ -13,12 +13,6 @@ namespace {
 /// A higher number in a file is not followed, so that the counter keeps room to grow.
 constexpr int HighestFollowedNumber = 1'000'000'000;
 
-void CatchUp(DXF& document, const wchar_t* blockName) {
-    if (!IsDimensionBlockName(blockName)) return;
-    const int number = ParseInt(blockName + 2);
-    if (number <= HighestFollowedNumber) document.m_nDimBlockCount = std::max(document.m_nDimBlockCount, number);
-}
-
 }  // namespace
 
 bool IsDimensionBlockName(const wchar_t* name) {
@@ -30,13 +24,10 @@ void NameNextDimensionBlock(DXF& document, wchar_t (&name)[EntityNameSize]) {
     CopyText(name, Format(L"*D%d", document.m_nDimBlockCount));
 }
 
-void CatchUpDimensionCounter(DXF& document) {
-    for (void* item : document.m_BlockList) CatchUp(document, static_cast<ACAD_BLOCK*>(item)->m_szName);
-    // A streamed file has dimensions without their blocks; those must not come to show a later one's.
-    for (void* item : document.m_EntityList) {
-        ACAD_ENTITY& entity = Adopted(item, document);
-        if (entity.GetType() == ENTITY_DIMENSION) CatchUp(document, static_cast<ACAD_DIMENSION&>(entity).m_szBlockName);
-    }
+void CatchUpDimensionCounter(DXF& document, const wchar_t* blockName) {
+    if (!IsDimensionBlockName(blockName)) return;
+    const int number = ParseInt(blockName + 2);
+    if (number <= HighestFollowedNumber) document.m_nDimBlockCount = std::max(document.m_nDimBlockCount, number);
 }
 
 }  // namespace Corvane

@@ -25,8 +25,9 @@ Item& AppendTo(CPtrList& list, std::unique_ptr<Item> item) {
 /// Uses up the next "*D" number and stores its name.
 void NameNextDimensionBlock(DXF& document, wchar_t (&name)[EntityNameSize]);
 
-/// Raises the "*D" counter to the highest number among the document's blocks and dimensions.
-void CatchUpDimensionCounter(DXF& document);
+/// Raises the "*D" counter to the number in a block name that was loaded. The names that dimensions give count too: a
+/// streamed file has dimensions without their blocks, and those must not come to show a later one's.
+void CatchUpDimensionCounter(DXF& document, const wchar_t* blockName);
 
 /// Whether the name begins as those of dimension blocks do.
 bool IsDimensionBlockName(const wchar_t* name);

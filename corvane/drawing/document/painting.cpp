@@ -15,6 +15,19 @@ int g_bDXFPrintColor = 0;
 
 namespace {
 
+/// Has the processor fetch what drawing reads of an entity: its start, its linetype name, and the geometry that follows
+/// the common fields. A large drawing does not fit the caches, and these lie too far apart to come together.
+void FetchAhead(const void* item) {
+    constexpr std::size_t CacheLine = 64;
+    const auto* entity = static_cast<const ACAD_ENTITY*>(item);
+    const auto* geometry = reinterpret_cast<const char*>(entity + 1);
+    __builtin_prefetch(entity);
+    __builtin_prefetch(entity->m_szLayer);
+    __builtin_prefetch(entity->m_szLType);
+    __builtin_prefetch(geometry);
+    __builtin_prefetch(geometry + CacheLine);
+}
+
 /// One drawing of the plan. Labels are held back, so that they come to lie on top.
 class PlanPainter {
 public:
@@ -55,8 +68,10 @@ private:
 
     template <class Predicate>
     void PaintList(Predicate isInView) {
-        for (void* item : m_document.m_EntityList) {
-            ACAD_ENTITY& entity = Adopted(item, m_document);
+        const CPtrList& list = m_document.m_EntityList;
+        for (POSITION next = list.GetHeadPosition(); next;) {
+            ACAD_ENTITY& entity = Adopted(list.GetNext(next), m_document);
+            if (next) FetchAhead(list.GetAt(next));
             if (!IsSwitchedOff(entity) && isInView(entity)) PaintEntity(entity);
         }
     }

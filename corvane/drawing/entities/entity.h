@@ -1,6 +1,7 @@
 // The base of all drawing entities: what they hold in common and the operations that each of them answers.
 #pragma once
 
+#include <corvane/drawing/entities/bulk_memory.h>
 #include <corvane/drawing/entities/groups/group.h>
 #include <corvane/framework/core/win32.h>
 #include <corvane/geometry/shapes/point.h>
@@ -55,7 +56,7 @@ inline constexpr wchar_t LinetypeByLayer[] = L"BYLAYER";
 CORVANE_API int NewEntityHandle();
 
 /// Angles `a` and `b` are the view angles of the axonometric projection, in radians; the plan is (0, pi / 2).
-class CORVANE_API ACAD_ENTITY {
+class CORVANE_API ACAD_ENTITY : public BulkAllocated {
 public:
     ACAD_ENTITY() = default;
     ACAD_ENTITY(const ACAD_ENTITY&) = default;

@@ -28,6 +28,10 @@ public:
         bool ReadRecord(GroupReader& reader);
         void WriteTo(GroupWriter& writer, DxfForm form) const;
 
+        /// Vertices share the entities' memory; see `BulkLoad`.
+        static void* operator new(std::size_t size) { return BulkAllocated::operator new(size); }
+        static void operator delete(void* vertex) noexcept { BulkAllocated::operator delete(vertex); }
+
         DxfPoint m_ptPosition;
         double m_dStartWidth = 0;  ///< The width at this vertex.
         double m_dEndWidth = 0;    ///< The width at the next vertex.

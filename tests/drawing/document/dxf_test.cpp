@@ -156,6 +156,23 @@ TEST(DxfReading, TablesGrowAndKeepTheirFirstRecord) {
     }
 }
 
+TEST(DxfReading, TheEntitiesOfALargeFileAreDeletedLikeAnyOther) {
+    std::string lines;
+    for (int i = 0; i < 3000; ++i) lines += "  0|LINE| 10|" + std::to_string(i) + "|";
+    Drawing drawing;
+    ASSERT_EQ(drawing.Read_FileDxf_To_Mem(Source(Section("TABLES", "") + Section("ENTITIES", lines))), 1);
+    for (int i = 0; i < 3000; i += 7) ASSERT_EQ(EntityAt<ACAD_LINE>(drawing.m_EntityList, i).m_ptStart.x, i);
+
+    std::unique_ptr<ACAD_LINE> taken(static_cast<ACAD_LINE*>(drawing.m_EntityList.RemoveTail()));
+    drawing.Clear();
+    EXPECT_EQ(taken->m_ptStart.x, 2999);
+    const void* const place = taken.get();
+    taken.reset();
+    MEMORY_BASIC_INFORMATION memory{};
+    VirtualQuery(place, &memory, sizeof memory);
+    EXPECT_EQ(memory.State, DWORD{MEM_FREE});
+}
+
 TEST(DxfReading, MissingSectionsAreReported) {
     const std::pair<std::string, std::wstring> cases[] = {
         {"0|SECTION|2|TABLES|0|ENDSEC|0|SECTION|2|ENTITIES|0|ENDSEC|", L"读入表段时错误"},

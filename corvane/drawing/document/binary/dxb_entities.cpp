@@ -116,4 +116,5 @@ void CDxbFile::Fields(ACAD_DIMENSION& dimension) {
              dimension.m_dLeaderLength, dimension.m_dRotation);
     m_fields(dimension.m_dDimScale, dimension.m_dDimLFac, dimension.m_szTextPosition, dimension.m_nDimJust,
              dimension.m_nDimFit, dimension.m_nDimTad);
+    if (m_fields.IsLoading()) CatchUpDimensionCounter(*m_pDxf, dimension.m_szBlockName);
 }

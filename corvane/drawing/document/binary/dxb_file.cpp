@@ -22,6 +22,7 @@ int CountOf(RecordTable<Record> table) {
 
 bool LoadDrawing(CDxbFile& file) {
     try {
+        const BulkLoad load;
         return file.Drawing();
     } catch (const std::bad_alloc&) {
         return false;
@@ -96,6 +97,7 @@ void CDxbFile::Fields(ACAD_DIMSTYLE& style) {
 void CDxbFile::Blocks() {
     ListFields<ACAD_BLOCK>(m_fields, m_pDxf->m_BlockList, [this](ACAD_BLOCK& block) {
         m_fields(block.m_szName, block.m_nFlags, block.m_ptBase);
+        if (m_fields.IsLoading()) CatchUpDimensionCounter(*m_pDxf, block.m_szName);
         Entities(block.m_EntityList);
     });
 }
@@ -121,10 +123,7 @@ int LoadDxb(DXF* document, const wchar_t* path, int currentLayout) {
     }
     const double formerScale = document->m_dLTScale;
     document->Clear();
-    if (LoadDrawing(file)) {
-        CatchUpDimensionCounter(*document);
-        return 1;
-    }
+    if (LoadDrawing(file)) return 1;
     document->Clear();
     document->m_dLTScale = formerScale;
     ResetTables(*document);

@@ -98,6 +98,7 @@ public:
 
     /// Reads the whole file. The result is the complaint about it, or null.
     const wchar_t* ReadDrawing() {
+        const BulkLoad load;
         ReadHeader();
         if (!ReadTables()) return L"读入表段时错误";
         if (FindSection("BLOCKS")) ReadBlocks();
@@ -155,6 +156,7 @@ private:
         while (FindBlock()) {
             auto block = std::make_unique<ACAD_BLOCK>();
             if (!Read(*block)) return;
+            CatchUpDimensionCounter(m_document, block->m_szName);
             AppendTo(m_document.m_BlockList, std::move(block));
         }
     }
@@ -163,6 +165,8 @@ private:
         while (std::unique_ptr<ACAD_ENTITY> entity = NewEntity(FindEntity())) {
             if (!Read(*entity)) return;
             if (entity->GetType() == ENTITY_TEXT && static_cast<ACAD_TEXT&>(*entity).IsEmpty()) continue;
+            if (entity->GetType() == ENTITY_DIMENSION)
+                CatchUpDimensionCounter(m_document, static_cast<ACAD_DIMENSION&>(*entity).m_szBlockName);
             AppendTo(m_document.m_EntityList, std::move(entity));
         }
     }
@@ -239,7 +243,6 @@ int DXF::Read_FileDxf_To_Mem(FILE* stream) {
     if (!Open_MemDxf()) return 0;
     m_nMode = ModeReading;
     const wchar_t* complaint = SectionReader(*this, stream).ReadDrawing();
-    CatchUpDimensionCounter(*this);
     if (complaint) tell_error(Report::Error, complaint);
     return !complaint;
 }
