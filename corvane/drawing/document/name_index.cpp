@@ -15,10 +15,11 @@ unsigned HashOf(const wchar_t* name) {
 
 ACAD_LAYER* NameIndex::FindLayer(ACAD_LAYER* layers, int count, const wchar_t* name) {
     if (!layers || !name) return nullptr;
+    if (m_lastLayer < count && SameName(layers[m_lastLayer].m_szName, name)) return layers + m_lastLayer;
     int& place = m_layerPlaces[HashOf(name) % m_layerPlaces.size()];
-    if (place < count && SameName(layers[place].m_szName, name)) return layers + place;
-    ACAD_LAYER* found = FindRecord(layers, count, name);
-    if (found) place = static_cast<int>(found - layers);
+    const bool isStillThere = place < count && SameName(layers[place].m_szName, name);
+    ACAD_LAYER* found = isStillThere ? layers + place : FindRecord(layers, count, name);
+    if (found) m_lastLayer = place = static_cast<int>(found - layers);
     return found;
 }
 
@@ -44,7 +45,7 @@ ACAD_BLOCK* NameIndex::FindBlock(const CPtrList& blocks, const wchar_t* name) {
 
 void NameIndex::BeginWalk() {
     // A layer renamed since the last walk may now be the first of its name.
-    if (m_walks++ == 0) m_layerPlaces.fill(0);
+    if (m_walks++ == 0) Forget();
 }
 
 void NameIndex::EndWalk() {
@@ -53,6 +54,7 @@ void NameIndex::EndWalk() {
 
 void NameIndex::Forget() {
     m_layerPlaces.fill(0);
+    m_lastLayer = 0;
     ForgetBlocks();
 }
 

@@ -26,6 +26,7 @@ private:
     void ForgetBlocks();
 
     std::array<int, 1024> m_layerPlaces{};  ///< By the hash of a name, where it was last found.
+    int m_lastLayer = 0;                    ///< Drawing an entity asks for its layer several times in a row.
     int m_walks = 0;
     std::unordered_map<std::wstring_view, ACAD_BLOCK*> m_blocks;
     POSITION m_lastIndexed = nullptr;  ///< The index grows along the list only as far as searches have had to go.

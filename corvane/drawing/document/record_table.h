@@ -9,13 +9,6 @@
 
 namespace Corvane {
 
-/// Whether two names are equal. It is called for every entity drawn, and nearly all names are short.
-inline bool SameName(const wchar_t* a, const wchar_t* b) {
-    for (; *a == *b; ++a, ++b)
-        if (!*a) return true;
-    return false;
-}
-
 /// The first of `count` records that has the name, or null.
 template <class Record>
 Record* FindRecord(Record* records, int count, const wchar_t* name) {

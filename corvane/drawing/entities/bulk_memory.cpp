@@ -93,9 +93,13 @@ Slabs& TheSlabs() {
 
 }  // namespace
 
-BulkLoad::BulkLoad() { TheSlabs().BeginLoad(); }
+BulkLoad::BulkLoad() {
+    TheSlabs().BeginLoad();
+}
 
-BulkLoad::~BulkLoad() { TheSlabs().EndLoad(); }
+BulkLoad::~BulkLoad() {
+    TheSlabs().EndLoad();
+}
 
 void* BulkAllocated::operator new(std::size_t size) {
     void* object = TheSlabs().Cut(size);

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cwchar>
 
 namespace Corvane {
 namespace {
@@ -172,7 +171,7 @@ ACAD_LAYER* ACAD_ENTITY::GetLayer(const wchar_t* name) {
 
 ACAD_LTYPE* ACAD_ENTITY::GetLType(const wchar_t* name) {
     if (!m_pDxf || !name) return nullptr;
-    if (std::wcscmp(name, LinetypeByLayer) == 0) {
+    if (SameName(name, LinetypeByLayer)) {
         const ACAD_LAYER* layer = GetLayer(m_szLayer);
         if (!layer) return nullptr;
         name = layer->m_szLType;

@@ -9,7 +9,6 @@
 #include <corvane/framework/core/numbers.h>
 
 #include <algorithm>
-#include <cwchar>
 
 namespace Corvane {
 namespace {
@@ -21,7 +20,7 @@ double DocumentLinetypeScale(const DXF* owner) {
 }  // namespace
 
 bool IsContinuous(const ACAD_LTYPE& linetype) {
-    return std::wcscmp(linetype.m_szName, L"CONTINUOUS") == 0;
+    return SameName(linetype.m_szName, L"CONTINUOUS");
 }
 
 DashPattern::DashPattern(const ACAD_LTYPE& linetype, CFCoor& coor, double scale, const DXF* owner) {
@@ -60,7 +59,7 @@ void Stroke::Circle(const RECT& bounds, POINT first, POINT opposite) {
 
 bool Stroke::IsComplex() const {
     // Most entities take their layer's linetype, and that is much quicker to rule out.
-    return std::wcscmp(m_Entity.m_szLType, LinetypeByLayer) != 0 && IsComplexLineType(m_Entity.m_szLType);
+    return !SameName(m_Entity.m_szLType, LinetypeByLayer) && IsComplexLineType(m_Entity.m_szLType);
 }
 
 void Stroke::ComplexLine(CDC* dc, const DxfPoint& from, const DxfPoint& to, double dx, double dy) {

@@ -189,8 +189,8 @@ TEST(DxfReading, MissingSectionsAreReported) {
 }
 
 TEST(DxfReading, StepByStep) {
-    const Source source(Section("HEADER", "  9|$LTSCALE| 40|0.3|") + Section("TABLES", LayerTable(2)) +
-                        Section("BLOCKS", "  0|BLOCK|  2|B|  0|ENDBLK|  5|1F|") +
+    const Source source("A stray line|" + Section("HEADER", "  9|$LTSCALE| 40|0.3|") +
+                        Section("TABLES", LayerTable(2)) + Section("BLOCKS", "  0|BLOCK|  2|B|  0|ENDBLK|  5|1F|") +
                         Section("ENTITIES", "  0|INSERT|  2|B|  0|ELLIPSE| 10|9|  0|LINE| 10|4|"));
     Drawing drawing;
     drawing.m_pFile = source;

@@ -5,6 +5,9 @@
 #include <corvane/drawing/entities/groups/group_reader.h>
 #include <corvane/foundation/files/file_handle.h>
 #include <corvane/foundation/messages/messages.h>
+#include <corvane/foundation/text/line_reader.h>
+
+#include <optional>
 
 using namespace Corvane;
 
@@ -23,20 +26,29 @@ constexpr TableKind Layers{"LAYER", L"Num_Layer Error !", L"Out of Memery When R
 constexpr TableKind Styles{"STYLE", L"Num_Style Error !", L"Out of Memery When Read Style!"};
 constexpr TableKind DimStyles{"DIMSTYLE", L"Num_DimStyle Error !", L"Out of Memery When Read DimStyle!"};
 
+/// The place behind a section's name. The search goes by lines, so that a stray line earlier in the file does no harm.
+std::optional<std::int64_t> SectionStart(FILE* stream, std::string_view name) {
+    const std::string_view opening[] = {"  0", "SECTION", "  2", name};
+    LineReader lines(stream);
+    lines.Seek(0);
+    std::size_t matched = 0;
+    while (const std::optional<std::string_view> line = lines.NextBytes()) {
+        // Before the very first code there may be a byte order mark.
+        matched = *line == opening[matched] ? matched + 1 : line->ends_with(opening[0]);
+        if (matched == std::size(opening)) return lines.Tell();
+    }
+    return std::nullopt;
+}
+
 /// The reading steps, on one buffered pass over a stream.
 class SectionReader {
 public:
     SectionReader(DXF& document, FILE* stream) : m_document(document), m_groups(stream) {}
 
     bool FindSection(std::string_view name) {
-        m_groups.Seek(0);
-        bool opened = false;
-        while (const Group* group = m_groups.Next()) {
-            if (opened && group->Is(GroupCode::Name, name)) return true;
-            // Before the very first code line there may be a byte order mark.
-            opened = group->value == "SECTION" && group->codeLine.ends_with("  0");
-        }
-        return false;
+        const std::optional<std::int64_t> start = SectionStart(m_groups.ReleaseStream(), name);
+        if (start) m_groups.Seek(*start);
+        return start.has_value();
     }
 
     bool ReadHeader() {

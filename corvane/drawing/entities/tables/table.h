@@ -12,6 +12,13 @@ namespace Corvane {
 class GroupReader;
 class GroupWriter;
 
+/// Whether two names are equal. It is called for every entity drawn, and nearly all names are short.
+inline bool SameName(const wchar_t* a, const wchar_t* b) {
+    for (; *a == *b; ++a, ++b)
+        if (!*a) return true;
+    return false;
+}
+
 /// A record of the LTYPE, LAYER, STYLE or DIMSTYLE table. A document keeps each table as an array of the concrete
 /// class, so records are never deleted through this base.
 class CORVANE_API ACAD_TABLE {
