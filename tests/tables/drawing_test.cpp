@@ -192,3 +192,19 @@ TEST_F(Drawing, ThePictureChooserFramesTheClickedPictureAlone) {
     EXPECT_EQ(CSize(chooser.m_nHangNum, chooser.m_nHangHeight), CSize(2, 20));
     EXPECT_THROW(chooser.SetData(&chosen, pictures.data(), 0, 1), CInvalidArgException);
 }
+
+TEST_F(Drawing, AShiftedColumnSitsBetweenTheRowsAndHasOneCellLess) {
+    const UINT shifted[] = {2, 0xFFFFFFFF};
+    int value = 0;
+    SampleTable table(2, 3);
+    table.SetLieShift(shifted);
+    table.AddInt(1, 2, &value)->SetBkColor(kGreen);
+    table.AddInt(2, 2, &value)->SetBkColor(kBlue);
+    table.Show(host);
+    Draw(table);
+    EXPECT_EQ(CountIn({180, 32, 181, 50}, kGreen), 18);
+    EXPECT_EQ(canvas.At(180, 30), table.m_crGrib);
+    EXPECT_EQ(canvas.Count(kBlue), 0);
+    ClickCell(table, 2, 2);
+    EXPECT_FALSE(table.m_edit.IsWindowVisible());
+}
