@@ -1,0 +1,157 @@
+// Dimensions of a construction drawing: those made of plain entities, and real DIMENSION entities.
+#include <corvane/drawing/document/builder/drafting.h>
+#include <corvane/drawing/document/entity_calls.h>
+#include <corvane/foundation/messages/messages.h>
+#include <corvane/foundation/text/encoding.h>
+
+using namespace Corvane;
+
+namespace {
+
+constexpr float kShortest = 0.0001f, kDiagonal = 0.7071068f;
+constexpr int kRotated = 0, kAligned = 1;
+
+float WithinTurn(float degrees) {
+    const float reduced = std::fmod(degrees, 360.0f);
+    return reduced < 0 ? reduced + 360 : reduced;
+}
+
+/// The given text or, for null, the length; kept in the builder.
+const wchar_t* DimensionText(CBase_SGT& builder, const wchar_t* text, float length, int decimals) {
+    if (!text) CopyText(builder.m_szFormat, Format(L"%%.%df", std::clamp(decimals, 0, 20)));
+    CopyText(builder.m_szText, text ? CString(text) : Format(builder.m_szFormat, length));
+    return builder.m_szText;
+}
+
+/// Points are in builder coordinates: the two that are measured, one on the dimension line, and the text's.
+ACAD_DIMENSION* WriteDimension(CBase_SGT& builder, int type, std::array<CFPoint, 4> points, const wchar_t* text,
+                               const wchar_t* styleName) {
+    auto& [from, to, onLine, textAt] = points;
+    ACAD_DIMSTYLE* style = builder.FindDimStyle(styleName);
+    if (style) style->DIMSCALE = builder.m_fTextScale;
+    const float angle = WithinTurn(Frame(from, to).Angle() + builder.m_fRotate);
+    text = DimensionText(builder, text, Length(from, to), style ? style->DIMDEC : builder.m_nDimDecimals);
+    builder.SetCurColor(builder.m_strDimColor);
+    for (CFPoint& point : points) builder.Convert_XY(point.x, point.y);
+    return builder.Write_Dimension(styleName, onLine.x, onLine.y, 0, textAt.x, textAt.y, 0, 0, 0, 0, type, text, from.x,
+                                   from.y, 0, to.x, to.y, 0, 0, 0, 0, 0, 0, 0, 0, angle, builder.m_fBiLiChi, 1, L"TC",
+                                   builder.m_strLayer, builder.m_strColor, builder.m_strLType);
+}
+
+}  // namespace
+
+void CBase_SGT::Cal_Text_Position(int above, float length, float textWidth, float& x, float& y) const {
+    const int place = length > textWidth ? 0 : m_nDimTextOut;
+    const float besideTick = 0.6f * m_fDimTickLen * kDiagonal, line = m_fDimTextGap + m_fDimTextHeight;
+    x = length / 2 - textWidth / 2;
+    if (place & TextBelow) {
+        y = -m_fDimExtOver - line;
+    } else if (place & TextAbove) {
+        y = line;
+    } else if (place & (TextLeft | TextRight)) {
+        x = place & TextLeft ? -textWidth - besideTick : length + besideTick;
+        y = m_fDimTextGap;
+    } else {
+        y = above ? m_fDimTextGap : -line;
+    }
+}
+
+void CBase_SGT::Draw_Dim_Polar(float x, float y, float length, const wchar_t* text, float angle, int above, int side) {
+    if (std::abs(length) < kShortest) return;
+    if (!text) text = DimensionText(*this, nullptr, length, m_nDimDecimals);
+    SetCurColor(m_strDimColor);
+    angle = WithinTurn(angle);
+    const Frame line(Frame({x, y}, Radians(angle)).At(0, -m_fDimOffset), Radians(angle));
+
+    const Drafter draft(*this);
+    for (const auto& [u, reach] : {std::pair(0.0f, m_fDimExtLen1), std::pair(length, m_fDimExtLen2)})
+        draft.Line(line.At(u, side ? -m_fDimExtOver : -reach), line.At(u, side ? reach : m_fDimExtOver));
+    draft.Line(line.At(0, 0), line.At(length, 0));
+    const float tick = 0.5f * m_fDimTickLen * kDiagonal;
+    for (const float u : {0.0f, length})
+        draft.Stroke(line.At(u - tick, -tick), line.At(u + tick, tick), m_fDimTickWidth);
+    float u = 0, v = 0;
+    Cal_Text_Position(above, length, TextWidth(*this, text, m_fDimTextHeight), u, v);
+    draft.Text(line.At(u, v), m_fDimTextHeight, angle, text);
+}
+
+void CBase_SGT::Draw_Dim_Polar(float x, float y, float length, float angle, int above, int side) {
+    Draw_Dim_Polar(x, y, length, nullptr, angle, above, side);
+}
+
+void CBase_SGT::Draw_Dim_Points(float x1, float y1, float x2, float y2, const wchar_t* text, int above, int side) {
+    const CFPoint from(x1, y1), to(x2, y2);
+    Draw_Dim_Polar(x1, y1, Length(from, to), text, Frame(from, to).Angle(), above, side);
+}
+
+void CBase_SGT::Draw_Dim_Points(float x1, float y1, float x2, float y2, int above, int side) {
+    Draw_Dim_Points(x1, y1, x2, y2, nullptr, above, side);
+}
+
+ACAD_DIMENSION* CBase_SGT::Draw_AlignedDim(float x1, float y1, float x2, float y2, float x3, float y3,
+                                           const wchar_t* text, const wchar_t* style) {
+    if (FindDimStyle(style))
+        return WriteDimension(*this, kAligned, {{{x1, y1}, {x2, y2}, {x3, y3}, {x3, y3}}}, text, style);
+    tell_error1(Report::Note, L"没有找到尺寸样式%s!", style);
+    return nullptr;
+}
+
+void CBase_SGT::Draw_Dim_Points_deviz(float x1, float y1, float x2, float y2, const wchar_t* style, const wchar_t* text,
+                                      int, int) {
+    WriteDimension(*this, kRotated, {{{x1, y1}, {x2, y2}, {x1, y1}, {(x1 + x2) / 2, (y1 + y2) / 2}}}, text, style);
+}
+
+void CBase_SGT::Draw_Dim_Polar_deviz(float x, float y, float length, const wchar_t* style, const wchar_t* text,
+                                     float angle, int, int) {
+    const CFPoint end = Frame({x, y}, Radians(angle)).At(length, 0);
+    Draw_Dim_Points_deviz(x, y, end.x, end.y, style, text, 0, 0);
+}
+
+void CBase_SGT::Draw_Dim_Points_deviz(int count, const float* x, const float* y, const wchar_t* style, int reverse, int,
+                                      int) {
+    for (int from = 0; x && y && from + 1 < count; ++from) {
+        const int start = reverse ? from + 1 : from, end = reverse ? from : from + 1;
+        Draw_Dim_Points_deviz(x[start], y[start], x[end], y[end], style, nullptr, 0, 0);
+    }
+}
+
+int CBase_SGT::Add_DimBlock(const wchar_t* name, float width, float size, int flags, float x, float y, float z,
+                            const wchar_t* layer, const wchar_t*, const wchar_t* linetype) {
+    const auto placed = [&](float offset) {
+        CFPoint point(x + offset, y + offset);
+        Convert_XY(point.x, point.y);
+        return DxfPoint{point.x, point.y, z};
+    };
+    auto tick = std::make_unique<ACAD_POLYLINE>();
+    if (!SetAttributes(*this, *tick, layer, CString(m_strDimColor) == L"BYLAYER" ? 0 : ColourFromText(m_strDimColor),
+                       linetype))
+        return 0;
+    SetCurColor(m_strDimColor);
+    tick->m_dStartWidth = tick->m_dEndWidth = width * m_fScale;
+    for (const float sign : {-1, 1}) tick->AddVertex(placed(sign * size * kDiagonal / 2));
+
+    auto block = std::make_unique<ACAD_BLOCK>();
+    CopyText(block->m_szName, name);
+    block->m_nFlags = flags;
+    block->m_ptBase = placed(0);
+    AppendTo(block->m_EntityList, std::move(tick));
+    AppendTo(m_BlockList, std::move(block));
+    return 1;
+}
+
+void CBase_SGT::Draw_DimJiaoDu(float x, float y, float startAngle, float endAngle, const wchar_t* text, float radius) {
+    constexpr float kOvershoot = 3;
+    if (std::abs(endAngle - startAngle) < 1) return;
+    const Drafter draft(*this, m_strDimColor);
+    const CFPoint vertex = draft.Placed(x, y);
+    draft.UsePaperSizes();
+    const float arcRadius = (radius - kOvershoot) * m_fBiLiChi;
+    Draw_Arc(vertex.x, vertex.y, arcRadius, startAngle, endAngle);
+    for (const float angle : {startAngle, endAngle})
+        draft.Line(vertex, Frame(vertex, Radians(angle)).At(radius * m_fBiLiChi, 0));
+
+    CFPoint textAt = Frame(vertex, Radians((startAngle + endAngle) / 2)).At(arcRadius, 0);
+    if (const float direction = Frame(vertex, textAt).Angle(); direction > 135 && direction < 225)
+        textAt.x -= CharacterCount(text) * m_fDimTextHeight;
+    draft.Text(textAt, m_fDimTextHeight, 0, text);
+}

@@ -1,0 +1,44 @@
+// What the two builders do alike.
+#include <corvane/drawing/document/builder/shared_steps.h>
+#include <corvane/geometry/angles.h>
+
+#include <cmath>
+
+namespace Corvane {
+
+void SetName(wchar_t (&field)[100], const wchar_t* name) {
+    if (name && std::wcslen(name) < std::size(field) - 1) std::wmemmove(field, name, std::wcslen(name) + 1);
+}
+
+void StartTemplate(DXF& drawing) {
+    drawing.New_MemDxf();
+    drawing.Add_STyle(kChineseStyle, L"txt", L"hztxt", 0, kWidthFactor);
+}
+
+void AddDefaultLinetypes(DXF& drawing) {
+    constexpr float kDashed[] = {0.5f, -0.5f}, kDot[] = {0, -0.5f}, kDashDot[] = {0.5f, -0.25f, 0, -0.25f};
+    drawing.Add_LType(L"DASHED", L"- - - - -", std::size(kDashed), 1, kDashed, 1);
+    drawing.Add_LType(L"DOT", L".........", std::size(kDot), 0.5f, kDot, 1);
+    drawing.Add_LType(L"DASHDOT", L"- . - . - . - . -", std::size(kDashDot), 1, kDashDot, 1);
+}
+
+void ScaleWidths(int count, float* startWidths, float* endWidths, float scale) {
+    for (float* widths : {startWidths, endWidths == startWidths ? nullptr : endWidths})
+        for (int i = 0; widths && i < count; ++i) widths[i] *= scale;
+}
+
+PolylineArc::PolylineArc(const CFPoint& centre, float radius, float startAngle, float endAngle)
+    : x{}, y{}, z{centre.z, centre.z}, bulges{static_cast<float>(-std::tan(Radians(endAngle - startAngle) / 4)), 0} {
+    for (int i = 0; const double angle : {Radians(endAngle), Radians(startAngle)}) {
+        x[i] = centre.x + radius * std::cos(angle);
+        y[i++] = centre.y + radius * std::sin(angle);
+    }
+}
+
+ACAD_POLYLINE* PolylineArc::Write(DXF& drawing, float startWidth, float endWidth, const wchar_t* layer,
+                                  const wchar_t* colour, const wchar_t* linetype) const {
+    const float startWidths[] = {startWidth, startWidth}, endWidths[] = {endWidth, endWidth};
+    return drawing.Write_Pline(2, x, y, z, bulges, 0, startWidths, endWidths, 1, layer, colour, linetype);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,38 @@
+// What the two builders do alike.
+#pragma once
+
+#include <corvane/drawing/document/dxf.h>
+
+#include <vector>
+
+namespace Corvane {
+
+inline constexpr wchar_t kChineseStyle[] = L"HZ";
+inline constexpr float kWidthFactor = 0.75f;
+
+/// Stores a name, unless it is null or too long.
+void SetName(wchar_t (&field)[100], const wchar_t* name);
+/// Starts a drawing in memory with the text style for Chinese.
+void StartTemplate(DXF& drawing);
+void AddDefaultLinetypes(DXF& drawing);
+/// Multiplies each width once, also where both lists are one. Either may be null.
+void ScaleWidths(int count, float* startWidths, float* endWidths, float scale);
+
+/// The vertex arrays of an arc drawn as a polyline, from the end angle back to the start angle (degrees).
+struct PolylineArc {
+    PolylineArc(const CFPoint& centre, float radius, float startAngle, float endAngle);
+    ACAD_POLYLINE* Write(DXF& drawing, float startWidth, float endWidth, const wchar_t* layer, const wchar_t* colour,
+                         const wchar_t* linetype) const;
+
+    float x[2], y[2], z[2], bulges[2];
+};
+
+template <class Environment>
+int PopEnvironment(Environment& current, std::vector<Environment>& saved) {
+    if (saved.empty()) return 0;
+    current = saved.back();
+    saved.pop_back();
+    return 1;
+}
+
+}  // namespace Corvane
