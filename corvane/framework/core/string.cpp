@@ -22,6 +22,8 @@ bool IsSpace(wchar_t character) {
 
 }  // namespace
 
+CString::CString(const wchar_t* text) : m_text(ViewOf(text)) {}
+
 CString::CString(const wchar_t* text, int length) {
     if (text && length > 0) m_text.assign(text, length);
 }

@@ -15,7 +15,7 @@
 class CORVANE_FRAMEWORK_API CString {
 public:
     CString() = default;
-    CString(const wchar_t* text) : m_text(ViewOf(text)) {}
+    CString(const wchar_t* text);
     CString(const wchar_t* text, int length);
     CString(std::wstring text) : m_text(std::move(text)) {}
     CString(std::wstring_view text) : m_text(text) {}
@@ -100,6 +100,11 @@ public:
     friend bool operator==(const CString& a, const wchar_t* b) { return a.View() == ViewOf(b); }
     friend std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.View() <=> b.View(); }
     friend std::strong_ordering operator<=>(const CString& a, const wchar_t* b) { return a.View() <=> ViewOf(b); }
+    // Declared by name: without them std::ranges::sort and std::less<> would compare the texts' addresses.
+    friend bool operator<(const CString&, const CString&) = default;
+    friend bool operator>(const CString&, const CString&) = default;
+    friend bool operator<=(const CString&, const CString&) = default;
+    friend bool operator>=(const CString&, const CString&) = default;
 
     friend CString operator+(CString a, const CString& b) { return std::move(a += b); }
     friend CString operator+(CString a, const wchar_t* b) { return std::move(a += b); }

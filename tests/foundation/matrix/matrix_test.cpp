@@ -59,7 +59,16 @@ TEST(Matrix, RefusesBadArgumentsUnchanged) {
     CMatrix m(2, 3), destroyed = m;
     destroyed.DestroyData();
     double* row = nullptr;
-    const std::function<void()> badIndices[] = {[&] { m(0, 1); }, [&] { m(2, 4); }, [&] { m * m; }, [&] { m.DeleteRow(3); }, [&] { m.GetRow(0, row); }, [&] { m.RowExtend(-1, 0); }, [&] { m.ColExtend(-1, 0); }, [&] { MatrixAppendRow(m, CVector(2, 0)); }, [&] { destroyed(1, 1); }, [&] { destroyed.DeleteRow(1); }};
+    const std::function<void()> badIndices[] = {[&] { m(0, 1); },
+                                                [&] { m(2, 4); },
+                                                [&] { m* m; },
+                                                [&] { m.DeleteRow(3); },
+                                                [&] { m.GetRow(0, row); },
+                                                [&] { m.RowExtend(-1, 0); },
+                                                [&] { m.ColExtend(-1, 0); },
+                                                [&] { MatrixAppendRow(m, CVector(2, 0)); },
+                                                [&] { destroyed(1, 1); },
+                                                [&] { destroyed.DeleteRow(1); }};
     for (const auto& operation : badIndices) EXPECT_STREQ(Refusal(operation), L"CMatrix error: 数组下标越界！");
     EXPECT_STREQ(Refusal([&] { SetVector(m, CVector(2, 0), 0); }), L"SetVector行号错误！");
     EXPECT_STREQ(Refusal([&] { SetVector(m, CVector(2, 0), 1); }), L"SetVector列数错误！");

@@ -28,7 +28,8 @@ std::vector<float> Taken(float* values, int count) {
 }
 
 TEST(LinearAlgebra, InvertsTheHilbertMatrix) {
-    const std::vector<double> inverse = {16, -120, 240, -140, -120, 1200, -2700, 1680, 240, -2700, 6480, -4200, -140, 1680, -4200, 2800};
+    const std::vector<double> inverse = {16,  -120,  240,  -140,  -120, 1200, -2700, 1680,
+                                         240, -2700, 6480, -4200, -140, 1680, -4200, 2800};
     EXPECT_NEAR(Mat_Det(4, Hilbert().data()) * 6048000, 1, 1e-10);
     std::vector<double> a = Hilbert(), b = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     gaussj(a.data(), 4, nullptr, 0);
@@ -97,7 +98,10 @@ TEST(Calculus, AgreesWithClosedForms) {
 
 TEST(Interpolation, FollowsSegmentsAndJumps) {
     const float x[] = {0, 1, 2}, left[] = {0, 5, 7}, right[] = {1, 3, 7};
-    const struct { float at, plain, fromLeft, fromRight; } cases[] = {{-1, -5, 0, 0}, {0, 0, 0, 1}, {0.5, 2.5, 3, 3}, {1, 5, 5, 3}, {1.000005f, 5, 5, 3}, {1.5, 6, 5, 5}, {2.5, 8, 0, 0}};
+    const struct {
+        float at, plain, fromLeft, fromRight;
+    } cases[] = {{-1, -5, 0, 0},       {0, 0, 0, 1},   {0.5, 2.5, 3, 3}, {1, 5, 5, 3},
+                 {1.000005f, 5, 5, 3}, {1.5, 6, 5, 5}, {2.5, 8, 0, 0}};
     for (const auto& [at, plain, fromLeft, fromRight] : cases) {
         EXPECT_NEAR(liner_inter(x, left, 3, at), plain, 1e-4) << at;
         EXPECT_EQ(liner_inter_2_left(3, x, left, right, at), fromLeft) << at;
@@ -134,7 +138,12 @@ TEST(Interpolation, ASmallTriangleIsStillAPlane) {
 }
 
 TEST(Values, RoundsUpToAModulus) {
-    const struct { float value; int step; float rounded; } cases[] = {{12.7f, 5, 15}, {15.5, 5, 15}, {0.3f, 5, 0}, {32760, 10, 32760}, {-10, 5, -10}, {-12.7f, 5, -10}, {3, 0, 3}};
+    const struct {
+        float value;
+        int step;
+        float rounded;
+    } cases[] = {{12.7f, 5, 15}, {15.5, 5, 15},    {0.3f, 5, 0}, {32760, 10, 32760},
+                 {-10, 5, -10},  {-12.7f, 5, -10}, {3, 0, 3}};
     for (auto [value, step, rounded] : cases) {
         Engineering_mode(&value, step);
         EXPECT_EQ(value, rounded);
@@ -143,7 +152,8 @@ TEST(Values, RoundsUpToAModulus) {
 
 TEST(Values, FindsInsertsAndShuffles) {
     const float values[] = {-5, 3, 5, 3};
-    const std::tuple<decltype(&get_dim_max), float, int> extremes[] = {{get_dim_max, 5, 2}, {get_dim_min, -5, 0}, {get_dim_absmax, 5, 0}, {get_dim_absmin, 3, 1}};
+    const std::tuple<decltype(&get_dim_max), float, int> extremes[] = {
+        {get_dim_max, 5, 2}, {get_dim_min, -5, 0}, {get_dim_absmax, 5, 0}, {get_dim_absmin, 3, 1}};
     for (const auto& [find, value, position] : extremes) {
         int index = -1;
         EXPECT_EQ(find(4, values, &index), value);

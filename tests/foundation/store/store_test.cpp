@@ -56,8 +56,10 @@ TEST(VarStore, SavesGbkThatAFreshProcessLoads) {
     CopyText(text, folder.Path(L"store.txt").c_str());
     ASSERT_EQ(PileData().SaveData(OpenFile(text, L"wt").get()), 1);
     const std::string expected = ToUtf8(L"2\r\n桩.A \" 5%s \" \r\n桩.长度 \" 12.5米 \" 单位：米\r\n");
-    const std::string compare = "import sys; a, b = (open(p, 'rb').read() for p in sys.argv[1:]); assert a == b.decode().encode('gbk')";
-    EXPECT_TRUE(Succeeded(RunOutside({"python3", "-c", compare, UnixPath(text), UnixPath(folder.Write(L"expected", expected))})));
+    const std::string compare =
+        "import sys; a, b = (open(p, 'rb').read() for p in sys.argv[1:]); assert a == b.decode().encode('gbk')";
+    EXPECT_TRUE(Succeeded(
+        RunOutside({"python3", "-c", compare, UnixPath(text), UnixPath(folder.Write(L"expected", expected))})));
 
     CQvMemFile area;
     ASSERT_EQ(area.Create(L"corvane-store-peer", sizeof text), 1);
@@ -82,7 +84,11 @@ TEST(VarStore, TheBinaryFormReadsBackAndShowsEveryTruncation) {
 
 TEST(VarStore, LoadingTextStopsAtABadRecord) {
     const WorkFolder folder;
-    const struct { const char* bytes; int result, entries; } cases[] = {{"##\n2\na\"1\"x\n//\nb\"2\"x", 1, 2}, {"2\na\"1\"x\n", 0, 1}, {"2\njunk\nb\"2\"x\n", 0, 0}, {"", 0, 0}};
+    const struct {
+        const char* bytes;
+        int result, entries;
+    } cases[] = {
+        {"##\n2\na\"1\"x\n//\nb\"2\"x", 1, 2}, {"2\na\"1\"x\n", 0, 1}, {"2\njunk\nb\"2\"x\n", 0, 0}, {"", 0, 0}};
     for (const auto& [bytes, result, entries] : cases) {
         CVarStore store;
         EXPECT_EQ(store.LoadData(OpenFile(folder.Write(L"a", bytes).c_str(), L"rt").get()), result) << bytes;

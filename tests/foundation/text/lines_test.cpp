@@ -47,7 +47,9 @@ TEST_F(Lines, ChineseIsGbkOnDiskAndReadsBack) {
     }
 }
 
-TEST_F(Lines, DamagedBytesCostOnlyThemselves) { EXPECT_EQ(DecodeText("a\xD6,b\xD6"), L"a?,b?"); }
+TEST_F(Lines, DamagedBytesCostOnlyThemselves) {
+    EXPECT_EQ(DecodeText("a\xD6,b\xD6"), L"a?,b?");
+}
 
 TEST_F(Lines, ALongLineIsReadWholeAndTheHostGoesOnAfterIt) {
     const std::string longLine(5000, 'x');
@@ -121,7 +123,8 @@ TEST_F(Lines, ALongTokenLosesNoCharacter) {
     const std::string text = "  ab," + std::string(100, 'x') + "yz";
     const FileHandle file = Holding(text + "\n");
     int position = 0;
-    for (const std::wstring& expected : {std::wstring(L"ab"), std::wstring(100, L'x'), std::wstring(L"yz"), std::wstring()}) {
+    for (const std::wstring& expected :
+         {std::wstring(L"ab"), std::wstring(100, L'x'), std::wstring(L"yz"), std::wstring()}) {
         read_one_unit(m_buffer, file.get());
         EXPECT_EQ(m_buffer, expected);
         read_one_unit_from_string(m_buffer, DecodeText(text).c_str(), &position);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <tests/support/files.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -24,6 +25,14 @@ TEST(String, CutsAndSearchesWithinItsLength) {
     EXPECT_EQ(text.GetLength(), 6);
 }
 
+TEST(String, StandardAlgorithmsOrderByText) {
+    CString texts[] = {L"b", L"c", L"a"};
+    std::ranges::sort(texts);
+    EXPECT_STREQ(texts[0] + texts[1] + texts[2], L"abc");
+    std::ranges::sort(texts, std::greater());
+    EXPECT_STREQ(texts[0] + texts[1] + texts[2], L"cba");
+}
+
 TEST(Array, ChecksEveryIndex) {
     CArray<int, int> array{1, 2};
     array.InsertAt(3, array[0], 2);
@@ -37,7 +46,8 @@ TEST(Array, ChecksEveryIndex) {
 
 TEST(Array, CountsOnlyAccessesThatCouldWrite) {
     using Array = CArray<int>;
-    void (*const writes[])(Array&) = {[](Array& a) { a[0] = 2; }, [](Array& a) { a.GetData(); }, [](Array& a) { a = Array{1}; }, [](Array& a) { Array taken = std::move(a); }};
+    void (*const writes[])(Array&) = {[](Array& a) { a[0] = 2; }, [](Array& a) { a.GetData(); },
+                                      [](Array& a) { a = Array{1}; }, [](Array& a) { Array taken = std::move(a); }};
     for (const auto write : writes) {
         Array array{1};
         const auto before = array.GetWriteCount();

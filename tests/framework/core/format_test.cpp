@@ -18,10 +18,13 @@ void ExpectAsRunTime(const wchar_t* format, Value value) {
 }
 
 TEST(Format, PrintsWhatTheRunTimePrints) {
-    for (const wchar_t* format : {L"%d", L"%5d|", L"%-5d|", L"%05d", L"%+d", L"%.3d", L"%12ld", L"%X", L"%2.2x", L"%#x", L"%o", L"%u%%"})
+    for (const wchar_t* format :
+         {L"%d", L"%5d|", L"%-5d|", L"%05d", L"%+d", L"%.3d", L"%12ld", L"%X", L"%2.2x", L"%#x", L"%o", L"%u%%"})
         for (const int value : {0, 7, -7, 255, INT_MAX, INT_MIN}) ExpectAsRunTime(format, value);
-    for (const wchar_t* format : {L"%f", L"%.0f", L"%.2f", L"%9.3f", L"%-9.3f|", L"%09.3f", L"%+.1f", L"%.0e", L"%E", L"%g", L"%lg", L"%.20f"})
-        for (const double value : {0.0, -0.0, 0.5, 2.5, -0.125, 0.285, 9.9999996, -1e-9, 123456789.125, 1e22, 1e300}) ExpectAsRunTime(format, value);
+    for (const wchar_t* format :
+         {L"%f", L"%.0f", L"%.2f", L"%9.3f", L"%-9.3f|", L"%09.3f", L"%+.1f", L"%.0e", L"%E", L"%g", L"%lg", L"%.20f"})
+        for (const double value : {0.0, -0.0, 0.5, 2.5, -0.125, 0.285, 9.9999996, -1e-9, 123456789.125, 1e22, 1e300})
+            ExpectAsRunTime(format, value);
     for (const wchar_t* format : {L"%s", L"%4s|", L"%-4s|", L"%.1s"}) ExpectAsRunTime(format, L"桩基");
 }
 
