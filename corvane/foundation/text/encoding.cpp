@@ -62,6 +62,10 @@ std::wstring DecodeText(std::string_view bytes) {
     return text;
 }
 
+bool IsLeadByte(char byte) {
+    return IsDBCSLeadByteEx(TextCodePage(), static_cast<BYTE>(byte));
+}
+
 std::string EncodeText(std::wstring_view text) {
     std::string bytes;
     AppendEncodedText(bytes, text);

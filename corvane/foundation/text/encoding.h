@@ -15,6 +15,8 @@ namespace Corvane {
 
 /// The characters that these bytes of a text file stand for.
 CORVANE_API std::wstring DecodeText(std::string_view bytes);
+/// Whether this byte of a text file begins a character of two bytes.
+CORVANE_API bool IsLeadByte(char byte);
 /// The bytes that stand for this text in a text file.
 CORVANE_API std::string EncodeText(std::wstring_view text);
 /// Appends the result of EncodeText.

@@ -44,7 +44,9 @@ double NumberOf(Text token, wchar_t letter) {
     return letter == L'f' ? static_cast<float>(ParseReal(token)) : ParseReal(token);
 }
 
-void Store(const ScanTarget& target, Text token, wchar_t letter) {
+}  // namespace
+
+void StoreToken(const ScanTarget& target, Text token, wchar_t letter) {
     using Kind = ScanTarget::Kind;
     if (!target.address) return;
     switch (target.kind) {
@@ -60,8 +62,6 @@ void Store(const ScanTarget& target, Text token, wchar_t letter) {
     }
 }
 
-}  // namespace
-
 int ScanFields(const wchar_t* input, const wchar_t* format, std::initializer_list<ScanTarget> targets) {
     const ScanTarget* target = targets.begin();
     Text tokens = FirstLine(input);
@@ -71,7 +71,7 @@ int ScanFields(const wchar_t* input, const wchar_t* format, std::initializer_lis
         if (letter == kNoLetter) continue;
         const std::optional<Text> token = TakeToken(tokens);
         if (letter == kSkipLetter) continue;
-        Store(*target++, token.value_or(L""), letter);
+        StoreToken(*target++, token.value_or(L""), letter);
         if (token) ++stored;
     }
     return stored;
@@ -88,7 +88,7 @@ int ScanNextField(const wchar_t* input, const wchar_t* format, std::initializer_
     Text tokens = line.substr(std::min(g_nextFieldPosition, line.size()));
     const std::optional<Text> token = TakeToken(tokens);
     g_nextFieldPosition = tokens.empty() ? Text::npos : line.size() - tokens.size();
-    if (letter != kSkipLetter && targets.size() > 0) Store(*targets.begin(), token.value_or(L"\n"), letter);
+    if (letter != kSkipLetter && targets.size() > 0) StoreToken(*targets.begin(), token.value_or(L"\n"), letter);
     return token.has_value();
 }
 

@@ -39,6 +39,9 @@ struct ScanTarget {
     std::size_t size = 0;  ///< Characters of a text, bytes of an integer.
 };
 
+/// Stores a token, converted as the field letter says.
+CORVANE_API void StoreToken(const ScanTarget& target, std::wstring_view token, wchar_t letter);
+
 /// What YDVsscanf::vsscanf and sscanf_next call.
 CORVANE_API int ScanFields(const wchar_t* input, const wchar_t* format, std::initializer_list<ScanTarget> targets);
 CORVANE_API int ScanNextField(const wchar_t* input, const wchar_t* format, std::initializer_list<ScanTarget> targets);

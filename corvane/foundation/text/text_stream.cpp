@@ -26,6 +26,19 @@ bool ReadLine(FILE* stream, CString& line) {
     return !line.IsEmpty();
 }
 
+std::optional<wchar_t> ReadCharacter(FILE* stream) {
+    if (!stream) return std::nullopt;
+    if (wchar_t character; CarriesUtf16(stream))
+        return ReadStreamBytes(stream, &character, sizeof character) ? std::optional(character) : std::nullopt;
+    char bytes[2];
+    if (!ReadStreamBytes(stream, bytes, 1)) return std::nullopt;
+    const bool readSecond = IsLeadByte(bytes[0]) && ReadStreamBytes(stream, bytes + 1, 1);
+    const std::wstring text = DecodeText({bytes, readSecond ? 2u : 1u});
+    // A lead byte without its trail must not swallow the separator that follows it.
+    if (text.size() > 1) std::ungetc(static_cast<unsigned char>(bytes[1]), stream);
+    return text[0];
+}
+
 CString WithoutLineEnd(const CString& line) {
     std::wstring_view text = line.View();
     if (text.ends_with(L'\n')) text.remove_suffix(text.ends_with(L"\r\n") ? 2 : 1);

@@ -8,11 +8,14 @@
 #include <corvane/framework/core/format.h>
 
 #include <cstdio>
+#include <optional>
 
 namespace Corvane {
 
 /// The next line, of any length, with its line feed where it has one. False, with an empty line, at the end.
 CORVANE_API bool ReadLine(FILE* stream, CString& line);
+/// The next character; nothing at the end.
+CORVANE_API std::optional<wchar_t> ReadCharacter(FILE* stream);
 /// The line without its line feed and a carriage return before it.
 CORVANE_API CString WithoutLineEnd(const CString& line);
 

@@ -215,6 +215,6 @@ bool CGeoCDT::CoversBoundary() const {
     double area = 0;
     for (const sTri& triangle : m_triangles) area += std::abs(SignedArea(CornersOf(triangle)));
     // A point that counts as lying on a side may be off it by the tolerance, and takes the mesh's edge with it.
-    const double slack = Corvane::kKernelTolerance * boundary.Perimeter() + kAreaRounding * boundary.Area();
+    const double slack = boundary.Tolerance() * boundary.Perimeter() + kAreaRounding * boundary.Area();
     return std::abs(area - boundary.Area()) <= slack && MissingBoundaryPieces(boundary).empty();
 }

@@ -12,15 +12,23 @@ namespace {
 // A tall side is filed in every band, so their number bounds the memory.
 constexpr size_t kMostBands = 512;
 
+// Generous for midpoints of midpoints, each rounded at the size of its coordinates.
+double RoundingWithin(const Bounds& bounds) {
+    constexpr double kShareOfCoordinate = 1e-13;
+    return kShareOfCoordinate * std::max({-bounds.minX, -bounds.minY, bounds.maxX, bounds.maxY});
+}
+
 }  // namespace
 
 Outline::Outline(std::span<const CGeoVertex> corners)
-    : m_corners(corners), m_bounds(corners), m_bands(std::min(corners.size() + 1, kMostBands)) {
+    : m_corners(corners),
+      m_bounds(corners),
+      m_tolerance(RoundingWithin(m_bounds)),
+      m_bands(std::min(corners.size() + 1, kMostBands)) {
     for (size_t side = 0; side < corners.size(); ++side) {
         const CGeoEdge2D edge(corners[side], EndOf(side));
-        const size_t last = BandAt(edge.GetMaxY() + kKernelTolerance);
-        for (size_t band = BandAt(edge.GetMinY() - kKernelTolerance); band <= last; ++band)
-            m_bands[band].push_back(side);
+        const size_t last = BandAt(edge.GetMaxY() + m_tolerance);
+        for (size_t band = BandAt(edge.GetMinY() - m_tolerance); band <= last; ++band) m_bands[band].push_back(side);
     }
 }
 
@@ -62,7 +70,7 @@ bool Outline::IsOnSide(const CGeoVertex& point, size_t side) const {
     const double lengthSquared = Dot(along, along);
     const double ahead = Dot(along, offset);
     const double aside = Cross(along, offset);
-    return ahead >= 0 && ahead <= lengthSquared && aside * aside <= kKernelTolerance * kKernelTolerance * lengthSquared;
+    return ahead >= 0 && ahead <= lengthSquared && aside * aside <= m_tolerance * m_tolerance * lengthSquared;
 }
 
 }  // namespace Corvane

@@ -9,7 +9,7 @@
 namespace Corvane {
 
 /// A closed polygon whose sides are filed in horizontal bands. It borrows its corners.
-/// A point is on a side when its distance is within the kernel's tolerance, whatever the side's length.
+/// A point is on a side when its distance is no more than rounding explains, at any scale.
 class Outline {
 public:
     explicit Outline(std::span<const CGeoVertex> corners);
@@ -24,6 +24,8 @@ public:
     std::vector<std::vector<int>> PointsAlongSides(std::span<const CGeoVertex> points) const;
     double Area() const { return std::abs(Planar::SignedArea(m_corners)); }
     double Perimeter() const;
+    /// How far from a side a point on it may be.
+    double Tolerance() const { return m_tolerance; }
 
 private:
     const CGeoVertex& EndOf(size_t side) const { return m_corners[side + 1 == m_corners.size() ? 0 : side + 1]; }
@@ -33,6 +35,7 @@ private:
 
     std::span<const CGeoVertex> m_corners;
     Planar::Bounds m_bounds;
+    double m_tolerance;
     std::vector<std::vector<size_t>> m_bands;
 };
 
