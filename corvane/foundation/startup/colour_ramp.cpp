@@ -44,9 +44,12 @@ void InitIndexColorTable() {
     }
 }
 
-COLORREF GlobalGetIndexColorByRange(float value, float min, float max, float scale) {
-    const int last = static_cast<int>(g_cChangColorIndex.GetSize()) - 1;
+int Corvane::RampPosition(float value, float min, float max, float scale) {
+    const int last = g_cChangColorIndex.GetUpperBound();
     const float position = max == min ? 0 : (value * scale - min) * static_cast<float>(last) / (max - min);
-    const int entry = position > 0 ? Corvane::SaturatedInt(position) : 0;
-    return static_cast<COLORREF>(g_cChangColorIndex[std::min(entry, last)]);
+    return std::min(position > 0 ? SaturatedInt(position) : 0, last);
+}
+
+COLORREF GlobalGetIndexColorByRange(float value, float min, float max, float scale) {
+    return static_cast<COLORREF>(g_cChangColorIndex[Corvane::RampPosition(value, min, max, scale)]);
 }

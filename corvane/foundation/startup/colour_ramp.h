@@ -13,3 +13,8 @@ CORVANE_API void InitIndexColorTable();
 /// The entry of `g_cChangColorIndex` for `value * scale` in the range from `min` to `max`; values outside get the end
 /// entries, an empty range and NaN the first. An empty table raises the invalid-argument exception.
 CORVANE_API COLORREF GlobalGetIndexColorByRange(float value, float min, float max, float scale);
+
+namespace Corvane {
+/// The index of that entry; -1 for an empty table.
+CORVANE_API int RampPosition(float value, float min, float max, float scale);
+}  // namespace Corvane

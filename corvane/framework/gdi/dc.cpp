@@ -90,7 +90,16 @@ BOOL CDC::CreateCompatibleDC(const CDC* dc) {
 }
 
 BOOL CDC::DeleteDC() {
-    return m_hDC && ::DeleteDC(Detach());
+    const BOOL deleted = m_hDC && ::DeleteDC(Detach());
+    if (m_hAdoptedBitmap) ::DeleteObject(std::exchange(m_hAdoptedBitmap, nullptr));
+    return deleted;
+}
+
+BOOL CDC::AdoptBitmap(HBITMAP bitmap) {
+    if (!bitmap) return FALSE;
+    const BOOL selected = ::SelectObject(m_hDC, bitmap) != nullptr;
+    if (const HBITMAP previous = std::exchange(m_hAdoptedBitmap, bitmap)) ::DeleteObject(previous);
+    return selected;
 }
 
 int CDC::SaveDC() {

@@ -39,6 +39,8 @@ public:
     /// A memory context compatible with `dc`, or with the screen when that is null.
     BOOL CreateCompatibleDC(const CDC* dc);
     BOOL DeleteDC();
+    /// Selects a bitmap that is deleted when the context is; FALSE for a null one.
+    BOOL AdoptBitmap(HBITMAP bitmap);
     /// These four change one handle; what they are given stays the caller's and must be released again.
     virtual void SetOutputDC(HDC handle) { m_hDC = handle; }
     virtual void SetAttribDC(HDC handle) { m_hAttribDC = handle; }
@@ -192,6 +194,8 @@ private:
     friend class Corvane::GdiHandleMap<CDC>;
     void Borrow(HDC handle) { m_hDC = m_hAttribDC = handle; }
     HDC QueryHandle() const { return m_hAttribDC ? m_hAttribDC : m_hDC; }
+
+    HBITMAP m_hAdoptedBitmap = nullptr;
 };
 
 /// A context that records a metafile. It has no attribute handle until `SetAttribDC` lends it one.

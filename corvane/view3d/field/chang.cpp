@@ -1,0 +1,221 @@
+// A field's mesh, its file and the point queries.
+#include <corvane/drawing/entities/render/options.h>
+#include <corvane/foundation/files/replacing_file.h>
+#include <corvane/foundation/numerics/interpolation.h>
+#include <corvane/foundation/text/scanner.h>
+#include <corvane/foundation/text/text_stream.h>
+#include <corvane/geometry/plane/primitives.h>
+#include <corvane/view3d/field/mesh_access.h>
+#include <corvane/view3d/field/mesh_index.h>
+
+using namespace Corvane;
+
+namespace {
+
+constexpr float kAreaTolerance = 1e-5f, kSearchMargin = 0.001f;
+
+/// A triangle's corners in plan.
+struct Plan {
+    Plan(const CChang& field, const CChangTri& triangle) : corners(CornersOf(field, triangle)) {
+        for (int k = 0; k < 3; ++k) {
+            x[k] = field.m_arrayNode[corners[k]].x;
+            y[k] = field.m_arrayNode[corners[k]].y;
+        }
+    }
+
+    CFRect Box() const { return {std::ranges::min(x), std::ranges::min(y), std::ranges::max(x), std::ranges::max(y)}; }
+
+    bool Contains(float px, float py) const {
+        // A flat triangle passes the test of the sides all along its line.
+        const CFRect box = Box();
+        if (!(px >= box.minX - kSearchMargin && px <= box.maxX + kSearchMargin && py >= box.minY - kSearchMargin &&
+              py <= box.maxY + kSearchMargin))
+            return false;
+        const float sense = det_tri(x[0], y[0], x[1], y[1], x[2], y[2]) > kAreaTolerance ? 1 : -1;
+        for (int k = 0; k < 3; ++k)
+            if (!(sense * det_tri(x[k], y[k], x[(k + 1) % 3], y[(k + 1) % 3], px, py) >= -kAreaTolerance)) return false;
+        return true;
+    }
+
+    CornerIndices corners;
+    float x[3] = {};
+    float y[3] = {};
+};
+
+float NearestNodeValue(const CChang& field, float x, float y) {
+    float nearest = 1e10f, value = 0;
+    for (const CChangNode& node : field.m_arrayNode)
+        if (const float distance = get_dist(node.x, node.y, x, y); distance < nearest) {
+            nearest = distance;
+            value = node.Value(field.m_nCurValue);
+        }
+    return value;
+}
+
+// The list grows with the lines that are really there, whatever the count says.
+template <class Record>
+bool LoadRecords(FILE* stream, int count, CArray<Record>& records) {
+    for (Record record; records.GetSize() < count && record.LoadData(stream);) records.Add(record);
+    return records.GetSize() == count;
+}
+
+}  // namespace
+
+int CChangNode::SaveData(FILE* stream) const {
+    const float* v = m_fValue;
+    return PrintText(stream, L"%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", x, y, v[0], v[1], v[2], v[3], v[4], v[5], v[6],
+                     v[7], v[8], v[9]);
+}
+
+int CChangNode::LoadData(FILE* stream) {
+    CString line;
+    if (!ReadLine(stream, line)) return 0;
+    float* v = m_fValue;
+    YDVsscanf::vsscanf(line, L"%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", &x, &y, v, v + 1, v + 2, v + 3, v + 4, v + 5,
+                       v + 6, v + 7, v + 8, v + 9);
+    return 1;
+}
+
+int CChangTri::SaveData(FILE* stream) const {
+    return PrintText(stream, L"%I64d,%I64d,%I64d\n", m_nNode[0], m_nNode[1], m_nNode[2]);
+}
+
+int CChangTri::LoadData(FILE* stream) {
+    CString line;
+    int numbers[3];
+    if (!ReadLine(stream, line) || YDVsscanf::vsscanf(line, L"%d,%d,%d\n", &numbers[0], &numbers[1], &numbers[2]) != 3)
+        return 0;
+    std::ranges::copy(numbers, m_nNode);
+    return 1;
+}
+
+CChang::CChang() : m_pMeshIndex(std::make_unique<MeshIndex>()) {}
+
+CChang::~CChang() {
+    Clear_m_arrayDGX();
+}
+
+void CChang::Clear() {
+    m_pQuadTree.reset();
+    m_arrayNode.RemoveAll();
+    m_arrayTri.RemoveAll();
+    Clear_m_arrayDGX();
+}
+
+int CChang::AddNode(const CFPoint* point) {
+    return point ? m_pMeshIndex->FindOrAdd(m_arrayNode, *point) + 1 : 0;
+}
+
+CChangTri* CChang::AddTri(const CFPoint* corners) {
+    if (!corners) return nullptr;
+    const int count = m_arrayTri.GetSize();
+    CChangTri& stored = m_pMeshIndex->FindOrAdd(
+        m_arrayTri, {.m_nNode = {AddNode(corners), AddNode(corners + 1), AddNode(corners + 2)}});
+    if (m_arrayTri.GetSize() != count) m_pQuadTree.reset();
+    return &stored;
+}
+
+CFRect CChang::GetFRect() {
+    const CArray<CChangNode>& nodes = m_arrayNode;
+    if (nodes.IsEmpty()) return m_rcExtent;
+    const auto [left, right] = std::ranges::minmax(nodes, {}, &CChangNode::x);
+    const auto [bottom, top] = std::ranges::minmax(nodes, {}, &CChangNode::y);
+    return m_rcExtent = CFRect(left.x, bottom.y, right.x, top.y);
+}
+
+int CChang::GetMinMaxZ(float& min, float& max) const {
+    const ValueRange range = m_arrayNode.IsEmpty() ? ValueRange{1e20f, -1e20f} : RangeOf(*this, ValueInUse());
+    min = range.min;
+    max = range.max;
+    return 1;
+}
+
+int CChang::SaveData(FILE* stream) const {
+    const auto save = [&](const auto& record) { return record.SaveData(stream) != 0; };
+    return PrintText(stream, L"%d,%d\n", m_arrayNode.GetSize(), m_arrayTri.GetSize()) &&
+           std::ranges::all_of(m_arrayNode, save) && std::ranges::all_of(m_arrayTri, save) && FlushFile(stream);
+}
+
+int CChang::SaveData(const wchar_t* path) const {
+    ReplacingFile file(path, L"wt");
+    return SaveData(file.Stream()) && file.Commit();
+}
+
+int CChang::LoadData(FILE* stream) {
+    CString header;
+    int nodeCount = 0, triangleCount = 0;
+    if (!ReadLine(stream, header) || header.FindOneOf(L"0123456789") < 0) return 0;
+    if (YDVsscanf::vsscanf(header, L"%d,%d\n", &nodeCount, &triangleCount) != 2) return 0;
+    CArray<CChangNode> nodes;
+    CArray<CChangTri> triangles;
+    if (!LoadRecords(stream, nodeCount, nodes) || !LoadRecords(stream, triangleCount, triangles)) return 0;
+    m_pQuadTree.reset();
+    m_arrayNode = std::move(nodes);
+    m_arrayTri = std::move(triangles);
+    return 1;
+}
+
+int CChang::LoadData(const wchar_t* path) {
+    return LoadData(OpenFile(path, L"rt").get());
+}
+
+void CChang::CreateQuadTree() {
+    m_pQuadTree.reset();
+    const CFRect extent = GetFRect();
+    auto tree = std::make_unique<CQvQuadTree>();
+    tree->Create(extent.minX, extent.minY, extent.maxX, extent.maxY, G_cCADPlatOption.m_nQuadTreeDepth,
+                 G_cCADPlatOption.m_fQuadTreeInflate);
+    for (CChangTri& triangle : m_arrayTri) {
+        const CFRect box = Plan(*this, triangle).Box();
+        tree->Insert(&triangle, box.minX, box.minY, box.maxX, box.maxY);
+    }
+    m_pQuadTree = std::move(tree);
+    m_pFiledTriangles = m_arrayTri.GetData();
+    m_nFiledTriangles = m_arrayTri.GetSize();
+}
+
+bool CChang::HasQuadTree() const {
+    return m_pQuadTree && m_pFiledTriangles == m_arrayTri.GetData() && m_nFiledTriangles == m_arrayTri.GetSize();
+}
+
+const CChangTri* CChang::TriangleAt(float x, float y) const {
+    if (!HasQuadTree()) {
+        const auto found = std::ranges::find_if(
+            m_arrayTri, [&](const CChangTri& triangle) { return Plan(*this, triangle).Contains(x, y); });
+        return found == m_arrayTri.end() ? nullptr : found;
+    }
+    CPtrArray cells;
+    m_pQuadTree->Search(x - kSearchMargin, y - kSearchMargin, x + kSearchMargin, y + kSearchMargin, cells);
+    for (const void* cell : cells)
+        for (const void* item : static_cast<const CQvQuadNode*>(cell)->m_arrData)
+            if (const auto* triangle = static_cast<const CChangTri*>(item); Plan(*this, *triangle).Contains(x, y))
+                return triangle;
+    return nullptr;
+}
+
+float CChang::Get_Value(float x, float y) const {
+    if (HasQuadTree()) {
+        x = std::min(std::max(x, m_rcExtent.minX), m_rcExtent.maxX);
+        y = std::min(std::max(y, m_rcExtent.minY), m_rcExtent.maxY);
+    }
+    const CChangTri* triangle = TriangleAt(x, y);
+    if (!triangle) return HasQuadTree() ? 0 : NearestNodeValue(*this, x, y);
+    Plan plan(*this, *triangle);
+    float values[3];
+    for (int k = 0; k < 3; ++k) values[k] = m_arrayNode[plan.corners[k]].Value(m_nCurValue);
+    return PinMianChaZhi(plan.x, plan.y, values, x, y);
+}
+
+int CChang::PointInChang(float x, float y) const {
+    return TriangleAt(x, y) != nullptr;
+}
+
+void CChang::SortTriByDeep(CPtrArray& triangles, const CFCoor* pCoor) {
+    const std::vector<CornerIndices> corners = DrawableTriangles(*this);
+    if (!pCoor || std::ssize(corners) != m_arrayTri.GetSize()) AfxThrowInvalidArgException();
+    triangles.RemoveAll();
+    for (const auto& [depth, index] : ByDepth(corners, Relief(*this, 1, m_nCurValue, 1), *pCoor)) {
+        m_arrayTri[index].m_fDeep = depth;
+        triangles.Add(&m_arrayTri[index]);
+    }
+}

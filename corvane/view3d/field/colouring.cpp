@@ -1,0 +1,86 @@
+// The rules by which values become colours.
+#include <corvane/drawing/entities/render/colour_index.h>
+#include <corvane/foundation/messages/messages.h>
+#include <corvane/foundation/startup/colour_ramp.h>
+#include <corvane/framework/core/numbers.h>
+#include <corvane/view3d/field/colouring.h>
+
+namespace Corvane {
+
+int HueStep(double offset, double span) {
+    return std::clamp(SaturatedInt(offset * kLastHue / span), 0, kLastHue);
+}
+
+COLORREF HueColour(int step) {
+    int red = 0, green = 0, blue = 0;
+    Get_RGB(step, red, green, blue);
+    return RGB(red, green, blue);
+}
+
+COLORREF ClassColour(double offset, double span) {
+    constexpr int kParts = 19, kNumbersApart = 10;
+    return IndexedColour(kNumbersApart * (1 + std::clamp(SaturatedInt(offset * kParts / span), 0, kParts)));
+}
+
+COLORREF RangeColour(int colour) {
+    if (colour == CModeRange::kNoColour) return kUncoloured;
+    return colour >= 0 ? IndexedColour(colour) : -static_cast<COLORREF>(colour) & RGB(255, 255, 255);
+}
+
+Colouring::Colouring(const CChang& field, ValueRange range) : m_field(field), m_min(range.min), m_span(range.Span()) {
+    for (int step = 0; step <= kLastHue; ++step) m_hues[step] = HueColour(step);
+}
+
+COLORREF Colouring::operator()(double value) const {
+    if (m_field.m_bModeRange) return RangeColour(m_field.GetModeColor(value));
+    if (m_field.m_bColorByRange) return m_field.GetIndexColorByRange(value);
+    return m_field.m_bAciColor ? ClassColour(value - m_min, m_span) : m_hues[HueStep(value - m_min, m_span)];
+}
+
+}  // namespace Corvane
+
+using namespace Corvane;
+
+int CChang::ClearModeRange() {
+    m_arrayModeRange.RemoveAll();
+    return 1;
+}
+
+int CChang::AddModeRange(float min, float max, int color) {
+    m_arrayModeRange.Add({min, max, color});
+    return 1;
+}
+
+int CChang::GetModeColor(float value) const {
+    for (const CModeRange& range : m_arrayModeRange)
+        if (range.m_fMin <= value && value <= range.m_fMax) return range.m_nColor;
+    return CModeRange::kNoColour;
+}
+
+void CChang::GetRangeIndex(float first, float second, int& firstIndex, int& secondIndex) const {
+    firstIndex = RampPosition(first, m_fRangeMin, m_fRangeMax, m_fRangeValueScale);
+    secondIndex = RampPosition(second, m_fRangeMin, m_fRangeMax, m_fRangeValueScale);
+}
+
+COLORREF CChang::GetIndexColorByRange(float value) const {
+    if (g_cChangColorIndex.IsEmpty()) return RGB(0, 0, 0);
+    return GlobalGetIndexColorByRange(value, m_fRangeMin, m_fRangeMax, m_fRangeValueScale);
+}
+
+int CChang::GetColorIndex(float value) const {
+    constexpr int kHint = 100;
+    const int count = m_arrayTuLiColor.GetSize();
+    if (count == 0) {
+        tell_error(kHint, L"取验算值前请先画图例");
+        return 0;
+    }
+    const auto [min, max] = RangeOf(*this, ValueInUse());
+    if (max - min < 1e-7f) return 0;
+    return std::clamp(SaturatedInt((value - max) / (min - max) * count), 0, count - 1);
+}
+
+COLORREF CChang::GetIndexColor(float value) const {
+    if (m_bColorByRange) return GetIndexColorByRange(value);
+    const int fromLargest = GetColorIndex(value);
+    return m_arrayTuLiColor.IsEmpty() ? RGB(0, 0, 0) : m_arrayTuLiColor[m_arrayTuLiColor.GetUpperBound() - fromLargest];
+}

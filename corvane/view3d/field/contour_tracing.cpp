@@ -1,0 +1,241 @@
+// Traces contour lines: marks the edges that a level crosses, then walks from one to the next.
+#include <corvane/view3d/field/mesh_access.h>
+
+#include <unordered_map>
+
+using namespace Corvane;
+
+namespace {
+
+constexpr float kOnLevel = 1e-7f;
+
+/// Two sides are opposite when they sum to 0. A node without a number for its value is opposite to none.
+enum Side : signed char { Below = -1, Above = 1, Undefined = 2 };
+
+struct Edge {
+    int triangle = -1;
+    int edge = 0;
+};
+
+CDengGaoDian EdgePoint(int triangle, int edge) {
+    return {.m_nIndex = triangle, .m_nEdge = edge};
+}
+
+CDengGaoDian NodePoint(int node) {
+    return {.m_bOnNode = 1, .m_nIndex = node};
+}
+
+int CheckedEdge(int edge) {
+    if (edge < 0 || edge > 2) AfxThrowInvalidArgException();
+    return edge;
+}
+
+/// The indices of the nodes at which an edge starts and ends.
+std::pair<int, int> EndsOf(const CChang& field, int triangle, int edge) {
+    const CornerIndices corners = CornersOf(field, field.m_arrayTri[triangle]);
+    return {corners[CheckedEdge(edge)], corners[(edge + 1) % 3]};
+}
+
+bool FirstEdgeToVisit(const CChang& field, int triangle, CDengGaoDian& point) {
+    const auto& flags = field.m_arrayTri[triangle].m_byFlag;
+    const int edge = std::ranges::find(flags, kToVisit) - flags;
+    if (edge < 3) point = EdgePoint(triangle, edge);
+    return edge < 3;
+}
+
+std::vector<Side> SidesOf(const CChang& field, float level) {
+    const int index = field.ValueInUse();
+    const Side onLevel = std::abs(RangeOf(field, index).max - level) < kOnLevel ? Above : Below;
+    std::vector<Side> sides(field.m_arrayNode.GetSize());
+    std::ranges::transform(field.m_arrayNode, sides.begin(), [&](const CChangNode& node) {
+        const float excess = node.Value(index) - level;
+        return std::abs(excess) < kOnLevel ? onLevel : excess > 0 ? Above : excess < 0 ? Below : Undefined;
+    });
+    return sides;
+}
+
+/// Sets all flags for a level, and lists the crossed edges in the order of the triangles.
+std::vector<Edge> MarkCrossedEdges(CChang& field, float level) {
+    const std::vector<Side> sides = SidesOf(field, level);
+    for (CChangNode& node : field.m_arrayNode) node.m_byFlag = kNothingToVisit;
+    std::vector<Edge> crossed;
+    for (int index = 0; CChangTri & triangle : field.m_arrayTri) {
+        const CornerIndices corners = CornersOf(field, triangle);
+        for (int edge = 0; edge < 3; ++edge) {
+            const bool crosses = sides[corners[edge]] + sides[corners[(edge + 1) % 3]] == 0;
+            triangle.m_byFlag[edge] = crosses ? kToVisit : kNothingToVisit;
+            if (crosses) crossed.push_back({index, edge});
+        }
+        ++index;
+    }
+    return crossed;
+}
+
+/// The point after one on an edge: in the same triangle, or else in the one that `findEdge` gives for the reverse edge.
+template <class FindEdge>
+bool NextAfterEdge(const CChang& field, const CDengGaoDian& current, CDengGaoDian& next, FindEdge findEdge) {
+    const auto nextWithin = [&](Edge entry) {
+        const CornerIndices corners = CornersOf(field, field.m_arrayTri[entry.triangle]);
+        return field.FindNextDian(entry.triangle, entry.edge, corners.data(), &next) != 0;
+    };
+    if (nextWithin({current.m_nIndex, current.m_nEdge})) return true;
+    const auto [from, to] = EndsOf(field, current.m_nIndex, current.m_nEdge);
+    const Edge reverse = findEdge(to, from);
+    return reverse.triangle >= 0 && nextWithin(reverse);
+}
+
+bool NextAfterNode(const CChang& field, int node, CDengGaoDian& next) {
+    for (int triangle = 0; triangle < field.m_arrayTri.GetSize(); ++triangle) {
+        const CornerIndices corners = CornersOf(field, field.m_arrayTri[triangle]);
+        if (std::ranges::count(corners, node) == 0) continue;
+        for (const int corner : corners)
+            if (field.m_arrayNode[corner].m_byFlag == kToVisit) {
+                next = NodePoint(corner);
+                return true;
+            }
+        if (FirstEdgeToVisit(field, triangle, next)) return true;
+    }
+    return false;
+}
+
+/// The lines of one level. An edge is crossed from both sides or from neither, so only crossed edges need a map.
+class Tracer {
+public:
+    Tracer(CChang& field, float level) : m_field(field), m_level(level), m_crossed(MarkCrossedEdges(field, level)) {
+        m_edges.reserve(m_crossed.size());
+        for (const Edge& edge : m_crossed) {
+            const auto [from, to] = EndsOf(field, edge.triangle, edge.edge);
+            m_edges.try_emplace(Key(from, to), edge);
+        }
+    }
+
+    void TraceLines() {
+        for (const auto& [triangle, edge] : m_crossed) {
+            if (m_field.m_arrayTri[triangle].m_byFlag[edge] != kToVisit) continue;
+            const CDengGaoDian start = Visited(EdgePoint(triangle, edge));
+            const std::vector<CDengGaoDian> forward = WalkFrom(start), backward = WalkFrom(start);
+            auto line = std::make_unique<CArray<CDengGaoDian>>();
+            line->SetSize(backward.size() + 1 + forward.size());
+            CDengGaoDian* middle = std::ranges::reverse_copy(backward, line->begin()).out;
+            *middle = start;
+            std::ranges::copy(forward, middle + 1);
+            m_field.m_arrayDGX.Add(line.get());
+            line.release();
+        }
+    }
+
+private:
+    static std::uint64_t Key(std::uint64_t from, std::uint64_t to) { return from << 32 | to; }
+
+    CDengGaoDian Visited(CDengGaoDian point) {
+        m_field.SetDengGaoDianXY(&point, m_level);
+        m_field.SetDengGaoDianFlag(&point, kNothingToVisit);
+        return point;
+    }
+
+    std::vector<CDengGaoDian> WalkFrom(CDengGaoDian current) {
+        const auto findEdge = [&](int from, int to) {
+            const auto found = m_edges.find(Key(from, to));
+            return found == m_edges.end() ? Edge() : found->second;
+        };
+        std::vector<CDengGaoDian> points;
+        for (CDengGaoDian next; NextAfterEdge(m_field, current, next, findEdge); current = next)
+            points.push_back(Visited(next));
+        return points;
+    }
+
+    CChang& m_field;
+    float m_level;
+    std::vector<Edge> m_crossed;
+    std::unordered_map<std::uint64_t, Edge> m_edges;
+};
+
+}  // namespace
+
+int CChang::IniFlag() {
+    for (CChangNode& node : m_arrayNode) node.m_byFlag = kNothingToVisit;
+    for (CChangTri& triangle : m_arrayTri) std::ranges::fill(triangle.m_byFlag, kNothingToVisit);
+    return 1;
+}
+
+int CChang::FormDengGaoDian(float level) {
+    MarkCrossedEdges(*this, level);
+    return 1;
+}
+
+int CChang::FindFirstDengGaoDian(CDengGaoDian* point) const {
+    if (const auto node = std::ranges::find(m_arrayNode, kToVisit, &CChangNode::m_byFlag); node != m_arrayNode.end()) {
+        *point = NodePoint(node - m_arrayNode.begin());
+        return 1;
+    }
+    for (int triangle = 0; triangle < m_arrayTri.GetSize(); ++triangle)
+        if (FirstEdgeToVisit(*this, triangle, *point)) return 1;
+    return 0;
+}
+
+int CChang::SetDengGaoDianFlag(const CDengGaoDian* point, unsigned char flag) {
+    if (point->m_bOnNode)
+        m_arrayNode[point->m_nIndex].m_byFlag = flag;
+    else
+        m_arrayTri[point->m_nIndex].m_byFlag[CheckedEdge(point->m_nEdge)] = flag;
+    return 1;
+}
+
+int CChang::FindNeiborTri(int from, int to, int& edge, int* corners) const {
+    for (int triangle = 0; triangle < m_arrayTri.GetSize(); ++triangle) {
+        const CornerIndices own = CornersOf(*this, m_arrayTri[triangle]);
+        for (int k = 0; k < 3; ++k) {
+            if (own[k] != from || own[(k + 1) % 3] != to) continue;
+            edge = k;
+            *std::ranges::copy(own, corners).out = own[0];
+            return triangle;
+        }
+    }
+    return -1;
+}
+
+int CChang::FindNextDian(int triangle, int edge, const int* corners, CDengGaoDian* next) const {
+    if (m_arrayTri[triangle].m_byFlag[CheckedEdge(edge)] == kToVisit) {
+        *next = EdgePoint(triangle, edge);
+        return 1;
+    }
+    if (FirstEdgeToVisit(*this, triangle, *next)) return 1;
+    const int opposite = corners[(edge + 2) % 3];
+    if (m_arrayNode[opposite].m_byFlag != kToVisit) return 0;
+    *next = NodePoint(opposite);
+    return 1;
+}
+
+int CChang::FindNextDengGaoDian(const CDengGaoDian* current, CDengGaoDian* next) const {
+    if (current->m_bOnNode) return NextAfterNode(*this, current->m_nIndex, *next);
+    return NextAfterEdge(*this, *current, *next, [&](int from, int to) {
+        Edge found;
+        int corners[4];
+        found.triangle = FindNeiborTri(from, to, found.edge, corners);
+        return found;
+    });
+}
+
+int CChang::SetDengGaoDianXY(CDengGaoDian* point, float level) const {
+    const auto [from, to] =
+        point->m_bOnNode ? std::pair(point->m_nIndex, point->m_nIndex) : EndsOf(*this, point->m_nIndex, point->m_nEdge);
+    const CChangNode &a = m_arrayNode[from], &b = m_arrayNode[to];
+    const float low = a.Value(ValueInUse()), high = b.Value(ValueInUse());
+    const float share = low == high ? 0 : std::clamp((level - low) / (high - low), 0.0f, 1.0f);
+    point->x = a.x + (b.x - a.x) * share;
+    point->y = a.y + (b.y - a.y) * share;
+    if (m_bSurfaceMode) point->z = a.Value(0) + (b.Value(0) - a.Value(0)) * share;
+    return 1;
+}
+
+void CChang::Clear_m_arrayDGX() {
+    for (const CArray<CDengGaoDian>* line : m_arrayDGX) delete line;
+    m_arrayDGX.RemoveAll();
+}
+
+int CChang::TraceOne(float level) {
+    m_fCurLevel = level;
+    Clear_m_arrayDGX();
+    Tracer(*this, level).TraceLines();
+    return 1;
+}

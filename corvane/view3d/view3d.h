@@ -1,0 +1,4 @@
+// Scalar fields, the OpenGL window and its solids.
+#pragma once
+
+#include <corvane/view3d/field/field.h>

@@ -1,0 +1,155 @@
+// Colour maps and their legends.
+#include <corvane/geometry/shapes/coor.h>
+#include <gtest/gtest.h>
+#include <tests/support/canvas.h>
+#include <tests/support/messages.h>
+#include <tests/view3d/field/grid_field.h>
+
+using namespace Corvane::Testing;
+
+namespace {
+
+constexpr COLORREF kGround = RGB(20, 20, 20);
+constexpr int kMapLeft = 140, kMapTop = 10, kMapSize = 256;
+
+const std::pair<const wchar_t*, void (*)(CChang&)> kColourings[] = {
+    {L"hues", [](CChang&) {}},
+    {L"classes", [](CChang& field) { field.m_bAciColor = 1; }},
+    {L"ramp", [](CChang& field) { field.m_bColorByRange = 1, field.m_fRangeMin = 2, field.m_fRangeMax = 6; }},
+    {L"ranges",
+     [](CChang& field) {
+         field.m_bModeRange = field.m_bColorByRange = 1;
+         field.AddModeRange(0, 2, 1);
+         field.AddModeRange(2, 5, -static_cast<int>(kGreen));
+         field.AddModeRange(6, 8, 5);
+     }},
+};
+
+/// The square 0..8 in plan, with its rows beside those of a legend's bar.
+CFCoor PlanView() {
+    CFCoor view;
+    view.Init(CFPoint(-kMapLeft / 0.032f, 8000 + kMapTop / 0.032f), 0.032f, 1);
+    return view;
+}
+
+float GrowingDownwards(float, float y) {
+    return 8 - y;
+}
+
+int Draw(CChang& field, Canvas& canvas, CFCoor view, int legend = 1) {
+    CRect area = canvas.Bounds();
+    return field.Draw_CaiSeTu(&canvas, &area, &view, legend, 1000);
+}
+
+int Difference(COLORREF a, COLORREF b) {
+    return std::max({std::abs(GetRValue(a) - GetRValue(b)), std::abs(GetGValue(a) - GetGValue(b)),
+                     std::abs(GetBValue(a) - GetBValue(b))});
+}
+
+TEST(ColourMap, AColourMeansWhatTheLegendSays) {
+    for (const auto& [name, choose] : kColourings) {
+        CChang field;
+        AddGrid(field, 0, 8, GrowingDownwards);
+        choose(field);
+        Canvas canvas(400, 280, kGround);
+        ASSERT_EQ(Draw(field, canvas, PlanView()), 1);
+        if (field.m_bModeRange) {
+            EXPECT_EQ(canvas.At(200, kMapTop + 32), canvas.At(20, 15));
+            EXPECT_EQ(canvas.At(200, kMapTop + 128), kGreen);
+            EXPECT_EQ(canvas.At(20, 35), kGreen);
+            EXPECT_EQ(canvas.At(200, kMapTop + 176), kGround) << "no range holds 5.5";
+            continue;
+        }
+        EXPECT_EQ(field.m_arrayTuLiColor.GetSize(), 8192);
+        for (int y = kMapTop + 7; y < kMapTop + kMapSize; y += 27)
+            EXPECT_LE(Difference(canvas.At(200, y), canvas.At(20, y)), 5) << name << " row " << y;
+        EXPECT_LE(Difference(field.GetIndexColor(4.2f), canvas.At(200, kMapTop + 134)), 10) << name;
+    }
+}
+
+TEST(ColourMap, CoversTheMeshAndNothingElse) {
+    CChang field;
+    AddGrid(field, 0, 8, [](float, float) { return 3e20f; });
+    field.m_arrayTri.Add({.m_nNode = {0, 1, 2}});
+    field.m_fHeightScale = 0;
+    Canvas canvas(400, 280, kGround);
+    const int objects = CountGdiObjects();
+    Draw(field, canvas, PlanView(), 0);
+    EXPECT_EQ(canvas.InkBox(), CRect(kMapLeft, kMapTop, kMapLeft + kMapSize, kMapTop + kMapSize));
+    EXPECT_EQ(canvas.Count(kRed), kMapSize * kMapSize) << "a constant field has the first hue";
+
+    CFCoor deep;
+    deep.Init(CFPoint(4300, 4100), 1e5f, 1);
+    Draw(field, canvas, deep);
+    EXPECT_EQ(canvas.At(399, 279), kRed);
+    EXPECT_EQ(CountGdiObjects(), objects);
+}
+
+TEST(ColourMap, NearTrianglesCoverFarOnesAtTheHeightDrawn) {
+    CChang field;
+    const CFPoint first[] = {{0, 0, 1}, {8, 0, 1}, {0, 8, 1}}, second[] = {{1, 1, 2}, {7, 1, 2}, {1, 7, 2}};
+    field.AddTri(first);
+    field.AddTri(second);
+    field.m_fHeightScale = -1;
+    Canvas canvas(400, 280, kGround);
+    Draw(field, canvas, PlanView(), 0);
+    EXPECT_EQ(canvas.At(kMapLeft + 64, kMapTop + 192), kRed);
+}
+
+TEST(ColourMap, TheBaseMapFillsABitmapThatItsContextOwns) {
+    CChang field;
+    AddGrid(field, 0, 8, GrowingDownwards);
+    Canvas reference(1, 1);
+    CFCoor view = PlanView();
+    const int objects = CountGdiObjects();
+    {
+        CDC memory;
+        int width = 0, height = 0;
+        for (field.m_b3D = 0; field.m_b3D < 2; ++field.m_b3D)
+            field.DrawBaseMap(&reference, &memory, &view, width, height, 1000);
+        EXPECT_EQ(CSize(width, height), CSize(kMapSize, kMapSize));
+        EXPECT_EQ(memory.GetPixel(100, 0), kRed);
+        EXPECT_EQ(memory.GetPixel(100, 128), RGB(0, 255, 128));
+    }
+    EXPECT_EQ(CountGdiObjects(), objects);
+}
+
+TEST(ColourMap, TheShadedMapBlendsTwoColoursAndCanKeepDarkLines) {
+    CChang98 field;
+    Canvas canvas(400, 280);
+    EXPECT_EQ(Draw(field, canvas, PlanView()), 0);
+    AddGrid(field, 0, 8, GrowingDownwards);
+    field.m_crMinColor = kBlue;
+    field.m_crMaxColor = kRed;
+    field.m_bMemDC = 1;
+    canvas.SetPixel(200, 100, kBlack);
+    ASSERT_EQ(Draw(field, canvas, PlanView()), 1);
+    EXPECT_LE(Difference(canvas.At(200, kMapTop), kBlue), 2);
+    EXPECT_LE(Difference(canvas.At(200, kMapTop + kMapSize - 1), RGB(213, 0, 42)), 2);
+    EXPECT_EQ(canvas.At(200, 100), kBlack);
+    EXPECT_EQ(canvas.At(100, 100), kWhite);
+}
+
+// Leaves a sheet of every colouring, flat and projected, to look at.
+TEST(ColourMap, EveryColouringDrawsFlatAndProjected) {
+    Canvas sheet(1600, 660, kGround);
+    for (int column = 0; const auto& [name, choose] : kColourings) {
+        CChang field;
+        AddGrid(field, 0, 8, [](float x, float y) { return 4 + 4 * std::sin(x / 2) * std::cos(y / 2); });
+        choose(field);
+        field.m_fHeightScale = 0.4f;
+        for (int row = 0; row < 2; ++row) {
+            CFCoor view = PlanView();
+            if (row == 1) view.Init(CFPoint(-5000, 7500), 0.026f, 1), view.m_fAngle1 = 0.3f, view.m_fAngle2 = 0.6f;
+            field.m_bTuLiVertical = row == 0;
+            Canvas tile(400, 330, kGround);
+            Draw(field, tile, view);
+            EXPECT_GT(tile.InkCount(), 15'000) << name;
+            sheet.BitBlt(400 * column, 330 * row, 400, 330, &tile, 0, 0, SRCCOPY);
+        }
+        ++column;
+    }
+    sheet.Save(L"colour_maps");
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Contour lines, and the mesh as a drawing.
+#include <corvane/drawing/document/builder/builder.h>
+#include <corvane/drawing/entities/entities.h>
+#include <gmock/gmock.h>
+#include <tests/view3d/field/grid_field.h>
+
+using namespace Corvane;
+using namespace Corvane::Testing;
+using testing::ElementsAre;
+
+namespace {
+
+float Cone(float x, float y) {
+    return std::hypot(x, y);
+}
+
+float Slope(float x, float) {
+    return x;
+}
+
+double Length(const CArray<CDengGaoDian>& line) {
+    double length = 0;
+    for (int i = 1; i < line.GetSize(); ++i) length += std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
+    return length;
+}
+
+template <class Entity>
+std::vector<const Entity*> EntitiesOf(const DXF& drawing) {
+    std::vector<const Entity*> found;
+    for (void* item : drawing.m_EntityList)
+        if (const auto* entity = dynamic_cast<const Entity*>(static_cast<ACAD_ENTITY*>(item))) found.push_back(entity);
+    return found;
+}
+
+TEST(Contours, AConeHasOneClosedLineAtEachLevel) {
+    CChang field;
+    AddGrid(field, -10, 10, Cone);
+    for (const auto& [level, length] : {std::pair(5.5f, 34.5037), std::pair(5.0f, 31.3566)}) {
+        field.TraceOne(level);
+        ASSERT_EQ(field.m_arrayDGX.GetSize(), 1) << level;
+        const CArray<CDengGaoDian>& line = *field.m_arrayDGX[0];
+        EXPECT_NEAR(Length(line), length, 1e-3);
+        EXPECT_NEAR(line[0].x, line[line.GetUpperBound()].x, 1e-5);
+        EXPECT_NEAR(line[0].y, line[line.GetUpperBound()].y, 1e-5);
+    }
+}
+
+TEST(Contours, ALevelThroughNodesIsOneLineWhateverItsSign) {
+    CChang field;
+    AddGrid(field, -3, 3, Slope);
+    for (int level = -3; level <= 3; ++level) {
+        field.TraceOne(level);
+        ASSERT_EQ(field.m_arrayDGX.GetSize(), 1) << level;
+        EXPECT_NEAR(Length(*field.m_arrayDGX[0]), 6, 1e-5) << level;
+    }
+}
+
+TEST(Contours, ThePublicStepsWalkAsTraceOneDoes) {
+    CChang field;
+    AddGrid(field, -4, 4, Cone);
+    field.TraceOne(2.5f);
+    field.FormDengGaoDian(2.5f);
+    CDengGaoDian point, next;
+    ASSERT_EQ(field.FindFirstDengGaoDian(&point), 1);
+    for (const CDengGaoDian& traced : *field.m_arrayDGX[0]) {
+        EXPECT_EQ(std::pair(point.m_nIndex, point.m_nEdge), std::pair(traced.m_nIndex, traced.m_nEdge));
+        field.SetDengGaoDianFlag(&point, 1);
+        if (field.FindNextDengGaoDian(&point, &next)) point = next;
+    }
+    EXPECT_EQ(field.FindFirstDengGaoDian(&point), 0);
+}
+
+TEST(Contours, AreDrawnWithLabelsAlongThem) {
+    CChang field;
+    AddGrid(field, -3, 3, [](float x, float y) { return (x + y / 10) / 2; });
+    const std::unique_ptr<CBase_SGT> drawing(NewMemDxf(nullptr));
+    EXPECT_EQ(field.Trace(0, drawing.get(), 100), 0);
+    EXPECT_EQ(field.Trace(1e-30f, drawing.get(), 100), 0);
+    ASSERT_EQ(field.Trace(1, drawing.get(), 100), 1);
+    std::vector<std::wstring> labels;
+    for (const ACAD_TEXT* label : EntitiesOf<ACAD_TEXT>(*drawing)) {
+        labels.push_back(label->m_szText);
+        EXPECT_NEAR(std::tan(label->m_dRotation * M_PI / 180), -10, 0.01);
+        EXPECT_EQ(label->m_bDrawLast, 1);
+    }
+    EXPECT_THAT(labels, ElementsAre(L"-1.0", L"0.0", L"1.0"));
+}
+
+TEST(Contours, OfASurfaceLieAtItsHeight) {
+    CChang field;
+    AddGrid(field, 0, 2, [](float, float y) { return 5 + y; });
+    for (CChangNode& node : field.m_arrayNode) node.m_fValue[1] = node.x;
+    field.m_bSurfaceMode = 1;
+    field.m_bLabel = 0;
+    field.AddDengGaoZhi(0.5f, 0, 1, 3);
+    const std::unique_ptr<CDXF_3D> drawing(NewMem3DDxf());
+    field.Trace3D(drawing.get(), 10);
+    EXPECT_EQ(drawing->Get_Min_Point(), CFPoint(5, 0, 50));
+    EXPECT_EQ(drawing->Get_Max_Point(), CFPoint(5, 20, 70));
+}
+
+TEST(Mesh, IsDrawnWithoutItsBrokenTriangles) {
+    CChang field;
+    AddGrid(field, 0, 1, Slope);
+    field.m_arrayTri.Add({.m_nNode = {1, 2, 99}});
+    const std::unique_ptr<CBase_SGT> flat(NewMemDxf(nullptr));
+    field.DrawNet(flat.get(), 0, 0, 10, 1);
+    EXPECT_EQ(EntitiesOf<ACAD_LINE>(*flat).size(), 6u);
+    EXPECT_EQ(std::wstring(EntitiesOf<ACAD_TEXT>(*flat).at(1)->m_szText), L"(2)1.000");
+
+    const std::unique_ptr<CDXF_3D> lifted(NewMem3DDxf());
+    field.DrawNet3D(lifted.get(), 0, 0, 1, 10, 0);
+    EXPECT_EQ(EntitiesOf<ACAD_3DFACE>(*lifted).size(), 2u);
+    EXPECT_EQ(lifted->Get_Max_Point(), CFPoint(10, 10, 11));
+}
+
+}  // namespace
