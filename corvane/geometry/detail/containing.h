@@ -33,7 +33,7 @@ bool InBox(Point<Real> point, Box<Real> box, Real tolerance) {
 }
 
 template <std::floating_point Real>
-bool InConvex(Point<Real> point, const Polygon<Real>& polygon, Real tolerance) {
+bool InConvex(Point<Real> point, const PolygonView<Real>& polygon, Real tolerance) {
     return !polygon.AnyEdge([&](Segment<Real> edge) {
         // The determinant of an edge of no length is rounding noise of either sign.
         return edge.from != edge.to && Determinant(edge.from, edge.to, point) < -tolerance * Length(edge.Vector());
@@ -54,7 +54,7 @@ bool InBand(Point<Real> point, Segment<Real> segment, Real tolerance) {
 }
 
 template <std::floating_point Real>
-bool OnArc(Point<Real> point, const Arc<Real>& arc, Real tolerance) {
+bool OnArc(Point<Real> point, const CircularArc<Real>& arc, Real tolerance) {
     return std::abs(arc.radius - Distance(point, arc.centre)) <= tolerance && Faces(arc, point, tolerance);
 }
 

@@ -11,7 +11,7 @@ bool SegmentsMeet(Segment<Real> first, Segment<Real> second, Real tolerance) {
 }
 
 template <std::floating_point Real>
-bool ArcsMeet(const Arc<Real>& first, const Arc<Real>& second, Real tolerance) {
+bool ArcsMeet(const CircularArc<Real>& first, const CircularArc<Real>& second, Real tolerance) {
     return MeetArcs(first, second, tolerance).count != 0;
 }
 
@@ -23,7 +23,7 @@ bool SegmentCrossesCircle(Segment<Real> segment, Circle<Real> circle, Real toler
 }
 
 template <std::floating_point Real>
-bool SegmentCrossesArc(Segment<Real> segment, const Arc<Real>& arc, Real tolerance) {
+bool SegmentCrossesArc(Segment<Real> segment, const CircularArc<Real>& arc, Real tolerance) {
     return SegmentCrossesCircle(segment, arc, tolerance) && MeetSegmentArc(segment, arc, tolerance).count != 0;
 }
 
@@ -38,7 +38,7 @@ bool DiscsMeet(Circle<Real> first, Circle<Real> second, Real tolerance) {
 }
 
 template <std::floating_point Real>
-bool DiscMeetsArc(Circle<Real> disc, const Arc<Real>& arc, Real tolerance) {
+bool DiscMeetsArc(Circle<Real> disc, const CircularArc<Real>& arc, Real tolerance) {
     if (InDisc(arc.StartPoint(), disc, tolerance) || InDisc(arc.EndPoint(), disc, tolerance)) return true;
 
     const Real apart = Distance(disc.centre, arc.centre);
@@ -51,28 +51,28 @@ bool DiscMeetsArc(Circle<Real> disc, const Arc<Real>& arc, Real tolerance) {
 }
 
 template <std::floating_point Real>
-bool ConvexMeetsSegment(const Polygon<Real>& polygon, Segment<Real> segment, Real tolerance) {
+bool ConvexMeetsSegment(const PolygonView<Real>& polygon, Segment<Real> segment, Real tolerance) {
     return InConvex(segment.from, polygon, tolerance) || InConvex(segment.to, polygon, tolerance) ||
            polygon.AnyEdge([&](Segment<Real> edge) { return SegmentsMeet(edge, segment, tolerance); });
 }
 
 template <std::floating_point Real>
-bool ConvexMeetsArc(const Polygon<Real>& polygon, const Arc<Real>& arc, Real tolerance) {
+bool ConvexMeetsArc(const PolygonView<Real>& polygon, const CircularArc<Real>& arc, Real tolerance) {
     return InConvex(arc.StartPoint(), polygon, tolerance) || InConvex(arc.EndPoint(), polygon, tolerance) ||
            polygon.AnyEdge([&](Segment<Real> edge) { return SegmentCrossesArc(edge, arc, tolerance); });
 }
 
 template <std::floating_point Real>
-bool DiscMeetsConvex(Circle<Real> disc, const Polygon<Real>& polygon, Real tolerance) {
+bool DiscMeetsConvex(Circle<Real> disc, const PolygonView<Real>& polygon, Real tolerance) {
     return InConvex(disc.centre, polygon, tolerance) ||
            polygon.AnyVertex([&](Point<Real> vertex) { return InDisc(vertex, disc, tolerance); }) ||
            polygon.AnyEdge([&](Segment<Real> edge) { return DiscMeetsSegment(disc, edge, tolerance); });
 }
 
 template <std::floating_point Real>
-bool ConvexesMeet(const Polygon<Real>& first, const Polygon<Real>& second, Real tolerance) {
+bool ConvexesMeet(const PolygonView<Real>& first, const PolygonView<Real>& second, Real tolerance) {
     if (first.Count() == 0 || second.Count() == 0 || !BoxesMeet(BoxOf(first), BoxOf(second), tolerance)) return false;
-    const auto holdsAVertex = [](const Polygon<Real>& outer, const Polygon<Real>& inner) {
+    const auto holdsAVertex = [](const PolygonView<Real>& outer, const PolygonView<Real>& inner) {
         return inner.AnyVertex([&](Point<Real> vertex) { return InConvex(vertex, outer, FixedTolerance<Real>); });
     };
     const auto meetsSecond = [&](Segment<Real> edge) {

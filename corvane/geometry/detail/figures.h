@@ -79,7 +79,7 @@ struct Circle {
 
 /// Runs counter-clockwise from start to end.
 template <std::floating_point Real>
-struct Arc : Circle<Real> {
+struct CircularArc : Circle<Real> {
     Real start = 0;
     Real end = 0;
 
@@ -96,9 +96,9 @@ struct Sector {
     Real start = 0;
     Real end = 0;
 
-    Arc<Real> ArcAt(Real radius) const { return {{centre, radius}, start, end}; }
-    Arc<Real> Outer() const { return ArcAt(midRadius + width / 2); }
-    Arc<Real> Inner() const { return ArcAt(midRadius - width / 2); }
+    CircularArc<Real> ArcAt(Real radius) const { return {{centre, radius}, start, end}; }
+    CircularArc<Real> Outer() const { return ArcAt(midRadius + width / 2); }
+    CircularArc<Real> Inner() const { return ArcAt(midRadius - width / 2); }
 };
 
 template <std::floating_point Real>
@@ -120,9 +120,9 @@ struct Box {
 
 /// A view of a caller's two coordinate arrays as a closed polygon. Null arrays make an empty one.
 template <std::floating_point Real>
-class Polygon {
+class PolygonView {
 public:
-    Polygon(int count, const Real* xs, const Real* ys)
+    PolygonView(int count, const Real* xs, const Real* ys)
         : m_count(xs && ys ? std::max(count, 0) : 0), m_xs(xs), m_ys(ys) {}
 
     int Count() const { return m_count; }

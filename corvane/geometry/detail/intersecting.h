@@ -92,12 +92,12 @@ Meeting<Real> MeetCircleSegment(Circle<Real> circle, Segment<Real> segment, Real
 
 /// Those of a circle's points that lie on an arc of it.
 template <std::floating_point Real>
-Meeting<Real> OnlyOn(const Arc<Real>& arc, const Meeting<Real>& meeting, Real tolerance) {
+Meeting<Real> OnlyOn(const CircularArc<Real>& arc, const Meeting<Real>& meeting, Real tolerance) {
     return meeting.Where([&](Point<Real> point) { return Faces(arc, point, tolerance); });
 }
 
 template <std::floating_point Real>
-Meeting<Real> MeetSegmentArc(Segment<Real> segment, const Arc<Real>& arc, Real tolerance) {
+Meeting<Real> MeetSegmentArc(Segment<Real> segment, const CircularArc<Real>& arc, Real tolerance) {
     return OnlyOn(arc, MeetCircleSegment(arc, segment, tolerance), tolerance).WithoutRejected();
 }
 
@@ -130,12 +130,12 @@ Meeting<Real> MeetCircles(Circle<Real> first, Circle<Real> second, Real toleranc
 }
 
 template <std::floating_point Real>
-Meeting<Real> MeetCircleArc(Circle<Real> circle, const Arc<Real>& arc, Real tolerance) {
+Meeting<Real> MeetCircleArc(Circle<Real> circle, const CircularArc<Real>& arc, Real tolerance) {
     return OnlyOn(arc, MeetCircles(circle, arc, tolerance), tolerance);
 }
 
 template <std::floating_point Real>
-Meeting<Real> MeetArcs(const Arc<Real>& first, const Arc<Real>& second, Real tolerance) {
+Meeting<Real> MeetArcs(const CircularArc<Real>& first, const CircularArc<Real>& second, Real tolerance) {
     const Meeting<Real> meeting = MeetCircles(first, second, tolerance);
     if (meeting.count != SameCircle) return OnlyOn(second, OnlyOn(first, meeting, tolerance), tolerance);
     const bool overlap = Covers(second, first.start, tolerance) || Covers(second, first.end, tolerance) ||
@@ -164,7 +164,7 @@ Meeting<Real> MeetCircleRay(Circle<Real> circle, Segment<Real> ray) {
 }
 
 template <std::floating_point Real>
-Meeting<Real> MeetArcRay(const Arc<Real>& arc, Segment<Real> ray, Real angleTolerance) {
+Meeting<Real> MeetArcRay(const CircularArc<Real>& arc, Segment<Real> ray, Real angleTolerance) {
     constexpr auto fullTurn = static_cast<Real>(6.28318530717958);
     return MeetCircleRay(arc, ray).Where([&](Point<Real> point) {
         const Real angle = PolarAngle(point - arc.centre);

@@ -110,13 +110,13 @@ bool AngleInSpan(Real angle, Real start, Real end, Real tolerance) {
 
 /// Whether the arc covers a direction; the tolerance is a length along the arc.
 template <std::floating_point Real>
-bool Covers(const Arc<Real>& arc, Real angle, Real tolerance) {
+bool Covers(const CircularArc<Real>& arc, Real angle, Real tolerance) {
     return AngleInSpan(angle, arc.start, arc.end, tolerance / arc.radius);
 }
 
 /// Whether the arc covers the direction from its centre to the point.
 template <std::floating_point Real>
-bool Faces(const Arc<Real>& arc, Point<Real> point, Real tolerance) {
+bool Faces(const CircularArc<Real>& arc, Point<Real> point, Real tolerance) {
     return Covers(arc, Direction(arc.centre, point), tolerance);
 }
 
@@ -201,7 +201,7 @@ Meeting<Real> FootOnSegment(Point<Real> point, Segment<Real> segment, Real toler
 }
 
 template <std::floating_point Real>
-Meeting<Real> FootOnArc(Point<Real> point, const Arc<Real>& arc, Real tolerance) {
+Meeting<Real> FootOnArc(Point<Real> point, const CircularArc<Real>& arc, Real tolerance) {
     const Real angle = Direction(arc.centre, point);
     if (!Covers(arc, angle, tolerance)) return {};
     return Meeting<Real>::At(arc.At(angle));
@@ -247,7 +247,7 @@ Box<Real> BoxOf(Segment<Real> segment) {
 
 /// The polygon must have a vertex.
 template <std::floating_point Real>
-Box<Real> BoxOf(const Polygon<Real>& polygon) {
+Box<Real> BoxOf(const PolygonView<Real>& polygon) {
     auto box = Box<Real>::At(polygon.Vertex(0));
     for (int i = 1; i < polygon.Count(); ++i) box = box.With(polygon.Vertex(i));
     return box;

@@ -15,7 +15,7 @@ public:
           m_startEdge{m_outer.StartPoint(), m_inner.StartPoint()},
           m_endEdge{m_outer.EndPoint(), m_inner.EndPoint()} {}
 
-    template <std::predicate<Arc<Real>> Test>
+    template <std::predicate<CircularArc<Real>> Test>
     bool AnyArc(Test test) const {
         return test(m_outer) || test(m_inner);
     }
@@ -31,18 +31,18 @@ public:
     }
 
     bool Meets(Segment<Real> segment, Real tolerance) const {
-        return AnyArc([&](const Arc<Real>& arc) { return SegmentCrossesArc(segment, arc, tolerance); }) ||
+        return AnyArc([&](const CircularArc<Real>& arc) { return SegmentCrossesArc(segment, arc, tolerance); }) ||
                AnyEdge([&](Segment<Real> edge) { return SegmentsMeet(segment, edge, tolerance); });
     }
 
-    bool Meets(const Arc<Real>& other, Real tolerance) const {
+    bool Meets(const CircularArc<Real>& other, Real tolerance) const {
         return AnyEdge([&](Segment<Real> edge) { return SegmentCrossesArc(edge, other, tolerance); }) ||
-               AnyArc([&](const Arc<Real>& arc) { return ArcsMeet(other, arc, tolerance); });
+               AnyArc([&](const CircularArc<Real>& arc) { return ArcsMeet(other, arc, tolerance); });
     }
 
 private:
-    Arc<Real> m_outer;
-    Arc<Real> m_inner;
+    CircularArc<Real> m_outer;
+    CircularArc<Real> m_inner;
     Segment<Real> m_startEdge;
     Segment<Real> m_endEdge;
 };
@@ -54,7 +54,7 @@ bool SegmentMeetsSector(Segment<Real> segment, const Sector<Real>& sector, Real 
 }
 
 template <std::floating_point Real>
-bool ArcMeetsSector(const Arc<Real>& arc, const Sector<Real>& sector, Real tolerance) {
+bool ArcMeetsSector(const CircularArc<Real>& arc, const Sector<Real>& sector, Real tolerance) {
     return InSector(arc.StartPoint(), sector, tolerance) || InSector(arc.EndPoint(), sector, tolerance) ||
            SectorOutline(sector).Meets(arc, tolerance);
 }
@@ -64,16 +64,16 @@ bool DiscMeetsSector(Circle<Real> disc, const Sector<Real>& sector, Real toleran
     const SectorOutline outline(sector);
     return InSector(disc.centre, sector, tolerance) ||
            outline.AnyCorner([&](Point<Real> corner) { return InDisc(corner, disc, tolerance); }) ||
-           outline.AnyArc([&](const Arc<Real>& arc) { return DiscMeetsArc(disc, arc, tolerance); }) ||
+           outline.AnyArc([&](const CircularArc<Real>& arc) { return DiscMeetsArc(disc, arc, tolerance); }) ||
            outline.AnyEdge([&](Segment<Real> edge) { return SegmentCrossesCircle(edge, disc, tolerance); });
 }
 
 template <std::floating_point Real>
-bool ConvexMeetsSector(const Polygon<Real>& polygon, const Sector<Real>& sector, Real tolerance) {
+bool ConvexMeetsSector(const PolygonView<Real>& polygon, const Sector<Real>& sector, Real tolerance) {
     // The sector's corners are the ends of its arcs, which ConvexMeetsArc tries first.
     const SectorOutline outline(sector);
     return polygon.AnyVertex([&](Point<Real> vertex) { return InSector(vertex, sector, tolerance); }) ||
-           outline.AnyArc([&](const Arc<Real>& arc) { return ConvexMeetsArc(polygon, arc, tolerance); }) ||
+           outline.AnyArc([&](const CircularArc<Real>& arc) { return ConvexMeetsArc(polygon, arc, tolerance); }) ||
            outline.AnyEdge([&](Segment<Real> edge) { return ConvexMeetsSegment(polygon, edge, tolerance); });
 }
 

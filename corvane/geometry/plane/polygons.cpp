@@ -6,7 +6,6 @@
 
 #include <optional>
 
-using namespace Corvane;
 using namespace Corvane::Figures;
 
 namespace {
@@ -17,7 +16,7 @@ constexpr double LeastDoubleArea = 1e-7;
 constexpr double BoundaryReach = 0.0001f;
 
 template <std::floating_point Real>
-Real SignedArea(const Figures::Polygon<Real>& polygon) {
+Real SignedArea(const PolygonView<Real>& polygon) {
     Real sum = 0;
     for (int i = 0; i < polygon.Count(); ++i) sum += WideDeterminant({}, polygon.Vertex(i), polygon.Edge(i).to);
     return sum / 2;
@@ -25,7 +24,7 @@ Real SignedArea(const Figures::Polygon<Real>& polygon) {
 
 // Sums in double about the first vertex: a small figure far from the origin would otherwise drown in rounding.
 template <std::floating_point Real>
-void StoreCentroid(const Figures::Polygon<Real>& polygon, Real* x, Real* y) {
+void StoreCentroid(const PolygonView<Real>& polygon, Real* x, Real* y) {
     if (polygon.Count() == 0) return;
     const auto origin = Converted<double>(polygon.Vertex(0));
     double doubleArea = 0;
@@ -84,14 +83,14 @@ void centroid_poli(int count, const double* xs, const double* ys, double* cx, do
 }
 
 float zhouchang_poli(int count, const float* xs, const float* ys) {
-    const Figures::Polygon polygon(count, xs, ys);
+    const PolygonView polygon(count, xs, ys);
     float perimeter = 0;
     for (int i = 0; i < polygon.Count(); ++i) perimeter += Length(polygon.Edge(i).Vector());
     return perimeter;
 }
 
 int in_domain(int count, const float* xs, const float* ys, float px, float py) {
-    const Figures::Polygon polygon(count, xs, ys);
+    const PolygonView polygon(count, xs, ys);
     const Point<double> point{px, py};
     bool inside = false, onBoundary = false;
     for (int i = 0; i < polygon.Count(); ++i) {

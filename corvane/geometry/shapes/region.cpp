@@ -102,7 +102,7 @@ void CFRegion::Init(const CFRegion& other) {
 }
 
 void CFRegion::Init(const float* xs, const float* ys, int count) {
-    const Corvane::Figures::Polygon<float> polygon(count, xs, ys);
+    const PolygonView<float> polygon(count, xs, ys);
     SetSize(polygon.Count());
     for (int i = 0; i < GetSize(); ++i) SetStraight(ElementAt(i), polygon.Vertex(i));
 }

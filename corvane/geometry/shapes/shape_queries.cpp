@@ -24,7 +24,7 @@ Segment<float> AsSegment(const CFShape& shape) {
     return {InPlane(shape.GetStartPoint()), InPlane(shape.GetEndPoint())};
 }
 
-Corvane::Figures::Arc<float> AsArc(const CFShape& shape) {
+CircularArc<float> AsArc(const CFShape& shape) {
     const float start = ReducedAngle(static_cast<float>(LowerAngle(shape)));
     return {{InPlane(shape), shape.GetR()}, start, start + std::abs(shape.B)};
 }
