@@ -25,7 +25,7 @@ MOST_STRAY_SHARE = 0.02
 LEAST_INK_PIXELS = 150
 
 
-def draw_with_ezdxf(path, size):
+def draw_with_ezdxf(path, size, extent=(COLUMNS * CELL_UNITS, ROWS * CELL_UNITS), without=()):
     document = ezdxf.readfile(path, encoding="gbk")
     figure = Figure(figsize=(size[0] / DPI, size[1] / DPI), dpi=DPI)
     axes = figure.add_axes((0, 0, 1, 1))
@@ -33,9 +33,10 @@ def draw_with_ezdxf(path, size):
     paper.set_colors("#ffffff")
     configuration = Configuration.defaults().with_changes(line_policy=LinePolicy.ACCURATE)
     frontend = Frontend(RenderContext(document), MatplotlibBackend(axes, adjust_figure=False), configuration)
-    frontend.draw_layout(document.modelspace(), layout_properties=paper)
+    frontend.draw_layout(document.modelspace(), layout_properties=paper,
+                         filter_func=lambda entity: entity.dxftype() not in without)
     axes.set_aspect("auto")
-    axes.set(xlim=(0, COLUMNS * CELL_UNITS), ylim=(0, ROWS * CELL_UNITS))
+    axes.set(xlim=(0, extent[0]), ylim=(0, extent[1]))
     canvas = FigureCanvasAgg(figure)
     canvas.draw()
     return Image.fromarray(numpy.asarray(canvas.buffer_rgba())).convert("RGB")

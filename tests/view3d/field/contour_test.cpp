@@ -1,7 +1,7 @@
 // Contour lines, and the mesh as a drawing.
 #include <corvane/drawing/document/builder/builder.h>
-#include <corvane/drawing/entities/entities.h>
 #include <gmock/gmock.h>
+#include <tests/support/entities.h>
 #include <tests/view3d/field/grid_field.h>
 
 using namespace Corvane;
@@ -22,14 +22,6 @@ double Length(const CArray<CDengGaoDian>& line) {
     double length = 0;
     for (int i = 1; i < line.GetSize(); ++i) length += std::hypot(line[i].x - line[i - 1].x, line[i].y - line[i - 1].y);
     return length;
-}
-
-template <class Entity>
-std::vector<const Entity*> EntitiesOf(const DXF& drawing) {
-    std::vector<const Entity*> found;
-    for (void* item : drawing.m_EntityList)
-        if (const auto* entity = dynamic_cast<const Entity*>(static_cast<ACAD_ENTITY*>(item))) found.push_back(entity);
-    return found;
 }
 
 TEST(Contours, AConeHasOneClosedLineAtEachLevel) {

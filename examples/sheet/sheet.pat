@@ -1,0 +1,2 @@
+*EARTH, oblique lines
+45, 0, 0, 0, 1
