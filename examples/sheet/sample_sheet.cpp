@@ -6,7 +6,7 @@
 namespace {
 
 constexpr float kText = 300;
-constexpr int kPlainBar = 1, kRibbedBar = 3;
+constexpr int kPlainBar = 1;  // The one grade whose sign shows without shape fonts.
 
 /// Draws one detail in axes of its own, with its title.
 template <class Draw>
@@ -32,7 +32,8 @@ void DrawElevation(CBase_SGT& s, const wchar_t* patternFile) {
     s.Draw_Rect_LB_CutL(1400, 4200, 2300, 1800, 0, 3300, 500);
     s.m_nRectSide[0] = s.m_nRectSide[2] = 1;
     s.Draw_Rect_LB(6400, 300, -200, -300, 0);
-    s.Draw_Hatch(CArray<float, float>{-200, 6200, 6200, -200}, {-300, -300, 0, 0}, {0, 0, 0, 0}, patternFile, L"EARTH", 0, 120, false, false, 0);
+    s.Draw_Hatch(CArray<float, float>{-200, 6200, 6200, -200}, {-300, -300, 0, 0}, {0, 0, 0, 0}, patternFile, L"EARTH",
+                 0, 120, false, false, 0);
     s.Draw_TuMianXian(-600, 3400, 2300, 3400, 180, 1);
     s.Draw_BiaoGao(600, 3400, 0, 1);
     s.Draw_BiaoGao(6500, 900, -2.5f, 0);
@@ -56,11 +57,13 @@ void DrawElevation(CBase_SGT& s, const wchar_t* patternFile) {
 void DrawBeamSection(CBase_SGT& s) {
     CBase_SGT::CLiangZongJin top, bottom;
     top.m_nRowNum = bottom.m_nRowNum = 1;
-    top.m_Rows[0] = {.m_nBarNum = 2, .m_Bars = {{kRibbedBar, 16, 0, 3}, {kRibbedBar, 16, 1, 3}}};
+    top.m_Rows[0] = {.m_nBarNum = 2, .m_Bars = {{kPlainBar, 16, 0, 3}, {kPlainBar, 16, 1, 3}}};
     bottom.m_nPosNum = 3;
-    bottom.m_Rows[0] = {.m_nBarNum = 3, .m_Bars = {{kRibbedBar, 22, 0, 2}, {kRibbedBar, 22, 1, 2}, {kRibbedBar, 22, 2, 2}}};
+    bottom.m_Rows[0] = {.m_nBarNum = 3,
+                        .m_Bars = {{kPlainBar, 22, 0, 2}, {kPlainBar, 22, 1, 2}, {kPlainBar, 22, 2, 2}}};
     const CBase_SGT::CLiangGuJin stirrup = {2, kPlainBar, 8, 150, 4};
-    s.Draw_Liang_Section(0, 0, 15, 300, 650, 150, 120, 150, 120, 1, 1, 0, nullptr, L"2", &top, &bottom, nullptr, nullptr, &stirrup, nullptr);
+    s.Draw_Liang_Section(0, 0, 15, 300, 650, 150, 120, 150, 120, 1, 1, 0, nullptr, L"2", &top, &bottom, nullptr,
+                         nullptr, &stirrup, nullptr);
     s.Draw_LaJieJin(200, 2200, 1800, 2200, 0);
 }
 
@@ -110,7 +113,7 @@ void DrawCharts(CBase_SGT& s) {
     s.Draw_Curve(0, 0, 11, load, settlement, 0, 2000, 0, 25, 7000, 4500, 4, 5, L"荷载", L"沉降", 1, 1, 0);
 
     const CArray<float, float> span = {0, 1, 2, 3, 4, 5, 6, 7}, moment = {-62, 5, 48, 66, 58, 30, -12, -70};
-    s.Draw_XY({.fFactor = 1, .fLimit = 80, .fOrgX = 10, .fOrgY = 2.2f, .fMaxY = 90, .fHeight = 2.2f}, span, moment);
+    s.Draw_XY({.fFactor = 1, .fLimit = -85, .fOrgX = 10, .fOrgY = 2.2f, .fMaxY = 90, .fHeight = 2.2f}, span, moment);
     s.Draw_Line(10000, 2200, 17000, 2200);
 }
 

@@ -1,6 +1,7 @@
 // The small symbols of a construction drawing. Plain numbers are millimetres of paper.
 #include <corvane/drawing/document/builder/drafting.h>
 #include <corvane/drawing/document/builder/shared_steps.h>
+#include <corvane/drawing/entities/text_helpers.h>
 #include <corvane/framework/core/format.h>
 #include <corvane/framework/core/numbers.h>
 
@@ -74,13 +75,18 @@ void CBase_SGT::Draw_BiaoGao(float x, float y, float level, int leftward) {
 
 void CBase_SGT::Draw_TuMing(float x, float y, const wchar_t* text, int thickLine, int thinLine) {
     const Drafter draft(*this);
-    const float width = CharacterCount(text) * m_fTuMingTextHeight / 2, thinLevel = -1.2f * m_fBiLiChi;
+    constexpr float kIndent = 0.05f;
+    SetCurStyle(kChineseStyle);
+    // Half the height is room enough for a Latin character, but not for a Chinese one.
+    const float needed = TextWidth(*this, text, m_fTuMingTextHeight) / (1 - 2 * kIndent);
+    const float width =
+        std::max(CharacterCount(text) * m_fTuMingTextHeight / 2, HasHzChar(text ? text : L"") ? needed : 0);
+    const float thinLevel = -1.2f * m_fBiLiChi;
     const Frame line(draft.Placed(x, y) - CFPoint(width / 2, 0), 0.0);
     draft.UsePaperSizes();
     if (thickLine) draft.Stroke(line.At(0, 0), line.At(width, 0), m_fTuMingLineWidth);
     if (thinLine) draft.Line(line.At(0, thinLevel), line.At(width, thinLevel));
-    SetCurStyle(kChineseStyle);
-    draft.Text(line.At(0.05f * width, m_fDimTextGap + m_fTuMingLineWidth / 2), m_fTuMingTextHeight, 0, text);
+    draft.Text(line.At(kIndent * width, m_fDimTextGap + m_fTuMingLineWidth / 2), m_fTuMingTextHeight, 0, text);
 }
 
 void CBase_SGT::DrawArrow(float x, float y, float angle) {

@@ -60,6 +60,14 @@ bool MayBeVisible(const CDC& dc, int x, int y, double em, double widthFactor, co
     return Corvane::VisibleDeviceArea(dc).Grown(2 * widestGlyph * (std::wcslen(text) + 1)).Contains(x, y);
 }
 
+/// Two codes of the shape fonts have a TrueType character: the plus-minus sign and the plain bar's grade. The other
+/// grades stay visibly missing, since a sign that merely looks alike would name another steel.
+std::wstring WithShapeSymbols(std::wstring text) {
+    std::ranges::replace(text, L'\x80', L'±');
+    std::ranges::replace(text, L'\x82', L'φ');
+    return text;
+}
+
 }  // namespace
 
 TrueTypeDraw::Ratios TrueTypeDraw::RatiosOf(const wchar_t* face) const {
@@ -95,7 +103,7 @@ int TrueTypeDraw::DrawText(CDC* pDC, int x, int y, double angle, double height, 
     graphics.ScaleTransform(static_cast<float>(widthFactor), 1);
     const Gdiplus::Font font(family.get(), static_cast<float>(em), Gdiplus::FontStyleRegular, Gdiplus::UnitWorld);
     const Gdiplus::SolidBrush brush(Gdiplus::Color(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
-    graphics.DrawString(text, -1, &font, Gdiplus::PointF(m_ptOrigin.x, m_ptOrigin.y), &brush);
+    graphics.DrawString(WithShapeSymbols(text).c_str(), -1, &font, Gdiplus::PointF(m_ptOrigin.x, m_ptOrigin.y), &brush);
     return 0;
 }
 

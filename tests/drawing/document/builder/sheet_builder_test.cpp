@@ -23,7 +23,8 @@ protected:
             if (auto* arc = dynamic_cast<ACAD_ARC*>(entity)) add(arc->m_ptCentre);
             if (auto* text = dynamic_cast<ACAD_TEXT*>(entity)) add(text->m_ptInsert);
             if (auto* solid = dynamic_cast<ACAD_SOLID*>(entity)) std::ranges::for_each(solid->m_ptCorner, add);
-            if (auto* dimension = dynamic_cast<ACAD_DIMENSION*>(entity)) add(dimension->m_ptFirst), add(dimension->m_ptSecond);
+            if (auto* dimension = dynamic_cast<ACAD_DIMENSION*>(entity))
+                add(dimension->m_ptFirst), add(dimension->m_ptSecond);
             if (auto* polyline = dynamic_cast<ACAD_POLYLINE*>(entity))
                 for (const auto& vertex : polyline->Vertices()) add(vertex.m_ptPosition);
         }
@@ -85,7 +86,10 @@ TEST_F(Builder, EveryFamilyPutsItsPointWhereTheTransformSays) {
         [&] { s.Draw_DoNut_RW(x, y - 10, 10, 2); },
         [&] { s.Draw_XianGangJin(0, 0, x, y); },
         [&] { s.Draw_GangJin_BiaoZhu(x, y, 5, 5, -3, 1, L"a"); },
-        [&] { float xs[] = {x}, ys[] = {y}; s.Draw_GangJin_BiaoZhu(0, 0, 1, xs, ys, 45, 3, 0, 1, L"a"); },
+        [&] {
+            float xs[] = {x}, ys[] = {y};
+            s.Draw_GangJin_BiaoZhu(0, 0, 1, xs, ys, 45, 3, 0, 1, L"a");
+        },
         [&] { s.Draw_Cut_Sym(x, y, 0, 0, 0, 5, 5); },
         [&] { s.Draw_ZhouFu(0, 0, x, y, L"A"); },
         [&] { s.Draw_BiaoGao(x, y, 1, 0); },
@@ -140,19 +144,37 @@ TEST_F(Builder, ATextOnItsHeadIsTurnedOverWithinItsBox) {
     EXPECT_THAT(Take(), Are({{-width, -10}}));
 }
 
+TEST_F(Builder, AChineseTitleIsCentredOverItsUnderline) {
+    s.Draw_TuMing(0, 0, L"基础平面图", 1, 0);
+    const float width = s.GetTextWidth(L"基础平面图", 700, 0.75f, L"HZ");
+    const std::vector<CFPoint> points = Take();
+    EXPECT_NEAR(points.at(2).x, -width / 2, 0.01);
+    EXPECT_GT(points.at(1).x, width / 2);
+}
+
 TEST_F(Builder, APlainDimensionHasLinesTicksAndItsLength) {
     s.Draw_Dim_Points(0, 0, 3000, 0, 1, 0);
     EXPECT_THAT(TextsOf(s), ElementsAre(L"3000"));
     const float width = s.GetTextWidth(L"3000", 250, 0.75f, L"STANDARD"), t = 70.7107f;
-    EXPECT_THAT(Take(), Are({{0, -2100}, {0, 150}, {3000, -2100}, {3000, 150}, {0, -100}, {3000, -100}, {-t, -100 - t},
-                             {t, t - 100}, {3000 - t, -100 - t}, {3000 + t, t - 100}, {1500 - width / 2, -50}}));
+    EXPECT_THAT(Take(), Are({{0, -2100},
+                             {0, 150},
+                             {3000, -2100},
+                             {3000, 150},
+                             {0, -100},
+                             {3000, -100},
+                             {-t, -100 - t},
+                             {t, t - 100},
+                             {3000 - t, -100 - t},
+                             {3000 + t, t - 100},
+                             {1500 - width / 2, -50}}));
 }
 
 TEST_F(Builder, RealDimensionsAreDrawnBetweenTheirPoints) {
     const auto block = [&](int index) { return s.FindBlock(EntitiesOf<ACAD_DIMENSION>(s).at(index)->m_szBlockName); };
     const auto hasLine = [&](int index, CFPoint from, CFPoint to) {
         return std::ranges::any_of(EntitiesOf<ACAD_LINE>(block(index)->m_EntityList), [&](const ACAD_LINE* line) {
-            return from.Similar(CFPoint(line->m_ptStart.x, line->m_ptStart.y), 0.01f) && to.Similar(CFPoint(line->m_ptEnd.x, line->m_ptEnd.y), 0.01f);
+            return from.Similar(CFPoint(line->m_ptStart.x, line->m_ptStart.y), 0.01f) &&
+                   to.Similar(CFPoint(line->m_ptEnd.x, line->m_ptEnd.y), 0.01f);
         });
     };
     s.Draw_AlignedDim(0, 0, 3000, 4000, -400, 300, 0, L"QV");
@@ -165,9 +187,13 @@ TEST_F(Builder, RealDimensionsAreDrawnBetweenTheirPoints) {
 
 TEST_F(Builder, LeadersMeetTheirCollectingLine) {
     s.SetBiLiChi(1);
-    const struct { int side; CFPoint label, meeting, circle; } cases[] = {
-        {1, {10, 0}, {10, -17.3205f}, {10, -24.8205f}}, {3, {-10, 50}, {-10, 17.3205f}, {-10, 50}},
-        {2, {0, -10}, {5.7735f, -10}, {13.2735f, -10}}, {4, {0, 10}, {-5.7735f, 10}, {-13.2735f, 10}}};
+    const struct {
+        int side;
+        CFPoint label, meeting, circle;
+    } cases[] = {{1, {10, 0}, {10, -17.3205f}, {10, -24.8205f}},
+                 {3, {-10, 50}, {-10, 17.3205f}, {-10, 50}},
+                 {2, {0, -10}, {5.7735f, -10}, {13.2735f, -10}},
+                 {4, {0, 10}, {-5.7735f, 10}, {-13.2735f, 10}}};
     for (const auto& [side, label, meeting, circle] : cases) {
         float x[] = {0}, y[] = {0};
         s.Draw_GangJin_BiaoZhu(label.x, label.y, 1, x, y, 60, side, 0, 7, L"");
@@ -197,8 +223,15 @@ TEST_F(Builder, ABeamLabelsEachMarkOfARow) {
     bottom.m_nRowNum = 1;
     bottom.m_Rows[0] = {.m_nBarNum = 3, .m_Bars = {{2, 20, 0, 1}, {99, 16, 1, 2}, {2, 20, 5, 1}}};
     const CBase_SGT::CLiangGuJin stirrup = {2, 1, 8, 200, 3};
-    s.Draw_Liang_Section(0, 0, 20, 250, 500, 0, 0, 0, 0, 0, 0, 0, L"", L"B", nullptr, &bottom, nullptr, nullptr, &stirrup, nullptr);
-    EXPECT_THAT(TextsOf(s), ElementsAre(L"B", L"\x82" L"8@200", L"3", L"2\x83" L"20", L"1", L"2", L"500", L"250"));
+    s.Draw_Liang_Section(0, 0, 20, 250, 500, 0, 0, 0, 0, 0, 0, 0, L"", L"B", nullptr, &bottom, nullptr, nullptr,
+                         &stirrup, nullptr);
+    EXPECT_THAT(TextsOf(s), ElementsAre(L"B",
+                                        L"\x82"
+                                        L"8@200",
+                                        L"3",
+                                        L"2\x83"
+                                        L"20",
+                                        L"1", L"2", L"500", L"250"));
     EXPECT_EQ(bottom.m_Rows[0].m_nMarkNum, 2);
     EXPECT_EQ(s.m_fDimExtLen1, 2000);
 }
@@ -208,7 +241,9 @@ TEST_F(Builder, LabelsReadRight) {
     s.m_nAxisDecimalX = 0;
     s.m_nAxisDecimalY = 1;
     s.Draw_Axis(0, 0, 0, 10, -0.1f, 0.3f, 100, 100, 1, 4, L"", L"");
-    EXPECT_THAT(TextsOf(s), ElementsAre(L"\x80" L"0.000", L"0", L"10", L"-0.1", L"0.0", L"0.1", L"0.2", L"0.3"));
+    EXPECT_THAT(TextsOf(s), ElementsAre(L"\x80"
+                                        L"0.000",
+                                        L"0", L"10", L"-0.1", L"0.0", L"0.1", L"0.2", L"0.3"));
     Take();
 
     const CArray<float, float> x = {0, 1, 2, 3}, y = {0, 1, 9, 1};

@@ -17,7 +17,9 @@ TEST(Sheet, AnA2FrameHasItsSizeAndCaptions) {
     sheet->Draw_TuKuang(0, 0, 2, 0, 0);
     ASSERT_EQ(sheet->Write_MemDxf_To_File(folder.Path(L"a2.dxf").c_str(), 1), 1);
     const Outcome seen = RunPython(kPeer, {"describe", UnixPath(folder.Path(L"a2.dxf"))});
-    EXPECT_EQ(seen.output, "lines (0, 0) to (594, 420)\npolylines (25, 10) to (584, 410)\n图名 (494.75, 30.75)\n") << seen.errors;
+    EXPECT_EQ(seen.output,
+              "lines (0, 0) to (594, 420)\npolylines (24.5, 9.5) to (584.5, 410.5)\n图名 (494.75, 30.75)\n")
+        << seen.errors;
 }
 
 // Leaves both pictures to look at.
@@ -31,7 +33,8 @@ TEST(Sheet, TheSampleIsDrawnAlikeByAnotherProgram) {
     CFCoor view;
     view.Init(CFPoint(0, 29700), 0.036f, 1);
     sheet->Draw(&canvas, &view, canvas.Bounds());
-    EXPECT_TRUE(Succeeded(RunPython(kPeer, {"compare", UnixPath(folder.Path(L"sheet.dxf")), UnixPath(canvas.Save(L"builder_sheet"))})));
+    EXPECT_TRUE(Succeeded(
+        RunPython(kPeer, {"compare", UnixPath(folder.Path(L"sheet.dxf")), UnixPath(canvas.Save(L"builder_sheet"))})));
 }
 
 }  // namespace

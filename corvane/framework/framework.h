@@ -1,0 +1,7 @@
+// The application framework that the library and its hosts share.
+#pragma once
+
+#include <corvane/framework/controls/controls.h>
+#include <corvane/framework/core/core.h>
+#include <corvane/framework/gdi/gdi.h>
+#include <corvane/framework/windows/windows.h>
