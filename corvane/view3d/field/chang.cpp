@@ -211,11 +211,18 @@ int CChang::PointInChang(float x, float y) const {
 }
 
 void CChang::SortTriByDeep(CPtrArray& triangles, const CFCoor* pCoor) {
-    const std::vector<CornerIndices> corners = DrawableTriangles(*this);
-    if (!pCoor || std::ssize(corners) != m_arrayTri.GetSize()) AfxThrowInvalidArgException();
-    triangles.RemoveAll();
-    for (const auto& [depth, index] : ByDepth(corners, Relief(*this, 1, m_nCurValue, 1), *pCoor)) {
-        m_arrayTri[index].m_fDeep = depth;
-        triangles.Add(&m_arrayTri[index]);
+    if (!pCoor) AfxThrowInvalidArgException();
+    const ViewDepth depthOf(*pCoor);
+    CPtrArray sorted;
+    for (CChangTri& triangle : m_arrayTri) {
+        CFPoint sum;
+        for (const int corner : CornersOf(*this, triangle)) {
+            const CChangNode& node = std::as_const(m_arrayNode)[corner];
+            sum += CFPoint(node.x, node.y, node.Value(m_nCurValue));
+        }
+        triangle.m_fDeep = depthOf(sum) / 3;
+        sorted.Add(&triangle);
     }
+    std::ranges::stable_sort(sorted, {}, [](void* triangle) { return static_cast<CChangTri*>(triangle)->m_fDeep; });
+    triangles = std::move(sorted);
 }

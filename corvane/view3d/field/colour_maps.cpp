@@ -16,42 +16,9 @@ constexpr POINT kLegendCorner = {10, 10};
 constexpr float kShadedMapFactor = 1000;
 constexpr double kMostBaseMapPixels = 1 << 27;
 
-std::vector<float> ValuesOf(const CChang& field, int index, float scale) {
-    std::vector<float> values(field.m_arrayNode.GetSize());
-    std::ranges::transform(field.m_arrayNode, values.begin(),
-                           [&](const CChangNode& node) { return node.Value(index) * scale; });
-    return values;
-}
-
-std::vector<CPoint> Projected(const std::vector<CFPoint>& world, const CFCoor& view) {
-    std::vector<CPoint> points(world.size());
-    std::ranges::transform(world, points.begin(), [&](const CFPoint& point) { return view.FPtoDP(point); });
-    return points;
-}
-
-void KeepTrianglesThatReach(DeviceMesh& mesh, const CRect& area) {
-    std::erase_if(mesh.triangles, [&](const CornerIndices& corners) {
-        const CRect bounds = mesh.Bounds(corners);
-        return bounds.left > area.right || bounds.top > area.bottom || bounds.right < area.left ||
-               bounds.bottom < area.top;
-    });
-}
-
-void SortFarToNear(std::vector<CornerIndices>& triangles, const std::vector<CFPoint>& world, const CFCoor& view) {
-    std::vector<CornerIndices> sorted;
-    sorted.reserve(triangles.size());
-    for (const TriangleDepth& entry : ByDepth(triangles, world, view)) sorted.push_back(triangles[entry.triangle]);
-    triangles = std::move(sorted);
-}
-
-/// The nodes with the extent stretched over a bitmap.
-std::vector<CPoint> Stretched(const std::vector<CFPoint>& world, const CFRect& extent, int width, int height) {
-    const auto pixel = [](float share, int size) { return std::clamp(SaturatedInt(share * size), 0, size); };
-    std::vector<CPoint> points;
-    for (const CFPoint& point : world)
-        points.emplace_back(pixel((point.x - extent.minX) / extent.Width(), width),
-                            pixel((extent.maxY - point.y) / extent.Height(), height));
-    return points;
+/// The pixel at a share of a bitmap's side.
+int PixelAt(float share, int size) {
+    return std::clamp(SaturatedInt(share * size), 0, size);
 }
 
 COLORREF ShadeOf(const CChang98& field, float value, ValueRange range) {
@@ -68,16 +35,15 @@ COLORREF ShadeOf(const CChang98& field, float value, ValueRange range) {
     return RGB(channel(0), channel(8), channel(16));
 }
 
-void Shade(CDC& dc, const CChang98& field, const DeviceMesh& mesh, ValueRange range) {
+void Shade(CDC& dc, const CChang98& field, const DeviceMesh& mesh, std::vector<GRADIENT_TRIANGLE> triangles,
+           ValueRange range) {
     std::vector<TRIVERTEX> vertices;
-    for (size_t node = 0; node < mesh.points.size(); ++node) {
-        const COLORREF colour = ShadeOf(field, mesh.values[node], range);
+    for (const DeviceNode& node : mesh.Nodes()) {
+        const COLORREF colour = ShadeOf(field, node.value, range);
         const auto wide = [](BYTE channel) { return static_cast<COLOR16>(channel << 8); };
-        vertices.push_back({mesh.points[node].x, mesh.points[node].y, wide(GetRValue(colour)), wide(GetGValue(colour)),
-                            wide(GetBValue(colour)), 0});
+        vertices.push_back(
+            {node.at.x, node.at.y, wide(GetRValue(colour)), wide(GetGValue(colour)), wide(GetBValue(colour)), 0});
     }
-    std::vector<GRADIENT_TRIANGLE> triangles;
-    for (const auto& [a, b, c] : mesh.triangles) triangles.push_back({ULONG(a), ULONG(b), ULONG(c)});
     GradientFill(dc, vertices.data(), vertices.size(), triangles.data(), triangles.size(), GRADIENT_FILL_TRIANGLE);
 }
 
@@ -96,18 +62,15 @@ int CChang::Draw_CaiSeTu(CDC* pDC, CRect* pArea, CFCoor* pCoor, int legend, floa
     if (m_arrayNode.IsEmpty() || !pDC || !pArea || !pCoor) return 0;
     const auto [min, max] = RangeOf(*this, ValueInUse());
     const ValueRange range = {min * m_fValueScale, max * m_fValueScale};
-    const std::vector<CFPoint> world =
-        m_bSurfaceMode ? Relief(*this, factor, 0, factor)
-                       : Relief(*this, factor, m_nCurValue, m_fValueScale * factor * m_fHeightScale);
+    const ViewDepth depthOf(*pCoor);
+    const DeviceMesh mesh(*this, [&](const CChangNode& node) {
+        const float value = node.Value(ValueInUse()) * m_fValueScale;
+        const CFPoint world(node.x * factor, node.y * factor,
+                            m_bSurfaceMode ? node.Value(0) * factor : value * factor * m_fHeightScale);
+        return DeviceNode{pCoor->FPtoDP(world), value, depthOf(world)};
+    });
     const PaintArea size(*pDC, *pArea);
-    const CRect area(pArea->TopLeft(), CSize(size.width, size.height));
-
-    DeviceMesh mesh = {Projected(world, *pCoor), ValuesOf(*this, ValueInUse(), m_fValueScale),
-                       DrawableTriangles(*this)};
-    KeepTrianglesThatReach(mesh, area);
-    SortFarToNear(mesh.triangles, world, *pCoor);
-    PaintMesh(*pDC, CRect(0, 0, WrappingSum(area.right, 1), WrappingSum(area.bottom, 1)), mesh,
-              Colouring(*this, range));
+    mesh.Paint(*pDC, CRect(pArea->TopLeft(), CSize(size.width, size.height)), Colouring(*this, range));
 
     if (m_bDrawTuLi && legend == 1) {
         DrawLegend(*pDC, *pArea, *pCoor, range.min, range.max, kLegendCorner);
@@ -128,28 +91,36 @@ void CChang::DrawBaseMap(CDC* pReference, CDC* pMemory, CFCoor* pCoor, int& widt
     if (width < 1 || height < 1 || static_cast<double>(width) * height > kMostBaseMapPixels) return;
     if (!pMemory->AdoptBitmap(CreateCompatibleBitmap(*pReference, width, height))) return;
 
-    DeviceMesh mesh = {Stretched(Relief(*this, factor, 0, 0), extent, width, height), ValuesOf(*this, ValueInUse(), 1),
-                       DrawableTriangles(*this)};
-    if (m_b3D) SortFarToNear(mesh.triangles, Relief(*this, 1, m_nCurValue, 1), *pCoor);
-    PaintMesh(*pMemory, CRect(0, 0, width, height), mesh, Colouring(*this, RangeOf(*this, ValueInUse())));
+    const ViewDepth depthOf(*pCoor);
+    const DeviceMesh mesh(*this, [&](const CChangNode& node) {
+        const CPoint at(PixelAt((node.x * factor - extent.minX) / extent.Width(), width),
+                        PixelAt((extent.maxY - node.y * factor) / extent.Height(), height));
+        return DeviceNode{at, node.Value(ValueInUse()), m_b3D ? depthOf({node.x, node.y, node.Value(m_nCurValue)}) : 0};
+    });
+    mesh.Paint(*pMemory, CRect(0, 0, width, height), Colouring(*this, RangeOf(*this, ValueInUse())));
 }
 
 int CChang98::Draw_CaiSeTu(CDC* pDC, CRect* pArea, CFCoor* pCoor, int, float) {
     if (!pDC || !pArea || !pCoor) return 0;
     const PaintArea size(*pDC, *pArea);
-    DeviceMesh mesh = {Projected(Relief(*this, kShadedMapFactor, 0, 0), *pCoor), ValuesOf(*this, m_nCurValue, 1),
-                       DrawableTriangles(*this)};
-    KeepTrianglesThatReach(mesh, CRect(0, 0, size.width, size.height));
-    if (mesh.triangles.empty()) return 0;
+    const DeviceMesh mesh(*this, [&](const CChangNode& node) {
+        return DeviceNode{pCoor->FPtoDP(CFPoint(node.x * kShadedMapFactor, node.y * kShadedMapFactor)),
+                          node.Value(m_nCurValue)};
+    });
+    std::vector<GRADIENT_TRIANGLE> inView;
+    for (const CornerIndices& corners : DrawableTriangles(*this))
+        if (mesh.Reaches(corners, CRect(0, 0, size.width, size.height)))
+            inView.push_back({ULONG(corners[0]), ULONG(corners[1]), ULONG(corners[2])});
+    if (inView.empty()) return 0;
 
     const ValueRange range = RangeOf(*this, m_nCurValue);
     if (m_bMemDC) {
         MemoryDC sheet(*pDC, *pArea);
         sheet.FillSolidRect(pArea, RGB(255, 255, 255));
-        Shade(sheet, *this, mesh, range);
+        Shade(sheet, *this, mesh, std::move(inView), range);
         pDC->BitBlt(pArea->left, pArea->top, pArea->Width(), pArea->Height(), &sheet, pArea->left, pArea->top, SRCAND);
     } else {
-        Shade(*pDC, *this, mesh, range);
+        Shade(*pDC, *this, mesh, std::move(inView), range);
     }
     WriteExtremes(*pDC, range, size.printFactor);
     return 1;

@@ -7,10 +7,6 @@
 
 namespace Corvane {
 
-int HueStep(double offset, double span) {
-    return std::clamp(SaturatedInt(offset * kLastHue / span), 0, kLastHue);
-}
-
 COLORREF HueColour(int step) {
     int red = 0, green = 0, blue = 0;
     Get_RGB(step, red, green, blue);
@@ -27,14 +23,17 @@ COLORREF RangeColour(int colour) {
     return colour >= 0 ? IndexedColour(colour) : -static_cast<COLORREF>(colour) & RGB(255, 255, 255);
 }
 
-Colouring::Colouring(const CChang& field, ValueRange range) : m_field(field), m_min(range.min), m_span(range.Span()) {
+Colouring::Colouring(const CChang& field, ValueRange range)
+    : m_field(field),
+      m_byHue(!field.m_bModeRange && !field.m_bColorByRange && !field.m_bAciColor),
+      m_min(range.min),
+      m_span(range.Span()) {
     for (int step = 0; step <= kLastHue; ++step) m_hues[step] = HueColour(step);
 }
 
-COLORREF Colouring::operator()(double value) const {
+COLORREF Colouring::Other(double value) const {
     if (m_field.m_bModeRange) return RangeColour(m_field.GetModeColor(value));
-    if (m_field.m_bColorByRange) return m_field.GetIndexColorByRange(value);
-    return m_field.m_bAciColor ? ClassColour(value - m_min, m_span) : m_hues[HueStep(value - m_min, m_span)];
+    return m_field.m_bColorByRange ? m_field.GetIndexColorByRange(value) : ClassColour(value - m_min, m_span);
 }
 
 }  // namespace Corvane

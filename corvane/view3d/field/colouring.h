@@ -9,7 +9,10 @@ inline constexpr COLORREF kUncoloured = CLR_INVALID;
 inline constexpr int kLastHue = 1280;  ///< Magenta; 0 is red.
 
 /// The hue, from 0 to kLastHue, of a value that lies `offset` into a span.
-int HueStep(double offset, double span);
+inline int HueStep(double offset, double span) {
+    const double step = offset * kLastHue / span;
+    return step > 0 ? static_cast<int>(std::min<double>(step, kLastHue)) : 0;
+}
 COLORREF HueColour(int step);
 /// The colour of one of 20 classes: 19 equal parts of the span, and its very end.
 COLORREF ClassColour(double offset, double span);
@@ -20,10 +23,13 @@ COLORREF RangeColour(int colour);
 class Colouring {
 public:
     Colouring(const CChang& field, ValueRange range);
-    COLORREF operator()(double value) const;
+    COLORREF operator()(double value) const { return m_byHue ? m_hues[HueStep(value - m_min, m_span)] : Other(value); }
 
 private:
+    COLORREF Other(double value) const;
+
     const CChang& m_field;
+    bool m_byHue;
     double m_min;
     double m_span;
     std::array<COLORREF, kLastHue + 1> m_hues{};

@@ -10,7 +10,7 @@ namespace {
 constexpr float kOnLevel = 1e-7f;
 
 /// Two sides are opposite when they sum to 0. A node without a number for its value is opposite to none.
-enum Side : signed char { Below = -1, Above = 1, Undefined = 2 };
+enum Side : signed char { Below = -1, On = 0, Above = 1, Undefined = 2 };
 
 struct Edge {
     int triangle = -1;
@@ -43,30 +43,35 @@ bool FirstEdgeToVisit(const CChang& field, int triangle, CDengGaoDian& point) {
     return edge < 3;
 }
 
-std::vector<Side> SidesOf(const CChang& field, float level) {
+/// Leaves no node to visit, and tells on which side of the level each lies.
+std::vector<Side> ClassifyNodes(CChang& field, float level) {
     const int index = field.ValueInUse();
-    const Side onLevel = std::abs(RangeOf(field, index).max - level) < kOnLevel ? Above : Below;
     std::vector<Side> sides(field.m_arrayNode.GetSize());
-    std::ranges::transform(field.m_arrayNode, sides.begin(), [&](const CChangNode& node) {
+    for (Side* side = sides.data(); CChangNode & node : field.m_arrayNode) {
+        node.m_byFlag = kNothingToVisit;
         const float excess = node.Value(index) - level;
-        return std::abs(excess) < kOnLevel ? onLevel : excess > 0 ? Above : excess < 0 ? Below : Undefined;
-    });
+        *side++ = std::abs(excess) < kOnLevel ? On : excess > 0 ? Above : excess < 0 ? Below : Undefined;
+    }
+    const bool isMaximum = std::ranges::find(sides, Above) == sides.end();
+    std::ranges::replace(sides, On, isMaximum ? Above : Below);
     return sides;
 }
 
 /// Sets all flags for a level, and lists the crossed edges in the order of the triangles.
 std::vector<Edge> MarkCrossedEdges(CChang& field, float level) {
-    const std::vector<Side> sides = SidesOf(field, level);
-    for (CChangNode& node : field.m_arrayNode) node.m_byFlag = kNothingToVisit;
+    const std::vector<Side> sides = ClassifyNodes(field, level);
     std::vector<Edge> crossed;
-    for (int index = 0; CChangTri & triangle : field.m_arrayTri) {
-        const CornerIndices corners = CornersOf(field, triangle);
-        for (int edge = 0; edge < 3; ++edge) {
-            const bool crosses = sides[corners[edge]] + sides[corners[(edge + 1) % 3]] == 0;
-            triangle.m_byFlag[edge] = crosses ? kToVisit : kNothingToVisit;
-            if (crosses) crossed.push_back({index, edge});
-        }
+    for (int index = -1; CChangTri & triangle : field.m_arrayTri) {
         ++index;
+        const auto [a, b, c] = CornersOf(field, triangle);
+        std::ranges::fill(triangle.m_byFlag, kNothingToVisit);
+        if (sides[a] == sides[b] && sides[b] == sides[c]) continue;
+        const Side around[] = {sides[a], sides[b], sides[c], sides[a]};
+        for (int edge = 0; edge < 3; ++edge) {
+            if (around[edge] + around[edge + 1] != 0) continue;
+            triangle.m_byFlag[edge] = kToVisit;
+            crossed.push_back({index, edge});
+        }
     }
     return crossed;
 }

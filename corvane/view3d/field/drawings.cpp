@@ -109,8 +109,9 @@ int TraceListedLevels(CChang& field, Drawing* drawing, float scale) {
 }
 
 std::vector<CFPoint> PlacedNodes(const CChang& field, const CFPoint& offset, float scale, float heightScale) {
-    std::vector<CFPoint> points = Relief(field, scale, 0, heightScale);
-    for (CFPoint& point : points) point += offset;
+    std::vector<CFPoint> points;
+    for (const CChangNode& node : field.m_arrayNode)
+        points.push_back(CFPoint(node.x * scale, node.y * scale, node.Value(0) * heightScale) + offset);
     return points;
 }
 

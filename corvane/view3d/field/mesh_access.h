@@ -13,8 +13,10 @@ namespace Corvane {
 using CornerIndices = std::array<int, 3>;
 
 inline bool HasItsNodes(const CChang& field, const CChangTri& triangle) {
-    return std::ranges::all_of(triangle.m_nNode,
-                               [&](auto number) { return number >= 1 && number <= field.m_arrayNode.GetSize(); });
+    const auto exists = [&](std::uint64_t number) {
+        return number - 1 < static_cast<std::uint64_t>(field.m_arrayNode.GetSize());
+    };
+    return exists(triangle.m_nNode[0]) && exists(triangle.m_nNode[1]) && exists(triangle.m_nNode[2]);
 }
 
 /// The corners' places in the node list. A missing node throws CInvalidArgException.
@@ -38,16 +40,20 @@ struct ValueRange {
 /// The extremes of one value over the nodes; zeros without nodes.
 ValueRange RangeOf(const CChang& field, int valueIndex);
 
-/// Every node at (x, y) times `scale` and the height value `heightIndex` times `heightScale`.
-std::vector<CFPoint> Relief(const CChang& field, float scale, int heightIndex, float heightScale);
+/// How near a point is to the viewer.
+class ViewDepth {
+public:
+    explicit ViewDepth(const CFCoor& view);
+    /// Never NaN, so that depths can be sorted.
+    float operator()(const CFPoint& point) const {
+        const float depth = point.x * m_perX + point.y * m_perY + point.z * m_perZ;
+        return std::isfinite(depth) ? depth : 0;
+    }
 
-struct TriangleDepth {
-    float depth;
-    int triangle;  ///< Its place in the list that was sorted.
+private:
+    double m_perX;
+    double m_perY;
+    double m_perZ;
 };
-
-/// The triangles from the farthest to the nearest; equally deep ones keep their order.
-std::vector<TriangleDepth> ByDepth(const std::vector<CornerIndices>& triangles, const std::vector<CFPoint>& points,
-                                   const CFCoor& view);
 
 }  // namespace Corvane

@@ -5,19 +5,41 @@
 
 namespace Corvane {
 
-/// A mesh in device units.
-struct DeviceMesh {
-    std::vector<CPoint> points;
-    std::vector<float> values;
-    std::vector<CornerIndices> triangles;  ///< Later ones cover earlier ones.
-
-    /// The bounds of a triangle's corners; right and bottom are the largest coordinates themselves.
-    CRect Bounds(const CornerIndices& corners) const;
+/// A node as a device shows it.
+struct DeviceNode {
+    CPoint at;
+    float value = 0;
+    float depth = 0;
 };
 
-/// Colours the pixels within the window that a triangle covers, edges included but not its last column and row. All
-/// other pixels stay as they are, on a printer too.
-void PaintMesh(CDC& dc, const CRect& window, const DeviceMesh& mesh, const Colouring& colouring);
+/// A field's triangles over its nodes in device units.
+class DeviceMesh {
+public:
+    /// `place` gives the DeviceNode of a CChangNode.
+    template <class Place>
+    DeviceMesh(const CChang& field, Place place) : m_field(field) {
+        m_nodes.reserve(field.m_arrayNode.GetSize());
+        for (const CChangNode& node : field.m_arrayNode) m_nodes.push_back(place(node));
+    }
+
+    const std::vector<DeviceNode>& Nodes() const { return m_nodes; }
+    /// Whether the bounds of a triangle meet or touch an area.
+    bool Reaches(const CornerIndices& corners, const CRect& area) const;
+
+    /// Colours the pixels that the triangles cover, edges included but not a triangle's last column and row. Triangles
+    /// that don't reach the area are left out, and nothing is painted beyond its right and bottom. Nearer triangles
+    /// cover farther ones, and of equally near ones the later. All other pixels stay, on a printer too.
+    void Paint(CDC& dc, const CRect& area, const Colouring& colouring) const;
+
+private:
+    struct Batch;
+    /// Right and bottom are the largest coordinates themselves.
+    CRect Bounds(const CornerIndices& corners) const;
+    std::vector<Batch> Batches() const;
+
+    const CChang& m_field;
+    std::vector<DeviceNode> m_nodes;
+};
 
 /// The size of what is painted on, and how much larger than on the screen a legend must be there.
 struct PaintArea {
