@@ -2,3 +2,5 @@
 #pragma once
 
 #include <corvane/view3d/field/field.h>
+#include <corvane/view3d/gl/gl.h>
+#include <corvane/view3d/solids/solids.h>
