@@ -33,9 +33,9 @@ int CGLFont::CreateFontW(HDC dc, const wchar_t* face, int height) {
     m_hDC = dc;
     if (!face) face = L"Times New Roman";
     if (dc) m_nListBase = m_lists.emplace(kListCount).Base();
-    if (m_nListBase == 0 || !m_Font.CreateFont(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                                               OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH,
-                                               face)) {
+    if (m_nListBase == 0 ||
+        !m_Font.CreateFont(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_TT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH, face)) {
         Clear();
         return 0;
     }

@@ -13,7 +13,8 @@ namespace {
 
 constexpr int GlyphCount = 255;
 constexpr int FontHeight = -12;
-constexpr int FontWidth = 2;
+/// The natural one: outlines are taken at a much greater height, to which a stated width is not always scaled.
+constexpr int FontWidth = 0;
 
 /// Turns lighting off. At its end it turns lighting on and brings the colour back.
 class UnlitScope {

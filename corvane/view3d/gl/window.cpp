@@ -37,17 +37,18 @@ void BeginFrame() {
 
 }  // namespace
 
-int CreateOpenGlWnd(CWnd* pParent, COpenGlWnd& window, int nID, int nCmdShow) {
+int CreateOpenGlWnd(CWnd* pParent, COpenGlWnd* pWnd, int nID, int nCmdShow) {
     const auto place = PlaceOfControl(pParent, nID);
-    if (!place || !window.Create(*place, pParent, nID)) return 0;
-    window.ShowWindow(nCmdShow);
+    if (!place || !pWnd || !pWnd->Create(*place, pParent, nID)) return 0;
+    pWnd->ShowWindow(nCmdShow);
     return 1;
 }
 
-int MoveOpenGlWnd(CWnd* pParent, COpenGlWnd& window, int nID) {
+int MoveOpenGlWnd(CWnd* pParent, COpenGlWnd* pWnd, int nID) {
     const auto place = PlaceOfControl(pParent, nID);
-    if (place) window.MoveWindow(&*place);
-    return place.has_value();
+    if (!place || !pWnd) return 0;
+    pWnd->MoveWindow(&*place);
+    return 1;
 }
 
 BEGIN_MESSAGE_MAP(COpenGlWnd, CWnd)
@@ -77,8 +78,8 @@ COpenGlWnd::~COpenGlWnd() {
 BOOL COpenGlWnd::Create(const RECT& rect, CWnd* pParent, UINT nID) {
     m_pParent = pParent;
     SetMouseLookArea(CRect(rect).Size());
-    return CreateEx(WS_EX_CLIENTEDGE, AfxRegisterWndClass(CS_DBLCLKS), L"COpenGLWnd",
-                    WS_CHILD | WS_VISIBLE | WS_BORDER, rect, pParent, nID);
+    return CreateEx(WS_EX_CLIENTEDGE, AfxRegisterWndClass(CS_DBLCLKS), L"COpenGLWnd", WS_CHILD | WS_VISIBLE | WS_BORDER,
+                    rect, pParent, nID);
 }
 
 int COpenGlWnd::OnCreate(CREATESTRUCT* pCreate) {

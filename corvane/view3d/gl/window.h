@@ -172,6 +172,6 @@ private:
 
 /// Creates the window over a dialog's control, whose id it takes, and shows it. 0 without that control, or on a
 /// failure.
-CORVANE_API int CreateOpenGlWnd(CWnd* pParent, COpenGlWnd& window, int nID, int nCmdShow);
+CORVANE_API int CreateOpenGlWnd(CWnd* pParent, COpenGlWnd* pWnd, int nID, int nCmdShow);
 /// Moves the window onto the control again; 0 without one.
-CORVANE_API int MoveOpenGlWnd(CWnd* pParent, COpenGlWnd& window, int nID);
+CORVANE_API int MoveOpenGlWnd(CWnd* pParent, COpenGlWnd* pWnd, int nID);

@@ -3,8 +3,8 @@
 #include <corvane/drawing/entities/render/render.h>
 #include <corvane/geometry/shapes/coor.h>
 #include <tests/drawing/entities/entity_testing.h>
-#include <tests/drawing/entities/gl_feedback.h>
 #include <tests/support/canvas.h>
+#include <tests/support/gl_feedback.h>
 #include <tests/support/messages.h>
 #include <tests/support/prompt.h>
 

@@ -38,8 +38,9 @@ void CShx::FormTxtList(CDC* pDC) {
     m_bGLLists = m_nGLListBase != 0;
     if (!m_bGLLists) return;
 
+    // The natural width: outlines are taken at a much greater height, to which a stated width is not always scaled.
     CFont font;
-    font.CreateFont(-12, 2, 0, 0, FW_SEMIBOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
+    font.CreateFont(-12, 0, 0, 0, FW_SEMIBOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
                     ANTIALIASED_QUALITY, DEFAULT_PITCH, L"Arial");
     const Corvane::ScopedSelection selection(*pDC, font);
     wglUseFontOutlinesW(*pDC, 0, GlyphCount, m_nGLListBase, 0, 0, WGL_FONT_POLYGONS, m_GlyphMetrics);

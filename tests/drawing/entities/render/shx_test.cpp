@@ -1,9 +1,9 @@
 // Loading, measuring and drawing shape fonts.
 #include <corvane/drawing/entities/render/shx.h>
 #include <gtest/gtest.h>
-#include <tests/drawing/entities/gl_feedback.h>
 #include <tests/support/canvas.h>
 #include <tests/support/files.h>
+#include <tests/support/gl_feedback.h>
 
 using namespace Corvane::Testing;
 

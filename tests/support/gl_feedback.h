@@ -12,6 +12,8 @@ namespace Corvane::Testing {
 /// A hidden window with a current context, for as long as it lives.
 class GlFeedback {
 public:
+    static constexpr int kSize = 1024;
+
     GlFeedback() {
         PIXELFORMATDESCRIPTOR format{};
         format.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
@@ -42,7 +44,7 @@ public:
     }
 
 private:
-    HWND m_window = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr, nullptr, nullptr);
+    HWND m_window = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, kSize, kSize, nullptr, nullptr, nullptr, nullptr);
     HDC m_dc = GetDC(m_window);
     HGLRC m_context = nullptr;
 };

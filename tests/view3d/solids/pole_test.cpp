@@ -1,0 +1,200 @@
+// Columns, tubes and prisms: their volumes, placement, plans and appearance.
+#include <corvane/view3d/solids/solids.h>
+#include <tests/view3d/scene.h>
+
+#include <numbers>
+
+using namespace Corvane::Testing;
+
+namespace {
+
+using Pole = SceneTest;
+
+/// Clockwise.
+constexpr float SquareX[] = {-2, 2, 2, -2}, SquareY[] = {2, 2, -2, -2};
+constexpr float HoleX[] = {-1, 1, 1, -1}, HoleY[] = {1, 1, -1, -1};
+
+Scene Drawn(C3DObject& solid) {
+    return Capture([&] { solid.Draw_Object(); });
+}
+
+template <class Solid, class Form>
+Scene Formed(Form form) {
+    Solid solid;
+    form(solid);
+    return Drawn(solid);
+}
+
+/// The area of that many triangles of a unit circle, each with this angle.
+double Fan(int count, double degrees) {
+    return count * std::sin(degrees * std::numbers::pi / 180) / 2;
+}
+
+}  // namespace
+
+TEST_F(Pole, ClosedSolidsHaveTheirVolume) {
+    const auto prism = [](auto form) { return Formed<CPolygonPole>(form).Volume(); };
+    const auto column = [](auto form) { return Formed<CColumn3D>(form).Volume(); };
+    const auto tube = [](auto form) { return Formed<CCylinder3D>(form).Volume(); };
+    const float zs[] = {1, 2, 2, 1};
+    const double disc = Fan(36, 10);
+    const std::pair<float, double> cases[] = {
+        {prism([](auto& s) { s.FormCube(2); }), 8},
+        {prism([](auto& s) { s.FormCuboid(1, 2, 1, 1, 1, 3, 2, 3); }), 6},
+        {prism([](auto& s) { s.FormTriPole_Isoceles(2, 3); }), 6},
+        {prism([](auto& s) { s.FormTrapePole_Isoceles(1, 3, 2, 2); }), 8},
+        {prism([](auto& s) { s.FormTrapePole_RightAngle(1, 3, 2, 0, 0, 0, 0, 0, -2); }), 8},
+        {prism([&](auto& s) { s.FormPolygonPole_FuZa2(4, HoleX, HoleY, zs); }), 12},
+        {column([](auto& s) { s.FormColumn(0, 0, 1, 2, 360, 10); }), 6.25133},
+        {column([](auto& s) { s.FormColumn(1, 1, 1, 2, 95, 10); }), 2 * (Fan(9, 10) + Fan(1, 5))},
+        {column([](auto& s) { s.FormTaper(0, 0, 1, 2, 3, 360, 10); }), 7 * disc},
+        {column([](auto& s) { s.FormTaper(0.0005f, 2, 1, 1, 1, 4, 1, 1, 360, 10); }), 4 * disc},
+        {tube([](auto& s) { s.FormCylinder(0, 0, 1, 2, 3, 10); }), 28.1310},
+        {tube([](auto& s) { s.FormCylinder(1, 2, 0, 0, 0, 0, 0, 3, 180, 90, 10); }), 7.03275},
+        {tube([](auto& s) { s.FormCylinder(1, 2, 1, 0, 0, 1, 3, 0, 30, 400, 10); }), 28.1310},
+        {tube([](auto& s) { s.FormTaperCylinderEx(0, 0, 1, 2, 1, 1, 4, 0); }), 8 - Fan(120, 3)},
+        {tube([](auto& s) { s.FormTaperCylinderEx(0, 0, 1, 2, 1, 1, 500, 0); }), 3 * Fan(120, 3)},
+    };
+    for (int row = 0; const auto& [volume, expected] : cases) EXPECT_NEAR(volume, expected, 5e-4) << "row " << row++;
+}
+
+TEST_F(Pole, APlacedSolidRunsFromItsFirstPointToItsSecond) {
+    const struct {
+        CVector3 end;
+        CFPoint low, high;
+    } cases[] = {{{1, 2, 7}, {0, 1, 3}, {2, 3, 7}},
+                 {{1, 2, -1}, {0, 1, -1}, {2, 3, 3}},
+                 {{-4, 2, 3}, {-4, 1, 2}, {1, 3, 4}},
+                 {{1, 2, 3}, {0, 1, 3}, {2, 3, 3}}};
+    for (const auto& c : cases) {
+        CColumn3D column;
+        column.FormColumn(1, 1, 2, 3, c.end.x, c.end.y, c.end.z, 360, 10);
+        const Scene scene = Drawn(column);
+        EXPECT_THAT(scene.Low(), PointNear(c.low));
+        EXPECT_THAT(scene.High(), PointNear(c.high));
+    }
+}
+
+TEST(Column, SectorsAndConesHaveTheirCounts) {
+    CColumn3D column;
+    const auto counts = [&] {
+        return std::array{column.m_nPointNum, column.m_nLineNum, column.m_nFaceNum, column.m_nTopTriNum,
+                          column.m_nBottomTriNum};
+    };
+    column.FormColumn(0, 0, 1, 2, 90, 10);
+    EXPECT_EQ(counts(), (std::array{22, 33, 22, 9, 9}));
+    column.FormTaper(0, 0, 0, 1, 2, 360, NAN);
+    EXPECT_EQ(counts(), (std::array{720, 1080, 720, 0, 360}));
+    column.clear();
+    EXPECT_EQ(counts(), (std::array{0, 0, 0, 0, 0}));
+    EXPECT_FALSE(column.m_pPoints);
+}
+
+TEST(Tube, RadiiAndStepAreBroughtToSense) {
+    const struct {
+        float inner, outer, step, usedInner;
+        int ringPoints;
+    } cases[] = {{3, 2, 10, 1.9f, 120},
+                 {1, 0.08f, 10, 0.04f, 36},
+                 {1, 1, 10, 1, 360},
+                 {0, -1, 0, 0.5f, 360},
+                 {1, 2, 1e-20f, 1, 36000}};
+    for (const auto& c : cases) {
+        CCylinder3D tube;
+        tube.FormCylinder(0, 0, c.inner, c.outer, 1, c.step);
+        EXPECT_EQ(tube.m_nPointNum, 4 * c.ringPoints);
+        EXPECT_NEAR(tube.m_pPoints[0], -c.usedInner, 1e-6);
+    }
+}
+
+TEST(Tube, TheModeSetsTheOuterWallsHeights) {
+    for (const auto& [mode, top, bottom] : {std::tuple{0, 1.0f, -5.0f}, {1, 5, -1}, {7, 3, -3}}) {
+        CCylinder3D tube;
+        tube.FormTaperCylinder(0, 0, 1, 2, 2, 6, mode, 10);
+        EXPECT_EQ(tube.m_pPoints[3 * 36 + 2], top);
+        EXPECT_EQ(tube.m_pPoints[3 * 108 + 2], bottom);
+        EXPECT_EQ(tube.m_fLength, 6);
+    }
+}
+
+TEST(Tube, AThinWallKeepsItsSquareOutside) {
+    CCylinder3D tube;
+    tube.FormTaperCylinderEx(0, 0, 1.97f, 2, 1, 1, 4, 0);
+    const int n = tube.m_nPointNum / 4;
+    EXPECT_EQ(n, 416);
+    for (int i = n; i < 2 * n; ++i)
+        ASSERT_NEAR(std::abs(tube.m_pPoints[3 * i]) + std::abs(tube.m_pPoints[3 * i + 1]), 2, 1e-5) << i;
+}
+
+TEST(Plan, TellsInsideFromOverlappingAndApart) {
+    // A U that is open at the top, between x = 2 and 4.
+    const float planX[] = {0, 2, 2, 4, 4, 6, 6, 0}, planY[] = {6, 6, 2, 2, 6, 6, 0, 0};
+    const CPolygonPole plan(8, planX, planY, 1);
+    const struct {
+        float left, bottom, right, top;
+        int inside, overlaps;
+    } cases[] = {{1, 0.5f, 5, 1.5f, 1, 1}, {1, 3, 5, 4, 0, 1},       {5, 1, 7, 2, 0, 1},
+                 {2.5f, 3, 3.5f, 4, 0, 0}, {0.5f, 1, 1.5f, 2, 1, 1}, {-1, -1, 7, 7, 0, 1}};
+    for (const auto& c : cases) {
+        const float xs[] = {c.left, c.right, c.right, c.left}, ys[] = {c.top, c.top, c.bottom, c.bottom};
+        const CPolygonPole other(4, xs, ys, 1);
+        SCOPED_TRACE(c.left);
+        EXPECT_EQ(plan.IsPoleInMe(4, xs, ys), c.inside);
+        EXPECT_EQ(plan.IsPoleInMe(&other), c.inside);
+        EXPECT_EQ(plan.IsPoleInsectMe(4, xs, ys), c.overlaps);
+        EXPECT_EQ(plan.IsPoleInsectMe(&other), c.overlaps);
+    }
+    // It spans the opening from corner to corner without crossing a side.
+    const float spanX[] = {1, 5}, spanY[] = {6, 6};
+    EXPECT_EQ(plan.IsPoleInMe(2, spanX, spanY), 0);
+    EXPECT_EQ(CPolygonPole().IsPoleInsectMe(&plan), 0);
+}
+
+TEST_F(Pole, HolesAreOpenAtBothEndsAndSurviveACopy) {
+    auto source = std::make_unique<CPolygonPole_Ex>();
+    source->FormPolygonPoleEx(4, SquareX, SquareY, 0, 0, 1, 0, 0, 4);
+    source->AddHole(4, HoleX, HoleY);
+    source->m_bColorMode = 1;
+    source->SetFacesColor(RGB(200, 0, 0), 1);
+    CPolygonPole_Ex pole = *source;
+    source.reset();
+
+    const Scene scene = Drawn(pole);
+    const Scene top = scene.Where([](auto& v) { return v.z > 3.999; });
+    const Scene bottom = scene.Where([](auto& v) { return v.z < 1.001; });
+    EXPECT_NEAR(top.Area(), 12, 1e-3);
+    EXPECT_NEAR(bottom.Area(), -12, 1e-3);
+    // Full light and the ambient fifth above; only the ambient fifth below.
+    EXPECT_EQ(top.triangles.at(0)[0].colour, RGB(240, 0, 0));
+    EXPECT_EQ(bottom.triangles.at(0)[0].colour, RGB(40, 0, 0));
+
+    pole.FormPolygonPoleEx(4, SquareX, SquareY, 0, 0, 0, 3, 0, 0);
+    EXPECT_NEAR(Drawn(pole).Volume(), 48, 1e-3);
+    pole.AddHole(4, HoleX, HoleY);
+    const Scene laid = Drawn(pole);
+    EXPECT_EQ(laid.Where([](auto& v) { return v.x > 2.999; }).triangles.size(), 8);
+    EXPECT_THAT(laid.High(), PointNear({3, 2, 2}));
+}
+
+TEST_F(Pole, SwitchesChooseWhatIsDrawn) {
+    CPolygonPole cube;
+    cube.FormCube(2);
+    cube.m_bShowPoints = cube.m_bShowLines = cube.m_bShowRoundBox = cube.m_bBlend = cube.m_bReverse = 1;
+    cube.m_bDrawTop = 1;
+    cube.SetRoundBoxColor(RGB(1, 2, 3));
+    const Scene scene = Drawn(cube);
+    EXPECT_EQ(scene.points.size(), 8);
+    ASSERT_EQ(scene.lines.size(), 12 + 12);
+    EXPECT_EQ(scene.lines.front()[0].colour, RGB(0, 0, 255));
+    EXPECT_EQ(scene.lines.back()[0].colour, RGB(1, 2, 3));
+    ASSERT_EQ(scene.triangles.size(), 8 + 2);
+    EXPECT_EQ(scene.triangles.back()[0].colour, RGB(10, 51, 10));
+    EXPECT_EQ(scene.triangles.back()[0].alpha, 0.5);
+
+    cube.FormCube(2, 2e5f, 0, 0, 2e5f, 0, 1);
+    cube.Get_RoundBox();
+    EXPECT_THAT(cube.m_vBoxMin, PointNear({199999, -1, 0}));
+    EXPECT_THAT(cube.m_vBoxMax, PointNear({200001, 1, 1}));
+    cube.Init();
+    EXPECT_THAT(Drawn(cube).lines, testing::IsEmpty());
+}
