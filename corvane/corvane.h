@@ -5,5 +5,6 @@
 #include <corvane/foundation/foundation.h>
 #include <corvane/framework/framework.h>
 #include <corvane/geometry/geometry.h>
+#include <corvane/platform/platform.h>
 #include <corvane/tables/tables.h>
 #include <corvane/view3d/view3d.h>

@@ -1,0 +1,182 @@
+// Holding components: ids, adding and removing, and what is asked of all of them together.
+#include <corvane/display/components/component.h>
+#include <corvane/drawing/document/dxf.h>
+#include <corvane/foundation/messages/messages.h>
+#include <corvane/framework/windows/wnd.h>
+#include <corvane/geometry/shapes/coor.h>
+#include <corvane/platform/model/container.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned long LastSequence = CGouJian::SequenceMask - 1;
+/// The status of a component that does not count in the extent.
+constexpr unsigned char StatusIgnored = 2;
+
+}  // namespace
+
+void Corvane::InvalidateComponent(CWnd& window, CFCoor& view, CGouJian& component) {
+    constexpr int Margin = 3;  // Room for the box of a grip.
+    CRect area = view.FPtoDP(component.GetFrect(&view));
+    area.NormalizeRect();
+    area.InflateRect(Margin, Margin);
+    if (window.m_hWnd) window.InvalidateRect(&area, TRUE);
+}
+
+CObjectUndoContain::CObjectUndoContain() = default;
+
+CObjectUndoContain::~CObjectUndoContain() {
+    UndoInit();
+    for (CGouJian* const component : *this) delete component;
+}
+
+DWORD CObjectUndoContain::GetNextID(unsigned char type) {
+    unsigned long number = ++m_sequences[type];
+    if (number > LastSequence) {
+        tell_error(Corvane::Report::Warning, L"错误：同类构件累计数目已超过了设计极限，软件不能继续运行!");
+        number -= LastSequence;
+    }
+    return DWORD{type} << CGouJian::TypeShift | (number & CGouJian::SequenceMask);
+}
+
+unsigned long CObjectUndoContain::GetNextXuHaoFromMap(unsigned char type) {
+    return m_sequences[type];
+}
+
+void CObjectUndoContain::SetNextXuHaoToMap(unsigned char type, unsigned long number) {
+    unsigned long& highest = m_sequences[type];
+    highest = std::max(highest, number);
+}
+
+int CObjectUndoContain::AddGoujian(CGouJian* component) {
+    if (!component || Holds(component)) return 1;
+    SetNextXuHaoToMap(component->get_Gjlx(), component->GetID() & CGouJian::SequenceMask);
+    AddGouJianDirect(component);
+    SaveObjects(CUndoObject::Added, component);
+    CGouJianLayer* const itself = Corvane::AsLayer(component);
+    component->m_pGouJianLayer = itself ? itself : NewLayer(component->m_strLayer);
+    return 1;
+}
+
+int CObjectUndoContain::DeleteGouJian(unsigned long id) {
+    CGouJian* const component = FindGouJian(id);
+    if (!component) return 1;
+    if (const CGouJianLayer* const layer = Corvane::AsLayer(component)) {
+        return IsPointedAt(layer) ? 1 : DeleteGouJian(component);
+    }
+    // What lies on one layer was mostly added together, so the search for another user starts beside this one.
+    const bool lastOnLayer = !IsLayerUsedNear(component->m_strLayer, PositionOf(component));
+    DeleteGouJian(component);
+    return lastOnLayer ? DeleteGouJian(FindLayer(component->m_strLayer)) : 1;
+}
+
+int CObjectUndoContain::DeleteGouJian(CGouJian* component) {
+    if (!Holds(component)) return 1;
+    SaveObjects(CUndoObject::Removed, component);
+    return DeleteGouJianDirect(component);
+}
+
+CGouJian* CObjectUndoContain::FindGouJian(unsigned long id) {
+    CatchUpWithList();
+    CGouJian* component = nullptr;
+    return m_byId.Lookup(id, component) && Holds(component) ? component : nullptr;
+}
+
+bool CObjectUndoContain::Holds(const CGouJian* component) {
+    return PositionOf(component) != nullptr;
+}
+
+int CObjectUndoContain::AddGouJianDirect(CGouJian* component) {
+    if (!component || Holds(component)) return 1;
+    m_bModified = 1;
+    File(AddTail(component));
+    return 1;
+}
+
+int CObjectUndoContain::DeleteGouJianDirect(CGouJian* component) {
+    const POSITION position = PositionOf(component);
+    if (!position) return 1;
+    m_bModified = 1;
+    List::RemoveAt(position);
+    --m_nFiled;
+
+    const auto entry = m_tracking.find(component);
+    Tracking& tracking = entry->second;
+    // A clone that was added before its source left has taken the id over.
+    if (CGouJian* filed = nullptr; m_byId.Lookup(tracking.id, filed) && filed == component) {
+        m_byId.RemoveKey(tracking.id);
+    }
+    tracking.position = nullptr;
+    if (tracking.records == 0) m_tracking.erase(entry);
+    if (CGouJianLayer* const layer = Corvane::AsLayer(component)) std::erase(m_layers, layer);
+    component->set_m_byteStatus(CGouJian::StatusNormal);
+    return 1;
+}
+
+int CObjectUndoContain::DeleteGouJianDirect(unsigned long id) {
+    return DeleteGouJianDirect(FindGouJian(id));
+}
+
+/// Enters the component at a position of the list in the indexes.
+void CObjectUndoContain::File(POSITION position) {
+    CGouJian* const component = GetAt(position);
+    Tracking& tracking = m_tracking[component];
+    tracking.position = position;
+    tracking.id = component->GetID();
+    m_byId[tracking.id] = component;
+    if (CGouJianLayer* const layer = Corvane::AsLayer(component)) m_layers.push_back(layer);
+    ++m_nFiled;
+}
+
+void CObjectUndoContain::FileAll() {
+    std::erase_if(m_tracking, [](const auto& entry) { return entry.second.records == 0; });
+    for (auto& entry : m_tracking) entry.second.position = nullptr;
+    m_byId.RemoveAll();
+    m_layers.clear();
+    m_nFiled = 0;
+    m_bListEdited = false;
+    for (POSITION position = GetHeadPosition(); position; GetNext(position)) File(position);
+}
+
+/// The list is public, so a host may have changed it behind the indexes.
+void CObjectUndoContain::CatchUpWithList() {
+    if (m_bListEdited || m_nFiled != GetCount()) FileAll();
+}
+
+/// Null for a component that is not held.
+POSITION CObjectUndoContain::PositionOf(const CGouJian* component) {
+    const auto filedAt = [&] {
+        const auto entry = m_tracking.find(component);
+        return entry == m_tracking.end() ? nullptr : entry->second.position;
+    };
+    CatchUpWithList();
+    const POSITION position = filedAt();
+    if (!position || GetAt(position) == component) return position;
+    FileAll();
+    return filedAt();
+}
+
+std::optional<CFRect> CObjectUndoContain::Extent(CFCoor* pCoor) {
+    std::optional<CFRect> extent;
+    for (CGouJian* const component : *this) {
+        if (component->m_byteStatus == StatusIgnored || Corvane::AsLayer(component)) continue;
+        const CFRect own = component->GetFrect(pCoor);
+        extent = extent.value_or(own) | own;
+    }
+    return extent;
+}
+
+CFRect CObjectUndoContain::GetMaxRect(CFCoor* pCoor) {
+    return Extent(pCoor).value_or(CFRect(0, 0, 1, 1));
+}
+
+int CObjectUndoContain::FormDxf(DXF* pDxf) {
+    if (!pDxf) return 0;
+    int complete = 1;
+    for (CGouJian* const component : *this) {
+        DXF* const model = component->GetDXF();
+        if (model && !pDxf->InsertDxf(model)) complete = 0;
+    }
+    return complete;
+}

@@ -1,0 +1,176 @@
+// The store of a drawing's components and layers, with its undo history.
+#pragma once
+
+#include <corvane/export.h>
+#include <corvane/framework/core/array.h>
+#include <corvane/framework/core/list.h>
+#include <corvane/framework/core/map.h>
+#include <corvane/geometry/shapes/rect.h>
+
+#include <deque>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+class CFCoor;
+class CGouJian;
+class CGouJianLayer;
+class CWnd;
+class DXF;
+
+/// One recorded change of a container.
+class CUndoObject {
+public:
+    /// The kind of operation (caozuo leixing).
+    enum CZLX { Added = 0, Removed = 1 };
+
+    /// Whether this record is the reason why its component is outside the container.
+    bool KeepsOut() const { return (m_eOperation == Added) == (m_bUndone != 0); }
+
+    int m_nStep = 0;
+    CZLX m_eOperation = Added;
+    CGouJian* m_pGouJian = nullptr;
+    int m_bUndone = 0;
+};
+
+/// Owns components (goujian) and their layer records, and lists them in the order in which they were added.
+///
+/// Every addition and removal is recorded. Call `Start` before each operation of the user: all changes until the next
+/// `Start` are undone together. A removed component gets status 0, and lives on until the history forgets it.
+class CORVANE_API CObjectUndoContain : public CList<CGouJian*, CGouJian*> {
+public:
+    CObjectUndoContain();
+    ~CObjectUndoContain() override;
+
+    /// A new id: the type in the top byte, and a sequence number above all that were issued or added for that type.
+    DWORD GetNextID(unsigned char type);
+    /// Takes the component over and puts it on the layer that it names, which is made when missing. A component that
+    /// is already held is left alone. Returns 1.
+    int AddGoujian(CGouJian* component);
+    /// Removes a component, and its layer when nothing else lies on it. An unknown id, or that of a layer in use,
+    /// changes nothing. Returns 1.
+    int DeleteGouJian(unsigned long id);
+    /// Removes a held component and leaves its layer. Returns 1.
+    int DeleteGouJian(CGouJian* component);
+    /// The held component with this id, or null.
+    CGouJian* FindGouJian(unsigned long id);
+    /// Whether the component is in the list. It is not looked at, so it may have been destroyed.
+    bool Holds(const CGouJian* component);
+
+    /// Closes the current step.
+    void Start();
+    /// These take one step back or forward, and invalidate what it touches when a window and its view are given.
+    /// A restored component goes to the tail. A layer that is still in use after the step stays.
+    void Undo(CWnd* pWnd, CFCoor* pCoor);
+    void Redo(CWnd* pWnd, CFCoor* pCoor);
+    int CanUndo() const { return m_nInEffect > 0; }
+    int CanRedo() const { return m_nInEffect < m_records.size(); }
+    /// Forgets the history and restores the step limit. The held components and the modified flag stay.
+    void UndoInit();
+
+    /// Every addition and removal sets the flag, undoing and redoing included.
+    int IfModified() const { return m_bModified; }
+    void SetModifiedFlag(int modified) { m_bModified = modified; }
+    /// A number for the host's own use; 1 at first.
+    unsigned char GetContainNo() const { return m_nContainNo; }
+    void SetContainNo(unsigned char number) { m_nContainNo = number; }
+
+    /// The first layer of exactly this name, or null.
+    CGouJianLayer* FindLayer(const wchar_t* name);
+    /// The layer of this name, cut to 29 characters; a missing one is made and recorded.
+    CGouJianLayer* NewLayer(const wchar_t* name);
+    /// 0 when the layer is missing or in use.
+    int DeleteLayer(const wchar_t* name);
+    /// Whether some component points at a layer of this name.
+    int IfLayerUsed(const wchar_t* name);
+    /// Appends ALL layer records, used or not; the layer "0" goes to the front. Returns 1.
+    int GetLayerUsed(CPtrArray& layers);
+
+    /// The extent of the components in a view; none when there are only layers, or components of status 2.
+    std::optional<CFRect> Extent(CFCoor* pCoor);
+    /// The same, with (0, 0, 1, 1) for none.
+    CFRect GetMaxRect(CFCoor* pCoor);
+    /// Merges the drawing of every component into a document. 0 when one of them did not fit its tables.
+    int FormDxf(DXF* pDxf);
+
+    /// The list's own removals, for a host that reorders it. They record nothing and destroy nothing.
+    void RemoveAt(POSITION position) { EditedList().RemoveAt(position); }
+    CGouJian* RemoveHead() { return EditedList().RemoveHead(); }
+    CGouJian* RemoveTail() { return EditedList().RemoveTail(); }
+    void RemoveAll() { EditedList().RemoveAll(); }
+
+protected:
+    /// These change the list without recording. They set the modified flag and return 1.
+    int AddGouJianDirect(CGouJian* component);
+    int DeleteGouJianDirect(CGouJian* component);
+    int DeleteGouJianDirect(unsigned long id);
+    /// Records a change: after an addition, or before a removal.
+    void SaveObjects(CUndoObject::CZLX operation, CGouJian* component);
+
+    /// The highest sequence number (xuhao) of a type so far; 0 for none.
+    unsigned long GetNextXuHaoFromMap(unsigned char type);
+    /// Raises it, and never lowers it.
+    void SetNextXuHaoToMap(unsigned char type, unsigned long number);
+    /// The history holds one step less than this limit, but always the newest.
+    int GetTotalSteps() const { return m_nStepLimit; }
+    void SetTotalSteps(int limit) { m_nStepLimit = limit; }
+
+private:
+    using List = CList<CGouJian*, CGouJian*>;
+    static constexpr int DefaultStepLimit = 50;
+
+    /// What is known of a component that is held or named by a record.
+    struct Tracking {
+        POSITION position = nullptr;  ///< Null while it is not held.
+        DWORD id = 0;                 ///< What it is filed under.
+        int records = 0;
+    };
+
+    // container.cpp
+    List& EditedList() {
+        m_bListEdited = true;
+        return *this;
+    }
+    void File(POSITION position);
+    void FileAll();
+    void CatchUpWithList();
+    POSITION PositionOf(const CGouJian* component);
+
+    // layers.cpp
+    bool IsLayerUsedNear(const wchar_t* name, POSITION start);
+    bool IsPointedAt(const CGouJianLayer* layer) const;
+    void DetachFrom(const CGouJianLayer* layer);
+
+    // history.cpp
+    void BeginStep();
+    void DiscardUndone();
+    void DropOldestStep();
+    void Forget(CUndoObject record);
+    void Replay(const std::vector<CUndoObject>& records, CWnd* pWnd, CFCoor* pCoor);
+
+    unsigned char m_nContainNo = 1;
+    int m_bModified = 0;
+    CMap<unsigned char, unsigned char, unsigned long, unsigned long> m_sequences;
+
+    CMap<unsigned long, unsigned long, CGouJian*, CGouJian*> m_byId;
+    std::unordered_map<const CGouJian*, Tracking> m_tracking;
+    std::vector<CGouJianLayer*> m_layers;  ///< The held layer records in list order.
+    int m_nFiled = 0;                      ///< The length of the list as the three members above know it.
+    bool m_bListEdited = false;
+
+    std::deque<CUndoObject> m_records;  ///< Oldest first: those in effect, then the undone ones.
+    std::size_t m_nInEffect = 0;
+    int m_nStepLimit = DefaultStepLimit;
+    int m_nStep = 0;
+    int m_nStepsInEffect = 0;
+    bool m_bStepOpen = false;
+};
+
+namespace Corvane {
+
+/// The component as a layer record; null for any other.
+CORVANE_API CGouJianLayer* AsLayer(CGouJian* component);
+/// Invalidates the area that a component covers in a window, grips included.
+CORVANE_API void InvalidateComponent(CWnd& window, CFCoor& view, CGouJian& component);
+
+}  // namespace Corvane

@@ -1,0 +1,120 @@
+// The undo history of a container.
+//
+// Several records may name one component. It is destroyed with the last of them, if that one keeps it out of the list.
+// Records are therefore forgotten from the two ends of the history inwards: the last to go is then the one nearest to
+// the present, which is the one that knows where the component is.
+#include <corvane/display/components/component.h>
+#include <corvane/platform/model/container.h>
+
+void CObjectUndoContain::Start() {
+    m_bStepOpen = false;
+}
+
+void CObjectUndoContain::UndoInit() {
+    DiscardUndone();
+    while (!m_records.empty()) DropOldestStep();
+    m_nStepLimit = DefaultStepLimit;
+    m_nStep = 0;
+    m_bStepOpen = false;
+}
+
+void CObjectUndoContain::SaveObjects(CUndoObject::CZLX operation, CGouJian* component) {
+    // Counted first, so that the records which now go can't take the component with them.
+    ++m_tracking[component].records;
+    if (!m_bStepOpen) BeginStep();
+    m_records.push_back({m_nStep, operation, component});
+    ++m_nInEffect;
+}
+
+void CObjectUndoContain::BeginStep() {
+    DiscardUndone();
+    ++m_nStepsInEffect;
+    while (m_nStepsInEffect >= m_nStepLimit && !m_records.empty()) DropOldestStep();
+    m_nStep = m_records.empty() ? 1 : m_records.back().m_nStep + 1;
+    m_bStepOpen = true;
+}
+
+void CObjectUndoContain::DiscardUndone() {
+    while (CanRedo()) {
+        const CUndoObject record = m_records.back();
+        m_records.pop_back();
+        Forget(record);
+    }
+}
+
+void CObjectUndoContain::DropOldestStep() {
+    const int step = m_records.front().m_nStep;
+    while (!m_records.empty() && m_records.front().m_nStep == step) {
+        const CUndoObject record = m_records.front();
+        m_records.pop_front();
+        --m_nInEffect;
+        Forget(record);
+    }
+    --m_nStepsInEffect;
+}
+
+void CObjectUndoContain::Forget(CUndoObject record) {
+    CGouJian* const component = record.m_pGouJian;
+    if (--m_tracking[component].records > 0 || Holds(component)) return;
+    m_tracking.erase(component);
+    if (!record.KeepsOut()) return;
+    if (const CGouJianLayer* const layer = Corvane::AsLayer(component)) DetachFrom(layer);
+    delete component;
+}
+
+void CObjectUndoContain::Undo(CWnd* pWnd, CFCoor* pCoor) {
+    if (!CanUndo()) return;
+    std::vector<CUndoObject> walked;
+    for (const int step = m_records[m_nInEffect - 1].m_nStep;
+         CanUndo() && m_records[m_nInEffect - 1].m_nStep == step;) {
+        CUndoObject& record = m_records[--m_nInEffect];
+        record.m_bUndone = 1;
+        walked.push_back(record);
+    }
+    --m_nStepsInEffect;
+    Replay(walked, pWnd, pCoor);
+}
+
+void CObjectUndoContain::Redo(CWnd* pWnd, CFCoor* pCoor) {
+    if (!CanRedo()) return;
+    std::vector<CUndoObject> walked;
+    for (const int step = m_records[m_nInEffect].m_nStep; CanRedo() && m_records[m_nInEffect].m_nStep == step;) {
+        CUndoObject& record = m_records[m_nInEffect++];
+        record.m_bUndone = 0;
+        walked.push_back(record);
+    }
+    ++m_nStepsInEffect;
+    Replay(walked, pWnd, pCoor);
+}
+
+/// Brings the list into line with the records of one step, in the order given.
+void CObjectUndoContain::Replay(const std::vector<CUndoObject>& records, CWnd* pWnd, CFCoor* pCoor) {
+    m_bStepOpen = false;
+    const auto invalidate = [&](CGouJian* component) {
+        if (pWnd && pCoor) Corvane::InvalidateComponent(*pWnd, *pCoor, *component);
+    };
+    // Moving a component to a layer is not recorded, so only the finished step shows which layers can go.
+    std::vector<CGouJianLayer*> leavingLayers;
+    for (const CUndoObject& record : records) {
+        CGouJian* const component = record.m_pGouJian;
+        CGouJianLayer* const layer = Corvane::AsLayer(component);
+        if (layer && record.KeepsOut()) {
+            leavingLayers.push_back(layer);
+        } else if (layer) {
+            std::erase(leavingLayers, layer);
+            AddGouJianDirect(layer);
+        } else if (record.KeepsOut()) {
+            invalidate(component);
+            DeleteGouJianDirect(component);
+        } else {
+            // Its layer may have been renamed or recoloured while it was away.
+            if (component->m_pGouJianLayer) component->m_strLayer = component->m_pGouJianLayer->m_szLayerName;
+            component->ReGen();
+            AddGouJianDirect(component);
+            invalidate(component);
+        }
+    }
+    for (CGouJianLayer* const layer : leavingLayers) {
+        if (!IsPointedAt(layer)) DeleteGouJianDirect(layer);
+    }
+}

@@ -1,0 +1,87 @@
+// The layer records of a container.
+#include <corvane/display/components/component.h>
+#include <corvane/platform/model/container.h>
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+bool HasName(const CGouJianLayer* layer, std::wstring_view name) {
+    return layer && layer->m_szLayerName == name;
+}
+
+bool LiesOn(CGouJian* component, std::wstring_view name) {
+    return !Corvane::AsLayer(component) && HasName(component->m_pGouJianLayer, name);
+}
+
+}  // namespace
+
+CGouJianLayer* Corvane::AsLayer(CGouJian* component) {
+    return component && component->get_Gjlx() == CGouJianLayer::Type ? dynamic_cast<CGouJianLayer*>(component)
+                                                                     : nullptr;
+}
+
+CGouJianLayer* CObjectUndoContain::FindLayer(const wchar_t* name) {
+    if (!name) return nullptr;
+    CatchUpWithList();
+    const auto found = std::ranges::find_if(m_layers, [&](const CGouJianLayer* layer) { return HasName(layer, name); });
+    return found == m_layers.end() ? nullptr : *found;
+}
+
+CGouJianLayer* CObjectUndoContain::NewLayer(const wchar_t* name) {
+    if (CGouJianLayer* const layer = FindLayer(name)) return layer;
+    const CString fitted = CString(name).Left(CGouJianLayer::NameSize - 1);
+    if (CGouJianLayer* const layer = FindLayer(fitted)) return layer;
+
+    auto* const layer = new CGouJianLayer;
+    layer->set_m_dwGouJianID(GetNextID(CGouJianLayer::Type));
+    *std::ranges::copy(fitted.View(), layer->m_szLayerName).out = 0;
+    AddGoujian(layer);
+    return layer;
+}
+
+int CObjectUndoContain::DeleteLayer(const wchar_t* name) {
+    CGouJianLayer* const layer = FindLayer(name);
+    return layer && !IfLayerUsed(name) ? DeleteGouJian(layer) : 0;
+}
+
+int CObjectUndoContain::IfLayerUsed(const wchar_t* name) {
+    return name && std::ranges::any_of(*this, [&](CGouJian* component) { return LiesOn(component, name); });
+}
+
+int CObjectUndoContain::GetLayerUsed(CPtrArray& layers) {
+    CatchUpWithList();
+    for (CGouJianLayer* const layer : m_layers) layers.InsertAt(HasName(layer, L"0") ? 0 : layers.GetSize(), layer);
+    return 1;
+}
+
+/// Whether a component other than the one at `start` lies on the layer. The search spreads both ways from there.
+bool CObjectUndoContain::IsLayerUsedNear(const wchar_t* name, POSITION start) {
+    POSITION before = start;
+    POSITION after = start;
+    GetPrev(before);
+    GetNext(after);
+    while (before || after) {
+        if (before && LiesOn(GetPrev(before), name)) return true;
+        if (after && LiesOn(GetNext(after), name)) return true;
+    }
+    return false;
+}
+
+/// Whether a held component lies on this very record, whatever the names say.
+bool CObjectUndoContain::IsPointedAt(const CGouJianLayer* layer) const {
+    return std::ranges::any_of(
+        *this, [&](const CGouJian* component) { return component != layer && component->m_pGouJianLayer == layer; });
+}
+
+/// Leaves no component, held or in the history, pointing at a record that is about to be destroyed.
+void CObjectUndoContain::DetachFrom(const CGouJianLayer* layer) {
+    const auto detach = [&](CGouJian* component) {
+        if (component->m_pGouJianLayer == layer) component->m_pGouJianLayer = nullptr;
+    };
+    for (CGouJian* const component : *this) detach(component);
+    for (const CUndoObject& record : m_records) {
+        if (record.KeepsOut()) detach(record.m_pGouJian);
+    }
+}
