@@ -5,6 +5,7 @@
 #include <corvane/display/components/rubber_bands.h>
 #include <corvane/display/viewer/dxf_wnd.h>
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -139,7 +140,7 @@ private:
     std::vector<DXF*> BackgroundDrawings() const;
     void DrawBackgroundAt(BakDxfPos position, CDC* pDC);
 
-    CFRect PickBox(CPoint point) const;
+    Corvane::ACAD_ENTITY* EntityAt(CPoint point, const std::function<bool(const Corvane::ACAD_ENTITY&)>& isWanted);
     void ClickToSelect(UINT nFlags, CPoint point);
     template <class Area>
     void PickArea(const Area& area, bool wholly, UINT nFlags);
