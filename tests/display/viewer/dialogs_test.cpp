@@ -1,0 +1,100 @@
+// The drawing dialog and the colour picker.
+#include <corvane/display/viewer/colour_picker.h>
+#include <corvane/display/viewer/drawing_dialog.h>
+#include <corvane/drawing/entities/render/colour_index.h>
+#include <tests/display/viewer_fixture.h>
+#include <tests/support/modal_driver.h>
+
+using namespace Corvane::Testing;
+
+namespace {
+
+constexpr wchar_t kTitle[] = L"图形信息(单击右键->图形菜单)";
+
+/// Hands the next dialog to a function, and then presses a button.
+template <class Dialog>
+void UseDialog(std::function<void(Dialog&)> use, int button = IDCANCEL) {
+    Modals().AnswerDialog([=](HWND window) {
+        use(dynamic_cast<Dialog&>(*CWnd::FromHandle(window)));
+        if (button != 0) PressButton(window, button);
+    });
+}
+
+using DrawingDialog = ViewerFixture<CDxfWnd>;
+
+TEST_F(DrawingDialog, TakesTheViewersSettingsAndReopensWhereItWasClosed) {
+    AddBox(m_drawing, {0, 0, 100, 50});
+    m_viewer.m_b3D = 1;
+    m_viewer.m_BackColor = kBlue;
+    m_viewer.m_bCanZoom = m_viewer.m_bMenuPrint = 0;
+    CRect place;
+    UseDialog<CDlgTXXX>([&](CDlgTXXX& dialog) {
+        const CDxfWnd& viewer = dialog.m_DxfWnd;
+        EXPECT_EQ(viewer.m_BackColor, kBlue);
+        EXPECT_TRUE(viewer.m_b3D && viewer.m_bCanZoom && !viewer.m_bMenuPrint && !viewer.m_bMenuNewWnd);
+        dialog.MoveWindow(300, 200, 500, 400);
+        EXPECT_EQ(WindowRect(viewer).Height(), ClientRect(dialog).Height() - 25);
+        place = WindowRect(dialog);
+    });
+    Command(ID_DXFWND_NEW_WINDOW);
+    EXPECT_EQ(Modals().Last().title, kTitle);
+
+    m_viewer.DestroyWindow();
+    m_drawing.m_pCoor = &G_ConCoor;
+    UseDialog<CDlgTXXX>([&](CDlgTXXX& dialog) {
+        EXPECT_EQ(WindowRect(dialog).Size(), place.Size());
+        dialog.m_DxfWnd.RedrawWindow();
+    });
+    Show_DXF(&m_drawing, 0, kWhite);
+    EXPECT_EQ(m_drawing.m_pCoor, &G_ConCoor);
+}
+
+TEST_F(DrawingDialog, TheModelessOneKeepsItsViewUnlessAskedToFit) {
+    DXF larger;
+    larger.New_MemDxf();
+    AddBox(larger, {0, 0, 1000, 500});
+    AddBox(m_drawing, {0, 0, 100, 50});
+    Show_DXF_Modaless(&m_drawing, 1, 0, 0);
+    const HWND window = ::FindWindowW(nullptr, kTitle);
+    ASSERT_NE(window, nullptr);
+    const CFCoor& view = dynamic_cast<CDlgTXXX&>(*CWnd::FromHandle(window)).m_DxfWnd.m_Coor;
+    const float scale = view.GetScale();
+
+    Show_DXF_Modaless(&larger, 0, 0, 0);
+    PumpMessages();
+    EXPECT_EQ(view.GetScale(), scale);
+    Show_DXF_Modaless(&larger, 1, 0, 0);
+    EXPECT_FLOAT_EQ(view.GetScale(), scale / 10);
+    Show_DXF_Modaless(nullptr, 0, 0, 0);
+    EXPECT_FALSE(::IsWindow(window));
+}
+
+TEST(ColourPicker, SquaresLieInTensAndUnits) {
+    const struct {
+        CFPoint point;
+        int colour;
+    } cases[] = {{{245, 295}, 34}, {{45, -95}, 11}, {{445, 800}, 5}, {{2345, -500}, 249}, {{95, 100}, -1}};
+    for (const auto& [point, colour] : cases) EXPECT_EQ(CDlgSelColor::HitPalette(point), colour);
+}
+
+TEST(ColourPicker, OnlyClicksOnThePaletteChoose) {
+    const auto squareOf34 = [](CDlgSelColor& dialog) { return dialog.m_wndPalette.m_Coor.FP2toDP({245, 295}); };
+    UseDialog<CDlgSelColor>(
+        [&](CDlgSelColor& dialog) {
+            dialog.m_wndPalette.RedrawWindow();
+            EXPECT_EQ(CClientDC(&dialog.m_wndPalette).GetPixel(squareOf34(dialog)), Corvane::IndexedColour(34));
+            SendMouse(dialog.m_wndPalette, WM_MOUSEMOVE, squareOf34(dialog));
+            Click(dialog.m_wndColor, {5, 5});
+        },
+        IDOK);
+    EXPECT_EQ(SelAcadColor(250), 250);
+
+    UseDialog<CDlgSelColor>([&](CDlgSelColor& dialog) { Click(dialog.m_wndPalette, squareOf34(dialog)); });
+    EXPECT_EQ(SelAcadColor(7), 7);
+
+    UseDialog<CDlgSelColor>(
+        [&](CDlgSelColor& dialog) { SendMouse(dialog.m_wndPalette, WM_LBUTTONDBLCLK, squareOf34(dialog)); }, 0);
+    EXPECT_EQ(SelAcadColor(7), 34);
+}
+
+}  // namespace

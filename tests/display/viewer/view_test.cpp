@@ -1,0 +1,216 @@
+// What the viewer shows, and how the mouse changes it.
+#include <corvane/drawing/document/pictures/slide.h>
+#include <corvane/view3d/field/chang.h>
+#include <tests/display/viewer_fixture.h>
+
+#include <cmath>
+
+using namespace Corvane::Testing;
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+class RecordingViewer : public CDxfWnd {
+public:
+    void AdditionalDrawBefore(CDC*) override { m_scaleBefore = m_Coor.GetScale(); }
+
+    float m_scaleBefore = 0;
+};
+
+class Viewer : public ViewerFixture<RecordingViewer> {
+protected:
+    Viewer() { AddBox(m_drawing, {0, 0, 100, 50}); }
+
+    float Scale() const { return m_viewer.m_Coor.GetScale(); }
+    CFPoint WorldAt(int x, int y) const { return m_viewer.m_Coor.DPtoFP(CPoint(x, y)); }
+
+    void Drag(CPoint from, CPoint to, UINT down = WM_LBUTTONDOWN, UINT up = WM_LBUTTONUP) {
+        Mouse(down, from);
+        Mouse(WM_MOUSEMOVE, to);
+        Mouse(up, to);
+    }
+
+    void Wheel(short delta, UINT keys = 0) {
+        m_viewer.MouseWheel(keys, delta, WindowRect(m_viewer).TopLeft() + CSize(100, 20));
+    }
+};
+
+TEST_F(Viewer, TheFirstPaintFitsTheDrawingBeforeAnyLayerIsDrawn) {
+    const CRect box = Screen()->InkBox();
+    EXPECT_NEAR(Scale(), 1.96078, 1e-5);
+    EXPECT_EQ(m_viewer.m_scaleBefore, Scale());
+    EXPECT_NEAR(box.left, 102, 1);
+    EXPECT_NEAR(box.right - 1, 298, 1);
+    EXPECT_NEAR(box.top, 1, 1);
+    EXPECT_NEAR(box.bottom - 1, 99, 1);
+    EXPECT_EQ(Screen()->At(200, 50), kRed);
+}
+
+TEST_F(Viewer, OnlyAViewerThatCannotZoomRefitsAfterAResize) {
+    Screen();
+    Resize(51, 100);
+    Screen();
+    EXPECT_NEAR(Scale(), 1.96078, 1e-5);
+    m_viewer.m_bCanZoom = 0;
+    Resize(102, 100);
+    Screen();
+    EXPECT_FLOAT_EQ(Scale(), 1);
+}
+
+TEST_F(Viewer, ASlideHidesTheDrawingAndIsFittedOnlyOnRequest) {
+    CQvSlide slide;
+    slide.SetColor(3);
+    slide.Draw_Solid(0, 0, 20, 0, 20, 10, 0, 10);
+    m_viewer.m_pSlide = &slide;
+    Screen();
+    EXPECT_EQ(Scale(), 1);
+    m_viewer.All();
+    EXPECT_NEAR(Scale(), 100 / 10.2, 1e-4);
+    EXPECT_EQ(Screen()->At(200, 50), kGreen);
+    EXPECT_EQ(Screen()->Count(kRed), 0);
+}
+
+TEST_F(Viewer, AFieldIsDrawnInMetresAndKeepsItsOwnSetting) {
+    CChang field;
+    const CFPoint corners[] = {{0.2f, 0, 1}, {0.3f, 0, 2}, {0.2f, 0.1f, 3}};
+    field.AddTri(corners);
+    m_viewer.m_pChang = &field;
+    m_viewer.m_bDrawTuLi = 0;
+    ShowUnscaled();
+    EXPECT_NE(Screen()->At(220, 80), kBlack);
+    EXPECT_EQ(field.m_b3D, 0);
+    field.m_bShowYunTu = 0;
+    m_viewer.Invalidate();
+    EXPECT_EQ(Screen()->At(220, 80), kBlack);
+}
+
+TEST_F(Viewer, TheOwnerHearsOfTheMouseUnlessAToolIsChosen) {
+    ShowUnscaled();
+    m_viewer.m_bRightMenu = 0;
+    for (const UINT message : {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MOUSEMOVE, WM_LBUTTONUP, WM_LBUTTONDBLCLK})
+        Mouse(message, {30, 40}, MK_MBUTTON);
+    EXPECT_THAT(TakeNotices(), ElementsAre(Pair(1, MK_MBUTTON), Pair(2, MK_MBUTTON), Pair(3, MK_MBUTTON),
+                                           Pair(4, MK_MBUTTON), Pair(5, MK_MBUTTON)));
+    EXPECT_THAT(m_viewer.GetCursorPos(), PointNear({30, 60}));
+
+    for (const UINT tool : {ID_DXFWND_WINDOW_ZOOM, ID_DXFWND_PAN, ID_DXFWND_ZOOM, ID_DXFWND_ROTATE}) {
+        const HCURSOR before = ::GetCursor();
+        Command(tool);
+        Mouse(WM_MOUSEMOVE, {1, 1});
+        EXPECT_THAT(::GetCursor(), testing::AllOf(testing::NotNull(), testing::Ne(before))) << tool;
+    }
+    EXPECT_THAT(TakeNotices(), testing::IsEmpty());
+}
+
+TEST_F(Viewer, WindowZoomPanAndPreviousView) {
+    ShowUnscaled();
+    Command(ID_DXFWND_WINDOW_ZOOM);
+    Drag({40, 10}, {80, 20});
+    Click(m_viewer, {80, 20});
+    EXPECT_FLOAT_EQ(Scale(), 10);
+    EXPECT_THAT(WorldAt(0, 0), PointNear({40, 90}));
+
+    Drag({10, 10}, {110, 60}, WM_MBUTTONDOWN, WM_MBUTTONUP);
+    EXPECT_THAT(WorldAt(0, 0), PointNear({30, 95}));
+    EXPECT_EQ(m_viewer.m_nMouseOp, CDxfWnd::OpNone);
+
+    Command(ID_DXFWND_PREVIOUS);
+    EXPECT_THAT(WorldAt(0, 0), PointNear({40, 90}));
+}
+
+TEST_F(Viewer, DragZoomKeepsTheCentreAndIsLimitedToTenTimes) {
+    const struct {
+        int rise;
+        float scale;
+    } cases[] = {{50, 1 / 0.55f}, {-50, 0.55f}, {0, 1}, {500, 10}, {-500, 0.1f}};
+    Command(ID_DXFWND_ZOOM);
+    for (const auto& [rise, scale] : cases) {
+        ShowUnscaled();
+        Drag({20, 60}, {30, 60 - rise});
+        EXPECT_NEAR(Scale(), scale, 1e-5) << rise;
+        EXPECT_THAT(WorldAt(200, 50), PointNear({200, 50}, 1e-3)) << rise;
+    }
+}
+
+TEST_F(Viewer, TheWheelZoomsAboutTheCursorAndPansWithCtrl) {
+    ShowUnscaled();
+    Wheel(WHEEL_DELTA, MK_CONTROL);
+    Wheel(WHEEL_DELTA, MK_CONTROL | MK_SHIFT);
+    EXPECT_THAT(WorldAt(0, 0), PointNear({-80, 80}));
+    Wheel(WHEEL_DELTA);
+    Wheel(-WHEEL_DELTA);
+    EXPECT_FLOAT_EQ(Scale(), 0.96f);
+    EXPECT_THAT(WorldAt(100, 20), PointNear({20, 60}, 1e-3));
+}
+
+TEST_F(Viewer, RotationWrapsAndIgnoresShortDrags) {
+    m_viewer.m_b3D = 1;
+    m_viewer.m_fAngle2 = 175;
+    Command(ID_DXFWND_ROTATE);
+    Drag({50, 50}, {60, 60});
+    EXPECT_EQ(m_viewer.m_fAngle1, 15);
+    Drag({50, 10}, {150, 60});
+    EXPECT_FLOAT_EQ(m_viewer.m_fAngle1, 0);
+    EXPECT_FLOAT_EQ(m_viewer.m_fAngle2, -155);
+}
+
+TEST_F(Viewer, TheScaleLockHoldsAgainstAllButNotAgainstTheCommand) {
+    ShowUnscaled();
+    Mouse(WM_LBUTTONDBLCLK, {5, 5}, MK_SHIFT);
+    m_viewer.All();
+    EXPECT_EQ(Scale(), 1);
+    Command(ID_DXFWND_ALL);
+    EXPECT_NEAR(Scale(), 1.96078, 1e-5);
+}
+
+TEST_F(Viewer, ExtremesLeaveAUsableView) {
+    ShowUnscaled();
+    for (const float factor : {0.0f, -1.0f, NAN}) {
+        m_viewer.FangDa(factor);
+        m_viewer.ShuoXiao(factor);
+    }
+    EXPECT_EQ(Scale(), 1);
+
+    for (const float factor : {0.01f, 100.0f}) {
+        for (int i = 0; i < 60; ++i) {
+            m_viewer.FangDa(factor);
+            m_viewer.UpdateWindow();
+        }
+        EXPECT_TRUE(std::isnormal(Scale()) && std::isfinite(WorldAt(0, 0).x)) << factor;
+    }
+    m_viewer.All();
+    EXPECT_EQ(Screen()->At(200, 50), kRed);
+
+    m_drawing.ClearAllEntity();
+    m_viewer.All();
+    EXPECT_EQ(Screen()->InkCount(), 0);
+    m_viewer.MoveWindow(0, 0, 0, 0);
+    m_viewer.m_b3D = 1;
+    for (const UINT tool : {ID_DXFWND_ZOOM, ID_DXFWND_ROTATE}) {
+        Command(tool);
+        Drag({0, 0}, {50, 50});
+    }
+    m_viewer.SendMessage(WM_PAINT);
+    EXPECT_NEAR(Scale(), 1.96078, 1e-5);
+    EXPECT_EQ(m_viewer.m_fAngle1, 15);
+}
+
+TEST_F(Viewer, RepaintsLeakNoGdiObject) {
+    m_viewer.m_bDispCoordinate = 1;
+    Command(ID_DXFWND_WINDOW_ZOOM);
+    Click(m_viewer, {5, 5});
+    const auto repaint = [&](int times) {
+        for (int i = 0; i < times; ++i) {
+            m_viewer.m_b3D = i % 2;
+            m_viewer.RedrawWindow();
+            Mouse(WM_MOUSEMOVE, {i % 100, 50});
+        }
+    };
+    repaint(2);
+    const int before = CountGdiObjects();
+    repaint(1000);
+    EXPECT_EQ(CountGdiObjects(), before);
+}
+
+}  // namespace
