@@ -1,5 +1,6 @@
-// Drawing large documents: against bare GDI, zoomed in, and with ten times the dimensions.
+// Drawing large documents: against bare GDI, zoomed in, and with ten times the dimensions; and picking.
 #include <bench/support/report.h>
+#include <corvane/display/advanced/adv_dxf_wnd.h>
 #include <corvane/drawing/document/dxf.h>
 #include <corvane/framework/core/format.h>
 #include <corvane/framework/gdi/scoped.h>
@@ -136,6 +137,42 @@ void Dimensions(Report& report, DibDC& dc) {
     report.Row("merging 10 times the dimensions", many.merging, few.merging, 15);
 }
 
+double TimeWindowPick(Report& report, int count, bool byId) {
+    DXF drawing;
+    drawing.New_MemDxf();
+    Scatter scatter;
+    std::vector<INT_PTR> expected;
+    for (int id = count; id > 0; --id) {
+        const float x = scatter.Place(), y = scatter.Place();
+        drawing.SetCurEntityID(id);
+        const auto* line = drawing.Write_Line(x, y, 0, x + 100, y + 100, 0, 1, L"0", L"BYLAYER", L"BYLAYER");
+        expected.push_back(byId ? id : reinterpret_cast<INT_PTR>(line));
+    }
+    CWnd host;
+    host.CreateEx(0, nullptr, L"", WS_POPUP | WS_VISIBLE, Screen, nullptr, 0);
+    CAdvDxfWnd viewer;
+    viewer.Create(Screen, &host, 1);
+    viewer.ShowWindow(SW_SHOW);
+    viewer.m_pDxf = &drawing;
+    viewer.All();
+    viewer.m_bSingleSel = 0;
+    viewer.m_bSelByID = byId;
+    viewer.m_RectRuber.m_fX1 = viewer.m_RectRuber.m_fY1 = -Side;
+    viewer.m_RectRuber.m_fX2 = viewer.m_RectRuber.m_fY2 = 2 * Side;
+    const double time = report.Time([&] { viewer.RectPolySel(0, {}, TRUE); }, [&] { viewer.ClearSelList(); });
+    report.Require(std::ranges::equal(viewer.m_aSelList, expected), "everything is selected, in the drawing's order");
+    return time;
+}
+
+void WindowPicks(Report& report) {
+    const int count = report.Size(10'000, 10);
+    for (const bool byId : {true, false}) {
+        const double few = TimeWindowPick(report, count, byId);
+        report.Row(byId ? "picking 10 times the entities, by ID" : "picking 10 times the entities, by address",
+                   TimeWindowPick(report, 10 * count, byId), few, 15);
+    }
+}
+
 }  // namespace
 
 int main(int count, char** arguments) {
@@ -144,5 +181,6 @@ int main(int count, char** arguments) {
     Dimensions(report, dc);
     Lines(report, dc);
     ZoomedIn(report, dc);
+    WindowPicks(report);
     return report.Status();
 }
