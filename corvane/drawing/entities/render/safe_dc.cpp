@@ -3,6 +3,7 @@
 
 #include <corvane/drawing/entities/render/strokes.h>
 #include <corvane/framework/core/numbers.h>
+#include <corvane/framework/gdi/scoped.h>
 #include <corvane/geometry/angles.h>
 
 #include <algorithm>
@@ -251,9 +252,17 @@ int CSafeDC::FillPolygon(std::span<const POINT> polygon, CBrush& brush, int fill
     if (!SetLimit(0)) return 0;
     const std::vector<POINT> cut =
         (m_pDC->IsMetaFile() ? ClipBox::OfMetaFile() : LimitBox().Grown(Margin)).CutPolygon(polygon);
+    const auto count = static_cast<int>(cut.size());
+    if (count < 3) return 0;
+    if (m_pDC->IsMetaFile()) {
+        // Many programs that show metafiles skip regions.
+        const ScopedDCState state(*m_pDC);
+        const ScopedSelection noOutline(*m_pDC, NULL_PEN), fill(*m_pDC, brush);
+        m_pDC->SetPolyFillMode(fillMode);
+        return m_pDC->Polygon(cut.data(), count);
+    }
     CRgn region;
-    return cut.size() >= 3 && region.CreatePolygonRgn(cut.data(), static_cast<int>(cut.size()), fillMode) &&
-           m_pDC->FillRgn(&region, &brush);
+    return region.CreatePolygonRgn(cut.data(), count, fillMode) && m_pDC->FillRgn(&region, &brush);
 }
 
 int CSafeDC::Polygon(const POINT* points, int count) {
