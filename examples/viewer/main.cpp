@@ -101,6 +101,7 @@ private:
         for (int id = 1; int& diameter : m_piles.diameters) {
             auto* const table = new CEasyInput(70, 60);
             table->AddInt(L"桩径 (mm)", &diameter);
+            table->AddReact(ETCR_SENDMESSAGE, WM_TABLE_CELLCHANGED);
             m_viewer.AddInplaceInput(id++, table, TRUE);
         }
         SetDlgItemText(IDC_STATUS, L"把鼠标移到桩上");

@@ -85,6 +85,7 @@ class CountedTable : public CEasyInput {
 public:
     explicit CountedTable(int& value) : CEasyInput(60, 60) {
         AddInt(L"D", &value);
+        AddReact(ETCR_SENDMESSAGE, WM_TABLE_CELLCHANGED);
         ++alive;
     }
     ~CountedTable() override { --alive; }

@@ -68,7 +68,7 @@ TEST_F(Room, LaysOutAndScrollsItsChildren) {
 }
 
 TEST_F(Room, PassesNotificationsOnAndTheAnswerBack) {
-    Click(m_table, {250, 10});
+    Click(m_table, {100, 10});
     EXPECT_THAT(m_host.Received(WM_TABLE_EDITORMOVED), testing::Contains(Notification{WM_TABLE_EDITORMOVED, 1, 2}));
 
     const HCURSOR cross = ::LoadCursorW(nullptr, IDC_CROSS);

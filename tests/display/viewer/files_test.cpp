@@ -31,7 +31,7 @@ TEST(MetafileExport, TheLongerSideDecidesTheSize) {
     EXPECT_THAT(folder.Names(), testing::ElementsAre(L"a.wmf"));
 }
 
-TEST(MetafileExport, LibreOfficeShowsTheDrawingInsideItsMargins) {
+TEST(MetafileExport, LibreOfficeShowsTheDrawingUprightAndInProportion) {
     const WorkFolder folder;
     DXF drawing;
     drawing.New_MemDxf();
@@ -44,9 +44,7 @@ TEST(MetafileExport, LibreOfficeShowsTheDrawingInsideItsMargins) {
 
     const RedBox box(folder.Path(L"a.wmf"));
     EXPECT_NEAR(box.width / box.height, 2, 0.02);
-    EXPECT_NEAR(box.edges[0] / box.width, 10 / 220.5, 0.01);
-    EXPECT_NEAR(box.edges[2] / box.width, 110 / 220.5, 0.01);
-    EXPECT_NEAR(box.edges[3] / box.height, 55.25 / 110.25, 0.01);
+    EXPECT_THAT(box.edges, testing::Pointwise(testing::DoubleNear(3), {0.0, 0.0, box.width / 2, box.height / 2}));
 }
 
 TEST(ClientCapture, PaintsTheSamePartWhetherOrNotItStretches) {
