@@ -22,9 +22,9 @@ std::unique_ptr<DXF> NewDrawingWithRoomFor(const std::vector<DXF*>& sources) {
         for (const DXF* source : sources) needed += source->*count;
         return needed;
     };
-    drawing->Set_MaxNum_of_Tables(room(&DXF::m_nMaxLType, &DXF::m_nNumLType), room(&DXF::m_nMaxLayer, &DXF::m_nNumLayer),
-                                  room(&DXF::m_nMaxStyle, &DXF::m_nNumStyle),
-                                  room(&DXF::m_nMaxDimStyle, &DXF::m_nNumDimStyle));
+    drawing->Set_MaxNum_of_Tables(
+        room(&DXF::m_nMaxLType, &DXF::m_nNumLType), room(&DXF::m_nMaxLayer, &DXF::m_nNumLayer),
+        room(&DXF::m_nMaxStyle, &DXF::m_nNumStyle), room(&DXF::m_nMaxDimStyle, &DXF::m_nNumDimStyle));
     drawing->New_MemDxf();
     return drawing;
 }

@@ -155,7 +155,8 @@ void CAdvDxfWnd::ToggleAll(std::span<ACAD_ENTITY* const> entities) {
         for (const ACAD_ENTITY* entity : entities)
             if (newStates.try_emplace(entity->m_nID, !entity->m_bSelected).second)
                 changes.Set(entity->m_nID, !entity->m_bSelected);
-        const auto changed = EntitiesWhere(m_pDxf, [&](ACAD_ENTITY& entity) { return newStates.contains(entity.m_nID); });
+        const auto changed =
+            EntitiesWhere(m_pDxf, [&](ACAD_ENTITY& entity) { return newStates.contains(entity.m_nID); });
         for (ACAD_ENTITY* entity : changed) entity->m_bSelected = newStates[entity->m_nID];
         RedrawAll(changed);
     } else {

@@ -14,7 +14,9 @@ namespace {
 class ScopedPalette {
 public:
     ScopedPalette(HDC dc, HPALETTE palette, BOOL background)
-        : m_dc(dc), m_previous(palette ? ::SelectPalette(dc, palette, background) : nullptr), m_background(background) {}
+        : m_dc(dc),
+          m_previous(palette ? ::SelectPalette(dc, palette, background) : nullptr),
+          m_background(background) {}
     ScopedPalette(const ScopedPalette&) = delete;
     ScopedPalette& operator=(const ScopedPalette&) = delete;
     ~ScopedPalette() {
@@ -120,9 +122,9 @@ int CClientCapture::Paint(HDC hDC, CPalette* pPalette, const RECT* pDestination,
     const ScopedPalette palette(hDC, pPalette ? HPALETTE(*pPalette) : nullptr, TRUE);
     ::SetStretchBltMode(hDC, COLORONCOLOR);
     if (to.Size() == from.Size()) {
-        return ::SetDIBitsToDevice(hDC, to.left, to.top, static_cast<DWORD>(to.Width()), static_cast<DWORD>(to.Height()),
-                                   from.left, fromBottom, 0, static_cast<UINT>(GetDIBHeight()), m_pBits, m_pBMI,
-                                   DIB_RGB_COLORS);
+        return ::SetDIBitsToDevice(hDC, to.left, to.top, static_cast<DWORD>(to.Width()),
+                                   static_cast<DWORD>(to.Height()), from.left, fromBottom, 0,
+                                   static_cast<UINT>(GetDIBHeight()), m_pBits, m_pBMI, DIB_RGB_COLORS);
     }
     return ::StretchDIBits(hDC, to.left, to.top, to.Width(), to.Height(), from.left, fromBottom, from.Width(),
                            from.Height(), m_pBits, m_pBMI, DIB_RGB_COLORS, SRCCOPY);

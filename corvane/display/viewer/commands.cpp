@@ -24,7 +24,8 @@ constexpr DWORD FileDialogFlags = OFN_OVERWRITEPROMPT | OFN_SHOWHELP;
 /// The file dialog has asked about the name that was typed. This asks about the one that will be written.
 bool MayWrite(CWnd& parent, const CString& typed, const CString& path) {
     return path.CompareNoCase(typed) == 0 || !if_file_exist(path) ||
-           parent.MessageBox(path + L" 已存在。\n要替换它吗?", nullptr, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
+           parent.MessageBox(path + L" 已存在。\n要替换它吗?", nullptr, MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
+               IDYES;
 }
 
 }  // namespace
@@ -81,8 +82,8 @@ void CDxfWnd::ShowViewMenu(CPoint point) {
 
 void CDxfWnd::OnBtnsaveDxf() {
     constexpr DWORD R12Filter = 1;
-    CFileDialog dialog(FALSE, nullptr, nullptr, FileDialogFlags, L"AutoCAD R12(*.DXF)|*.DXF|AutoCAD 2000(*.DXF)|*.DXF||",
-                       this);
+    CFileDialog dialog(FALSE, nullptr, nullptr, FileDialogFlags,
+                       L"AutoCAD R12(*.DXF)|*.DXF|AutoCAD 2000(*.DXF)|*.DXF||", this);
     dialog.m_ofn.nFilterIndex = R12Filter;
     if (dialog.DoModal() != IDOK) return;
     const CString path = ConfirmFileExt(dialog.GetPathName(), L"dxf");

@@ -51,8 +51,8 @@ TEST_F(Selection, ASinglePickTakesTheWholeIdAndReplacesTheSelection) {
     EXPECT_NE(Screen()->InkCount(), solidInk);
     ClickAll({{200, 50}, {20, 50}});
     EXPECT_THAT(List(), ElementsAre(7));
-    EXPECT_THAT(TakeNotices(101), ElementsAre(Pair(101, testing::_), Pair(101, testing::_), Pair(103, -5), Pair(103, -1),
-                                              Pair(103, -1)));
+    EXPECT_THAT(TakeNotices(101),
+                ElementsAre(Pair(101, testing::_), Pair(101, testing::_), Pair(103, -5), Pair(103, -1), Pair(103, -1)));
     m_viewer.ClearSelList();
     EXPECT_EQ(Screen()->InkCount(), solidInk);
 }
@@ -125,8 +125,11 @@ TEST_F(Background, LiesUnderOrOverAndBlendsOnlyWhereItPaints) {
     const struct {
         int position, alpha;
         COLORREF overlap, alone;
-    } cases[] = {{0, 0, kRed, kBlue},   {1, 0, kBlue, kBlue},  {1, 51, RGB(204, 0, 51), RGB(204, 204, 255)},
-                 {1, 256, kRed, kWhite}, {2, 0, kRed, kWhite}};
+    } cases[] = {{0, 0, kRed, kBlue},
+                 {1, 0, kBlue, kBlue},
+                 {1, 51, RGB(204, 0, 51), RGB(204, 204, 255)},
+                 {1, 256, kRed, kWhite},
+                 {2, 0, kRed, kWhite}};
     m_viewer.m_BackColor = kWhite;
     for (const auto& [position, alpha, overlap, alone] : cases) {
         m_viewer.m_nBakDxfPos = position;

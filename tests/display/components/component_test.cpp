@@ -101,9 +101,9 @@ TEST(Component, GripsAreProjectedAndHitOnlyWhileSelected) {
 }
 
 TEST(CatchPoints, OfLinesArcsAndSolids) {
-    EXPECT_THAT(Figure(DrawBar).CatchPoints(7), ElementsAre(PointNear({10, -10}), PointNear({40, -10}),
-                                                            PointNear({25, -10}), PointNear({20, -10}),
-                                                            PointNear({30, -10})));
+    EXPECT_THAT(Figure(DrawBar).CatchPoints(7),
+                ElementsAre(PointNear({10, -10}), PointNear({40, -10}), PointNear({25, -10}), PointNear({20, -10}),
+                            PointNear({30, -10})));
     Figure arc([](CDXF_3D& builder) { builder.Draw_Arc(5, 0, 0, 2, 270, 90); });
     EXPECT_THAT(arc.CatchPoints(3),
                 ElementsAre(PointNear({5, 0}), PointNear({5, -2}), PointNear({5, 2}), PointNear({7, 0})));
@@ -124,7 +124,9 @@ TEST(CatchPoints, FollowTheBulgeAndTheClosingSegment) {
 
 TEST(LayerRecord, HasFixedBytesAndSurvivesDamage) {
     const WorkFolder folder;
-    const auto open = [&](const wchar_t* mode) { return Corvane::FileHandle(_wfopen(folder.Path(L"a").c_str(), mode)); };
+    const auto open = [&](const wchar_t* mode) {
+        return Corvane::FileHandle(_wfopen(folder.Path(L"a").c_str(), mode));
+    };
     CGouJianLayer layer;
     layer.set_m_dwGouJianID(2);
     layer.set_Gjlx(CGouJianLayer::Type);
