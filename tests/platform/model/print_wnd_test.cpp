@@ -1,0 +1,134 @@
+// The print window: laying a title block out, filling it in, and printing the sheet.
+#include <corvane/platform/windows/print_dxf_wnd.h>
+#include <corvane/tables/bound/easy_table_wnd.h>
+#include <corvane/tables/grid/input_dialog.h>
+#include <gmock/gmock.h>
+#include <tests/platform/model/beam.h>
+#include <tests/support/canvas.h>
+#include <tests/support/files.h>
+#include <tests/support/geometry_matchers.h>
+#include <tests/support/host_window.h>
+#include <tests/support/modal_driver.h>
+
+using namespace Corvane::Testing;
+using testing::ElementsAre;
+
+namespace {
+
+/// Answers the next input form: notes the values that it shows, then enters new ones, row by row.
+void FillForm(std::vector<CString> entries, int button = IDOK, std::vector<CString>* shown = nullptr) {
+    Modals().AnswerDialog([=](HWND dialog) {
+        CTableWnd& form = *static_cast<CDlgTabInput*>(CWnd::FromHandle(dialog))->m_pTableWnd;
+        for (int row = 1; shown && row <= form.m_nHangNum; ++row) shown->push_back(form.GetHangLieString(row, 2));
+        for (int row = 0; const CString& entry : entries) form.DealChangeData(++row, 2, entry);
+        PressButton(dialog, button);
+    });
+}
+
+/// A window with a template whose frame reaches from (100, 50) to (440, 400).
+class PrintWindow : public testing::Test {
+protected:
+    PrintWindow() {
+        sheet.New_MemDxf();
+        window.m_pDxf = &sheet;
+        window.m_bCanZoom = 1;
+        window.Create(CRect(0, 0, 600, 500), &host, 1);
+        window.ShowWindow(SW_SHOW);
+        LoadTemplate({{L"[SP]", {100, 50}},
+                      {L"[EP]", {300, 50}},
+                      {L"[TP]", {100, 400}},
+                      {L"[TP1]", {320, 400}},
+                      {L"[图名]", {110, 60}},
+                      {L"[工程]", {110, 80}},
+                      {L"[日期]", {310, 60}},
+                      {L"[a][b]", {110, 100}}});
+    }
+
+    void LoadTemplate(std::vector<std::pair<const wchar_t*, CFPoint>> texts) {
+        DXF block;
+        block.New_MemDxf();
+        const double xs[] = {100, 440, 440, 100, 100};
+        const double ys[] = {50, 50, 400, 400, 50};
+        for (int i = 0; i < 4; ++i) block.Write_Line(xs[i], ys[i], 0, xs[i + 1], ys[i + 1], 0, 1, L"0", L"5", L"BYLAYER");
+        for (const auto& [text, at] : texts) {
+            block.Write_Text(at.x, at.y, 0, 10, 0, text, L"STANDARD", L"0", L"7", L"BYLAYER");
+        }
+        ASSERT_TRUE(block.Write_MemDxf_To_File(folder.Path(L"block.dxf").c_str(), 0));
+        window.UpdateMB(folder.Path(L"block.dxf").c_str());
+    }
+
+    std::vector<std::wstring> SheetTexts() {
+        std::vector<std::wstring> texts;
+        for (void* const item : sheet.m_EntityList) {
+            const auto* const text = dynamic_cast<Corvane::ACAD_TEXT*>(static_cast<Corvane::ACAD_ENTITY*>(item));
+            if (text) texts.push_back(text->m_szText);
+        }
+        return texts;
+    }
+
+    WorkFolder folder;
+    HostWindow host;
+    DXF sheet;
+    CPrintDxfWnd window;
+};
+
+}  // namespace
+
+TEST_F(PrintWindow, PutsTheAnchorsOnTheMargins) {
+    EXPECT_THAT(sheet.GetFRect(), RectNear({25, 10, 195, 287}, 0.01));
+    EXPECT_THAT(SheetTexts(), ElementsAre(L"[图名]", L"[工程]", L"[日期]", L"[a][b]"));
+    EXPECT_TRUE(window.m_bHaveKeyPoint1 && window.m_fTPX[1] == 320);
+
+    window.m_bAutoScale = 0;
+    window.UpdatePage();
+    EXPECT_THAT(sheet.GetFRect(), RectNear({25, -63, 365, 287}, 0.01));
+    LoadTemplate({});
+    EXPECT_THAT(sheet.GetFRect(), RectNear({125, 337, 465, 687}, 0.01));
+
+    window.m_bAutoScale = 1;
+    Modals().AllowBoxes();
+    window.UpdateMB(folder.Path(L"missing.dxf").c_str());
+    EXPECT_TRUE(sheet.m_EntityList.IsEmpty() && window.m_fScaleX == 1);
+}
+
+TEST_F(PrintWindow, KeywordsLeftOfTheBorderAreAskedForAndSurviveANewPage) {
+    std::vector<CString> shown;
+    FillForm({L"基础平面图", L"滨江一号"}, IDOK, &shown);
+    window.TestKeyWord();
+    EXPECT_THAT(shown, ElementsAre(L"[图名]", L"[工程]"));
+
+    FillForm({L"A3(420mm x 297mm)", L"1"}, IDCANCEL);
+    window.SetUpPage();
+    shown.clear();
+    FillForm({L"A3(420mm x 297mm)", L"30", L"5", L"12", L"7"}, IDOK, &shown);
+    window.SetUpPage();
+    EXPECT_THAT(shown, ElementsAre(L"A4(210mm x 297mm)", L"25", L"15", L"10", L"10"));
+    EXPECT_THAT(sheet.GetFRect(), RectNear({30, 7, 415, 285}, 0.01));
+    EXPECT_THAT(SheetTexts(), ElementsAre(L"基础平面图", L"滨江一号", L"[日期]", L"[a][b]"));
+
+    sheet.ClearAllEntity();
+    shown.clear();
+    FillForm({}, IDOK, &shown);
+    window.TestKeyWord();
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(PrintWindow, ShowsAWhiteSheetOnGreyAndPicksOnlyInASelectionMode) {
+    Beam* const beam = AddBeam(*window.GetContain(), L"0", {50, 150}, {150, 150});
+    Canvas canvas(590, 490);
+    window.Draw(&canvas);
+    const CPoint onBeam = window.m_Coor.FP2toDP({80, 150});
+    EXPECT_EQ(canvas.At(10, 200), ::GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(canvas.At(onBeam.x, onBeam.y - 10), kWhite);
+    EXPECT_EQ(canvas.At(onBeam.x, onBeam.y), kRed);
+
+    Click(window.m_hWnd, onBeam);
+    EXPECT_EQ(beam->m_byteStatus, 0);
+    window.m_nSelMode = CAdvDxfWnd::SelSingle;
+    Click(window.m_hWnd, onBeam);
+    EXPECT_EQ(beam->m_byteStatus, 1);
+    host.Forget();
+    SendMouse(window.m_hWnd, WM_LBUTTONDBLCLK, onBeam, MK_CONTROL);
+    EXPECT_EQ(beam->doubleClicks, 1);
+    EXPECT_THAT(host.Received(WM_DXFWND_NOTIFY), ElementsAre(Notification{WM_DXFWND_NOTIFY, 5, MK_CONTROL}));
+}
