@@ -139,6 +139,7 @@ private:
     // layers.cpp
     bool IsLayerUsedNear(const wchar_t* name, POSITION start);
     bool IsPointedAt(const CGouJianLayer* layer) const;
+    void RejoinLayer(CGouJian& component, const std::vector<CGouJianLayer*>& leaving);
     void DetachFrom(const CGouJianLayer* layer);
 
     // history.cpp

@@ -95,24 +95,25 @@ void CObjectUndoContain::Replay(const std::vector<CUndoObject>& records, CWnd* p
     };
     // Moving a component to a layer is not recorded, so only the finished step shows which layers can go.
     std::vector<CGouJianLayer*> leavingLayers;
+    std::vector<CGouJian*> restored;
     for (const CUndoObject& record : records) {
         CGouJian* const component = record.m_pGouJian;
         CGouJianLayer* const layer = Corvane::AsLayer(component);
-        if (layer && record.KeepsOut()) {
-            leavingLayers.push_back(layer);
-        } else if (layer) {
+        if (!record.KeepsOut()) {
+            AddGouJianDirect(component);
             std::erase(leavingLayers, layer);
-            AddGouJianDirect(layer);
-        } else if (record.KeepsOut()) {
+            if (!layer) restored.push_back(component);
+        } else if (layer) {
+            leavingLayers.push_back(layer);
+        } else {
             invalidate(component);
             DeleteGouJianDirect(component);
-        } else {
-            // Its layer may have been renamed or recoloured while it was away.
-            if (component->m_pGouJianLayer) component->m_strLayer = component->m_pGouJianLayer->m_szLayerName;
-            component->ReGen();
-            AddGouJianDirect(component);
-            invalidate(component);
         }
+    }
+    for (CGouJian* const component : restored) {
+        if (!Holds(component)) continue;
+        RejoinLayer(*component, leavingLayers);
+        invalidate(component);
     }
     for (CGouJianLayer* const layer : leavingLayers) {
         if (!IsPointedAt(layer)) DeleteGouJianDirect(layer);

@@ -75,6 +75,23 @@ bool CObjectUndoContain::IsPointedAt(const CGouJianLayer* layer) const {
         *this, [&](const CGouJian* component) { return component != layer && component->m_pGouJianLayer == layer; });
 }
 
+/// While a component was away, its layer may have been renamed, recoloured, or replaced by another record of its name.
+void CObjectUndoContain::RejoinLayer(CGouJian& component, const std::vector<CGouJianLayer*>& leaving) {
+    const auto stays = [&](const CGouJianLayer* layer) {
+        return Holds(layer) && std::ranges::count(leaving, layer) == 0;
+    };
+    CGouJianLayer*& own = component.m_pGouJianLayer;
+    if (own) component.m_strLayer = own->m_szLayerName;
+    if (!stays(own)) {
+        const auto namesake = std::ranges::find_if(m_layers, [&](const CGouJianLayer* layer) {
+            return HasName(layer, component.m_strLayer.View()) && stays(layer);
+        });
+        if (namesake != m_layers.end()) own = *namesake;
+        if (m_tracking.contains(own)) AddGouJianDirect(own);
+    }
+    component.ReGen();
+}
+
 /// Leaves no component, held or in the history, pointing at a record that is about to be destroyed.
 void CObjectUndoContain::DetachFrom(const CGouJianLayer* layer) {
     const auto detach = [&](CGouJian* component) {

@@ -122,6 +122,8 @@ private:
             }
         }
         ASSERT_EQ(held, m_model.now);
+        const std::vector<std::wstring> names = m_container.LayerNames();
+        ASSERT_EQ(std::set(names.begin(), names.end()).size(), names.size());
         ASSERT_EQ(m_container.CanUndo(), !m_model.past.empty());
         ASSERT_EQ(m_container.CanRedo(), !m_model.future.empty());
     }
@@ -136,7 +138,7 @@ private:
 }  // namespace
 
 TEST(Container, UndoesLikeAStackOfSnapshotsAndDestroysEverythingOnce) {
-    for (unsigned seed = 1; seed <= 12; ++seed) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
         std::deque<int> destructions;
         {
             RandomSession session(seed, destructions);

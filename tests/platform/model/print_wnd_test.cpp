@@ -49,7 +49,8 @@ protected:
         block.New_MemDxf();
         const double xs[] = {100, 440, 440, 100, 100};
         const double ys[] = {50, 50, 400, 400, 50};
-        for (int i = 0; i < 4; ++i) block.Write_Line(xs[i], ys[i], 0, xs[i + 1], ys[i + 1], 0, 1, L"0", L"5", L"BYLAYER");
+        for (int i = 0; i < 4; ++i)
+            block.Write_Line(xs[i], ys[i], 0, xs[i + 1], ys[i + 1], 0, 1, L"0", L"5", L"BYLAYER");
         for (const auto& [text, at] : texts) {
             block.Write_Text(at.x, at.y, 0, 10, 0, text, L"STANDARD", L"0", L"7", L"BYLAYER");
         }
