@@ -1,14 +1,18 @@
 // The print window: laying a title block out, filling it in, and printing the sheet.
+#include <corvane/display/resource_ids.h>
 #include <corvane/platform/windows/print_dxf_wnd.h>
 #include <corvane/tables/bound/easy_table_wnd.h>
 #include <corvane/tables/grid/input_dialog.h>
 #include <gmock/gmock.h>
 #include <tests/platform/model/beam.h>
 #include <tests/support/canvas.h>
+#include <tests/support/file_printer.h>
 #include <tests/support/files.h>
 #include <tests/support/geometry_matchers.h>
 #include <tests/support/host_window.h>
 #include <tests/support/modal_driver.h>
+
+#include <winspool.h>
 
 using namespace Corvane::Testing;
 using testing::ElementsAre;
@@ -132,4 +136,62 @@ TEST_F(PrintWindow, ShowsAWhiteSheetOnGreyAndPicksOnlyInASelectionMode) {
     SendMouse(window.m_hWnd, WM_LBUTTONDBLCLK, onBeam, MK_CONTROL);
     EXPECT_EQ(beam->doubleClicks, 1);
     EXPECT_THAT(host.Received(WM_DXFWND_NOTIFY), ElementsAre(Notification{WM_DXFWND_NOTIFY, 5, MK_CONTROL}));
+}
+
+TEST_F(PrintWindow, PrintsTheSheetInColourCentredOnTheChosenPrinter) {
+    const FilePrinter chosen(L"Chosen");
+    const FilePrinter usual(L"Usual");
+    AddBeam(*window.GetContain(), L"0", {55, 148.5}, {155, 148.5});
+    window.m_bShowMargin = 1;
+    std::vector<CString> shown;
+    FillForm({L"Chosen"}, IDOK, &shown);
+    window.SendMessage(WM_COMMAND, ID_DXFWND_PRINT);
+    EXPECT_THAT(shown, ElementsAre(L"Usual"));
+    EXPECT_FALSE(FileExists(usual.Output()));
+    EXPECT_TRUE(window.m_bShowMargin && !GetDXFPrintColor());
+
+    constexpr int PerMillimetre = 4;
+    const auto page = chosen.Page(1, PerMillimetre);
+    ASSERT_TRUE(page);
+    page->Save(L"printed_sheet");
+    EXPECT_FALSE(chosen.Page(2, 1));
+    // The sheet shrinks about its centre until its width fits the printable area.
+    const double scale = (210 - 2 * FilePrinter::Margin) / 210 * PerMillimetre;
+    const CRect frame = page->InkBox();
+    EXPECT_NEAR(frame.left, page->Width() / 2.0 + (25 - 105) * scale, 2);
+    EXPECT_NEAR(frame.right, page->Width() / 2.0 + (195 - 105) * scale, 2);
+    EXPECT_NEAR(frame.top, page->Height() / 2.0 - 138.5 * scale, 2);
+    EXPECT_NEAR(frame.bottom, page->Height() / 2.0 + 138.5 * scale, 2);
+    EXPECT_GE(page->Count(kRed), 100 * scale - 2);
+    EXPECT_GT(page->Count(kBlue), 0);
+
+    wchar_t device[256] = {};
+    ::GetProfileStringW(L"Windows", L"Device", L"", device, std::size(device));
+    EXPECT_THAT(device, testing::StartsWith(L"Chosen,"));
+}
+
+TEST_F(PrintWindow, PrintsNothingWithoutAPrinterOrPaperOrConsent) {
+    // Wine also lists the printers of the machine that it runs on.
+    if (DWORD size = 0; !::GetDefaultPrinterW(nullptr, &size) && size == 0) window.Print();
+    EXPECT_TRUE(Modals().Seen().empty());
+
+    const FilePrinter printer(L"Plotter");
+    FillForm({}, IDCANCEL);
+    window.Print();
+    window.m_rcPage = CFRect(0, 0, 200, 300);
+    FillForm({});
+    Modals().AnswerBox();
+    window.Print();
+    EXPECT_EQ(Modals().Last().text, L"打印机[ Plotter ]不支持页面尺寸(200 x 300)");
+    window.m_bSelPrinter = 0;
+    Modals().AnswerDialog(IDCANCEL);
+    window.Print();
+    EXPECT_FALSE(FileExists(printer.Output()));
+
+    window.m_rcPage = CFRect(0, 0, 420, 297);
+    Modals().AnswerDialog(IDOK);
+    window.Print();
+    const auto page = printer.Page(1, 2);
+    ASSERT_TRUE(page);
+    page->Save(L"printed_a3");
 }
