@@ -3,5 +3,7 @@
 
 #include <corvane/framework/controls/controls.h>
 #include <corvane/framework/core/core.h>
+#include <corvane/framework/frames/frames.h>
 #include <corvane/framework/gdi/gdi.h>
+#include <corvane/framework/printing/printing.h>
 #include <corvane/framework/windows/windows.h>

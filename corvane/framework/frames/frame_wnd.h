@@ -37,7 +37,6 @@ class CORVANE_FRAMEWORK_API CFrameWnd : public CWnd {
 
 public:
     CFrameWnd() = default;
-    ~CFrameWnd() override;
 
     /// Leaves position and size to the system.
     static const CRect rectDefault;
@@ -66,6 +65,8 @@ public:
     void SetMessageText(const wchar_t* lpszText);
     /// Shows a string resource up to its first line feed.
     void SetMessageText(UINT nID);
+    /// Describes the command under the pointer; 0 brings back the message that was there before.
+    void ShowCommandPrompt(UINT nID);
 
     /// Names the edges (CBRS_ALIGN_...) at which bars may dock.
     void EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
@@ -95,18 +96,17 @@ protected:
     virtual BOOL OnCreateClient(CREATESTRUCT* lpcs, CCreateContext* pContext);
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void PostNcDestroy() override;
-    /// Loads the accelerators and returns the title that have this identifier.
-    CString LoadTitleAndKeys(UINT nIDResource);
+    /// The position and size for `CreateEx` that a rectangle or `rectDefault` stands for.
+    static CREATESTRUCT Placement(const RECT& rect);
     /// The work of WM_CREATE: 0, or -1 on failure.
     int OnCreateHelper(CREATESTRUCT* lpcs, CCreateContext* pContext);
-    /// Sets the title to "document - application", or to one of them when the other is missing.
-    void UpdateFrameTitleForDocument(const CDocument* pDocument);
 
     afx_msg int OnCreate(CREATESTRUCT* lpcs);
     afx_msg void OnClose();
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg LRESULT OnPlacementChanged(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnInitMenuPopup(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMenuSelect(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
@@ -119,6 +119,7 @@ private:
     friend class CControlBar;
     void PlaceBarsAtEdge(DWORD edge, CRect& free);
     void TakeBarOut(CControlBar& bar);
+    void ShowFloatingBars();
     bool IsLastFrameOf(const CDocument& document) const;
 
     CView* m_pViewActive = nullptr;
@@ -126,4 +127,7 @@ private:
     std::vector<CControlBar*> m_bars;  ///< From the outermost row inwards.
     DWORD m_dwDockStyle = 0;
     bool m_bInLayout = false;
+    bool m_bPrompting = false;
+    CString m_strPrompt;
+    CString m_strBeforePrompt;
 };

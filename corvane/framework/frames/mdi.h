@@ -34,7 +34,6 @@ public:
                 const RECT& rect = rectDefault, CWnd* pParentWnd = nullptr, const wchar_t* lpszMenuName = nullptr,
                 DWORD dwExStyle = 0, CCreateContext* pContext = nullptr) override;
     BOOL DestroyWindow() override;
-    /// With -1 the child is maximised if the active one is.
     void ActivateFrame(int nCmdShow = -1) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
 
@@ -46,8 +45,12 @@ protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     afx_msg int OnCreate(CREATESTRUCT* lpcs);
-    afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg LRESULT OnMDIActivate(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The system passes neither the creation parameter nor our own style on to a child frame.
+    CCreateContext* m_pCreateContext = nullptr;
+    bool m_bAddToTitle = false;
 };

@@ -19,7 +19,7 @@ public:
     CToolBar();
     ~CToolBar() override;
 
-    /// `dwCtrlStyle` holds TBSTYLE_ values. The left and top borders are kept clear before the first button.
+    /// `dwCtrlStyle` holds TBSTYLE_ values. The borders are room around the buttons.
     BOOL CreateEx(CWnd* pParentWnd, DWORD dwCtrlStyle = TBSTYLE_FLAT,
                   DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect rcBorders = CRect(0, 0, 0, 0),
                   UINT nID = AFX_IDW_TOOLBAR);

@@ -41,7 +41,7 @@ public:
     virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView);
 
     /// Settles the application's printer, with the print dialog unless the job is a preview or a direct one.
-    /// Zero when the user cancels or there is no printer.
+    /// Zero when the user cancels.
     BOOL DoPreparePrinting(CPrintInfo* pInfo);
     /// Turns the frame into a preview of `pPrintView`, with a bar from the dialog resource. Zero on failure.
     BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass);

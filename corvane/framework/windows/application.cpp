@@ -1,4 +1,5 @@
 // The application object's life and message loop, and its message box.
+#include <corvane/framework/frames/doc_template.h>
 #include <corvane/framework/windows/application.h>
 #include <corvane/framework/windows/internal.h>
 #include <corvane/framework/windows/wnd.h>
@@ -38,6 +39,7 @@ CWinApp::CWinApp(const wchar_t* lpszAppName)
 }
 
 CWinApp::~CWinApp() {
+    CloseAllDocuments();
     SelectPrinter(nullptr, nullptr);
     if (g_application == this) g_application = nullptr;
 }

@@ -11,6 +11,8 @@
 #include <vector>
 
 class CDC;
+class CDocTemplate;
+class CDocument;
 
 /// A host derives one object from this class and overrides `InitInstance`.
 class CORVANE_FRAMEWORK_API CWinApp : public CCmdTarget {
@@ -47,6 +49,19 @@ public:
     /// Gives `dc`, which must be empty, a device context of the current printer. Zero when there is no printer.
     BOOL CreatePrinterDC(CDC& dc);
 
+    /// Takes over a template. The file commands use the first one.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    /// The first template, or null.
+    CDocTemplate* GetDocTemplate() const;
+    /// Opens a file, or shows it if it is open already; a null name starts a new document. Null on failure.
+    virtual CDocument* OpenDocumentFile(const wchar_t* lpszFileName);
+    /// Offers to save each modified document. Zero when the user wants to keep one open.
+    virtual BOOL SaveAllModified();
+    void CloseAllDocuments();
+
+    /// A host with documents maps ID_FILE_NEW and ID_FILE_OPEN to these two.
+    afx_msg void OnFileNew();
+    afx_msg void OnFileOpen();
     afx_msg void OnAppExit();
 
     CWnd* m_pMainWnd = nullptr;
@@ -60,6 +75,7 @@ private:
     int m_nExitCode = 0;
     HGLOBAL m_hDevNames = nullptr;
     HGLOBAL m_hDevMode = nullptr;
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,4 +1,5 @@
 // The steps of a message loop, and the owners of modal windows.
+#include <corvane/framework/frames/control_bar.h>
 #include <corvane/framework/windows/application.h>
 #include <corvane/framework/windows/internal.h>
 #include <corvane/framework/windows/wnd.h>
@@ -53,7 +54,9 @@ BOOL AfxPumpMessage() {
 
 namespace Corvane {
 
-void RunIdleWork() {}
+void RunIdleWork() {
+    CControlBar::UpdateAll();
+}
 
 bool IdleAndPumpMessage() {
     MSG waiting{};
