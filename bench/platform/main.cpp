@@ -1,0 +1,65 @@
+// How the platform's work grows with the number of components.
+#include <bench/platform/container.h>
+#include <corvane/drawing/document/builder/space_builder.h>
+#include <corvane/platform/model/container.h>
+#include <corvane/platform/view/dt_view.h>
+
+namespace {
+
+constexpr int PerRow = 400;
+constexpr float Spacing = 100;
+
+class Strut : public CGouJian {
+public:
+    explicit Strut(const CFPoint& start) : m_start(start) {}
+
+    int DrawDXF(CDXF_3D* dxf) override {
+        dxf->Draw_Line(m_start.x, m_start.y, 0, m_start.x + Spacing / 2, m_start.y, 0);
+        return 1;
+    }
+    CGouJian* Clone() const override { return new Strut(*this); }
+
+private:
+    CFPoint m_start;
+};
+
+/// A hidden view of rows of struts, one pixel to the world unit, with snapping on.
+class StrutView : public CDtView {
+public:
+    explicit StrutView(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto* strut = new Strut(CFPoint(Spacing * (i % PerRow), -Spacing * (i / PerRow)));
+            strut->set_m_dwGouJianID(m_struts.GetNextID(MemberType));
+            m_struts.AddGoujian(strut);
+        }
+        CreateEx(0, nullptr, L"", WS_POPUP, CRect(0, 0, 800, 600), nullptr, 0);
+        OnInitialUpdate();
+        SwitchState(DRAW_LINE, WM_DTVIEW_WORK, 0);
+        m_bCatchAll = 1;
+    }
+
+    CObjectUndoContain* GetContain() override { return &m_struts; }
+    void MovePointer(int x, int y) { SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
+
+private:
+    CObjectUndoContain m_struts;
+};
+
+double TimeSnapping(Corvane::Bench::Report& report, int count) {
+    auto* view = new StrutView(count);
+    // The first of these moves also makes the components build their models.
+    const double seconds = report.Time([&] { view->MovePointer(260, 10); }, [&] { view->MovePointer(90, 10); });
+    report.Require(view->CursorPoint() == CFPoint(250, 0), "the cursor snaps to the nearest end");
+    view->DestroyWindow();
+    return seconds;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    Corvane::Bench::Report report(count, arguments);
+    MeasureContainer(report);
+    const int few = report.Size(10'000, 100);
+    report.Row("a snapping move, 10 times the components", TimeSnapping(report, 10 * few), TimeSnapping(report, few), 15);
+    return report.Status();
+}
