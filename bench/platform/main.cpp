@@ -60,6 +60,7 @@ int main(int count, char** arguments) {
     Corvane::Bench::Report report(count, arguments);
     MeasureContainer(report);
     const int few = report.Size(10'000, 100);
-    report.Row("a snapping move, 10 times the components", TimeSnapping(report, 10 * few), TimeSnapping(report, few), 15);
+    report.Row("a snapping move, 10 times the components", TimeSnapping(report, 10 * few), TimeSnapping(report, few),
+               15);
     return report.Status();
 }

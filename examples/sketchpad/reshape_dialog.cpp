@@ -24,6 +24,8 @@ BOOL ReshapeDialog::OnInitDialog() {
         for (CGouJian* component : m_sketch.members)
             if ((Corvane::AsLayer(component) != nullptr) == layers) m_drawing.AddGouJian(UnselectedCopy(*component));
     m_drawing.UndoInit();
+    m_blank.New_MemDxf();
+    m_drawing.m_pDxf = &m_blank;
     m_drawing.m_BeiJing = m_sketch.grid;
     m_drawing.m_nCatchMask = CGraphWnd::CatchGridNodes;
     CreateGraphWnd(this, &m_drawing, IDC_DRAWING, SW_SHOW);

@@ -1,6 +1,7 @@
 // The dialog in which copies of a sketch's members are reshaped by their grips.
 #pragma once
 
+#include <corvane/drawing/document/dxf.h>
 #include <corvane/framework/windows/dialog.h>
 #include <corvane/platform/windows/graph_wnd.h>
 
@@ -16,5 +17,6 @@ private:
     void OnOK() override;
 
     Sketch& m_sketch;
+    DXF m_blank;  ///< A window fits its view only while it has a drawing.
     CGraphWnd m_drawing;
 };

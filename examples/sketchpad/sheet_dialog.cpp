@@ -8,11 +8,11 @@
 #include <corvane/framework/windows/application.h>
 
 BEGIN_MESSAGE_MAP(SheetDialog, CDialog)
-ON_COMMAND(IDC_SHEET_PAGE, &SheetDialog::OnPage)
-ON_COMMAND(IDC_SHEET_FIELDS, &SheetDialog::OnFields)
-ON_COMMAND(IDC_SHEET_UNDO, &SheetDialog::OnUndo)
-ON_COMMAND(IDC_SHEET_REDO, &SheetDialog::OnRedo)
-ON_COMMAND(IDC_SHEET_PRINT, &SheetDialog::OnPrint)
+    ON_COMMAND(IDC_SHEET_PAGE, &SheetDialog::OnPage)
+    ON_COMMAND(IDC_SHEET_FIELDS, &SheetDialog::OnFields)
+    ON_COMMAND(IDC_SHEET_UNDO, &SheetDialog::OnUndo)
+    ON_COMMAND(IDC_SHEET_REDO, &SheetDialog::OnRedo)
+    ON_COMMAND(IDC_SHEET_PRINT, &SheetDialog::OnPrint)
 END_MESSAGE_MAP()
 
 SheetDialog::SheetDialog(CObjectUndoContain& sketch, CWnd* parent) : CDialog(IDD_SHEET, parent) {

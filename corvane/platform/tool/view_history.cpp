@@ -69,7 +69,8 @@ void CDrawTool::ShowRect(const CFPoint& a, const CFPoint& b) {
     if (!std::isnormal(scale)) return;
 
     m_Coor.m_fScale = scale;
-    m_Coor.SetOrigin({(area.minX + area.maxX) / 2 - width / scale / 2, (area.minY + area.maxY) / 2 + height / scale / 2});
+    m_Coor.SetOrigin(
+        {(area.minX + area.maxX) / 2 - width / scale / 2, (area.minY + area.maxY) / 2 + height / scale / 2});
     RedrawView();
 }
 

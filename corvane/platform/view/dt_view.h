@@ -175,11 +175,11 @@ public:
     CList<SMessage> m_MessageStack;  ///< A queue, the oldest first.
     unsigned int m_nCatchAllMask = CGouJian::CatchEnds | CatchGridNodes;
     unsigned int m_nCatchOneMode = CGouJian::CatchEnds;
-    ComponentList* m_pSelectedList;  ///< The list is owned. Read it through `GetSelection`.
-    CPoint m_ptShowStart;            ///< A view tool's first press.
-    CPoint m_ptShowEnd;              ///< Its second click or its release.
-    CPoint m_ptShowLast;             ///< Where its rubber band ends.
-    int m_bCatch2D = 0;              ///< Snapped points get z = 0.
+    ComponentList* m_pSelectedList;      ///< The list is owned. Read it through `GetSelection`.
+    CPoint m_ptShowStart;                ///< A view tool's first press.
+    CPoint m_ptShowEnd;                  ///< Its second click or its release.
+    CPoint m_ptShowLast;                 ///< Where its rubber band ends.
+    int m_bCatch2D = 0;                  ///< Snapped points get z = 0.
     CDlg3DTool* m_pDlg3DTool = nullptr;  ///< Owned; made on first use.
 
 protected:

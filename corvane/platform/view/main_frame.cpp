@@ -42,8 +42,8 @@ bool CBMDIFrmWnd::CreateBar(CToolBar& bar, UINT resource, const wchar_t* title, 
 
 void CBMDIFrmWnd::HideUnwantedButtons() {
     const std::pair<int, UINT> buttons[] = {
-        {m_bHideRestore, ID_DTVIEW_REDO},      {m_bHideCancel, ID_DTVIEW_UNDO},
-        {m_bHideSelectOne, ID_SELECT_PICK},    {m_bHideSelectRect, ID_SELECT_RECT},
+        {m_bHideRestore, ID_DTVIEW_REDO},       {m_bHideCancel, ID_DTVIEW_UNDO},
+        {m_bHideSelectOne, ID_SELECT_PICK},     {m_bHideSelectRect, ID_SELECT_RECT},
         {m_bHideSelectPoly, ID_SELECT_POLYGON}, {m_bHideLayerManage, ID_LAYER_MANAGE},
         {m_bHideLayerChange, ID_LAYER_CHANGE},
     };

@@ -66,7 +66,8 @@ public:
     }
     void TryMidpoint(CGouJian& component) {
         if (!IsTouchedMember(component)) return;
-        if (const auto& middles = m_points.Of(component, CGouJian::CatchMiddles); !middles.IsEmpty()) found = middles[0];
+        if (const auto& middles = m_points.Of(component, CGouJian::CatchMiddles); !middles.IsEmpty())
+            found = middles[0];
     }
     void TryThirdPoints(CGouJian& component) {
         if (!IsTouchedMember(component)) return;

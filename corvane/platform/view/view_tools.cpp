@@ -237,8 +237,8 @@ void CDtView::RButtonDown(UINT, CPoint point) {
     if (!popup) return;
 
     if (!IsRotateDlgShown()) popup->DeleteMenu(ID_DXFWND_ROTATE, MF_BYCOMMAND);
-    for (UINT viewerOnly : {ID_DXFWND_SAVE_DXF, ID_DXFWND_SAVE_PICTURE, ID_DXFWND_NEW_WINDOW, ID_DXFWND_LOCK_SCALE,
-                            ID_DXFWND_PRINT})
+    for (UINT viewerOnly :
+         {ID_DXFWND_SAVE_DXF, ID_DXFWND_SAVE_PICTURE, ID_DXFWND_NEW_WINDOW, ID_DXFWND_LOCK_SCALE, ID_DXFWND_PRINT})
         popup->DeleteMenu(viewerOnly, MF_BYCOMMAND);
     const int separator = popup->GetMenuItemCount() - 1;
     popup->DeleteMenu(static_cast<UINT>(separator), MF_BYPOSITION);

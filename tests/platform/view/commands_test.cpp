@@ -93,7 +93,8 @@ TEST_F(Commands, MeasuringReportsMetresInAnyUnit) {
     Modals().AnswerBox();
     ClickAt({{0, 0}, {3000, 4000}});
     EXPECT_THAT(Modals().Last().text, HasSubstr(L"点2:      3.000    4.000"));
-    EXPECT_THAT(Modals().Last().text, HasSubstr(L"距离:       5.000 (m)\n\nΔx =       3.000 (m)\nΔy =       4.000 (m)"));
+    EXPECT_THAT(Modals().Last().text,
+                HasSubstr(L"距离:       5.000 (m)\n\nΔx =       3.000 (m)\nΔy =       4.000 (m)"));
 
     view.m_nUnit = 10;
     Modals().AnswerBox();

@@ -10,7 +10,7 @@ using InputDialogs = DrawingView;
 TEST_F(InputDialogs, TheStepClimbsTheLadderInAnyUnit) {
     const struct {
         float metres, larger, smaller;
-    } cases[] = {{1, 2, 0.5f},         {0.3f, 0.5f, 0.1f},       {10, 10, 5},         {25, 25, 10},
+    } cases[] = {{1, 2, 0.5f},          {0.3f, 0.5f, 0.1f},       {10, 10, 5},          {25, 25, 10},
                  {0.02f, 0.05f, 0.01f}, {0.001f, 0.002f, 0.001f}, {1e-4f, 1e-4f, 1e-4f}};
     for (const int unit : {1, 3, 1000}) {
         view.m_nUnit = unit;

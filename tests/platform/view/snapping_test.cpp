@@ -16,7 +16,7 @@ TEST_F(Snapping, TheNearestPointOfTheWantedKindsWins) {
         int planOnly;
         CFPoint from, to;
     } cases[] = {
-        {1, 0, {90'000, 0}, {3000, 0, 700}}, {2, 0, {0, 0}, {1500, 0, 700}},       {5, 0, {1800, 90}, {2000, 0, 700}},
+        {1, 0, {90'000, 0}, {3000, 0, 700}}, {2, 0, {0, 0}, {1500, 0, 700}},         {5, 0, {1800, 90}, {2000, 0, 700}},
         {9, 0, {4100, 0}, {5000, 0, 50}},    {8, 1, {4000, 9000}, {5000, 10000, 0}}, {1, 1, {100, 0}, {0, 0, 0}},
         {9, 0, {4000, 0}, {3000, 0, 700}},  // A tie goes to the component.
     };
@@ -61,10 +61,10 @@ TEST_F(Snapping, EachOneTimeCatchFindsItsOwnKindOrWithdrawsThePoint) {
         CFPoint click;
         std::optional<CFPoint> caught;
     } cases[] = {
-        {ID_CATCH_NODE, {4030, 2980}, CFPoint(4004, 3003)}, {ID_CATCH_NODE, {0, 1000}, {}},
-        {ID_CATCH_MID, {100, 1020}, CFPoint(1500, 1000)},   {ID_CATCH_MID, {4000, 3200}, {}},
+        {ID_CATCH_NODE, {4030, 2980}, CFPoint(4004, 3003)},  {ID_CATCH_NODE, {0, 1000}, {}},
+        {ID_CATCH_MID, {100, 1020}, CFPoint(1500, 1000)},    {ID_CATCH_MID, {4000, 3200}, {}},
         {ID_CATCH_THIRD, {1400, 1000}, CFPoint(1000, 1000)}, {ID_CATCH_THIRD, {2900, 1000}, CFPoint(2000, 1000)},
-        {ID_CATCH_GRID, {5030, 30}, CFPoint(5000, 0)},      {ID_CATCH_GRID, {5060, 0}, {}},
+        {ID_CATCH_GRID, {5030, 30}, CFPoint(5000, 0)},       {ID_CATCH_GRID, {5060, 0}, {}},
     };
     for (const auto& [command, click, caught] : cases) {
         SCOPED_TRACE(click.x);

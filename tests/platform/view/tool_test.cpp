@@ -65,10 +65,9 @@ TEST_F(InputTool, EachStateCompletesByItsOwnRuleAndLeavesNoTrace) {
         DRAWTYPE state;
         int points;
         bool byRightButton;
-    } cases[] = {{DRAW_NONE, 1, false},   {DRAW_SELECT, 1, false},   {DRAW_POINT, 1, false},
-                 {DRAW_LINE, 2, false},   {DRAW_RECT, 2, false},     {DRAW_SHOOT, 2, false},
-                 {DRAW_CIRCLE, 2, false}, {DRAW_PIE, 3, false},      {DRAW_ARC, 3, false},
-                 {DRAW_POLYGON, 3, true}, {DRAW_POINT_SET, 1, true}, {DRAW_POLYLINE, 2, true}};
+    } cases[] = {{DRAW_NONE, 1, false}, {DRAW_SELECT, 1, false}, {DRAW_POINT, 1, false},    {DRAW_LINE, 2, false},
+                 {DRAW_RECT, 2, false}, {DRAW_SHOOT, 2, false},  {DRAW_CIRCLE, 2, false},   {DRAW_PIE, 3, false},
+                 {DRAW_ARC, 3, false},  {DRAW_POLYGON, 3, true}, {DRAW_POINT_SET, 1, true}, {DRAW_POLYLINE, 2, true}};
     const CFPoint clicks[] = {{1000, 1000}, {3000, 1000}, {2000, 2500}};
     for (const auto& [state, points, byRightButton] : cases) {
         SCOPED_TRACE(int{state});
