@@ -62,12 +62,28 @@ BOOL CDxfWnd::Create(const RECT& rect, CWnd* pParent, UINT nID) {
         m_ToolTip.AddTool(this, L"点鼠标右键->“放大操作菜单”");
     }
     if (!m_bCanZoom) m_bToolBar = 0;
+    if (m_bToolBar) CreateToolBar();
     return TRUE;
 }
 
 int CreateDxfWnd(CWnd* pParent, CDxfWnd* pWnd, DWORD nID, int nCmdShow) {
     if (pWnd) pWnd->m_bCanZoom = 1;
     return CreateOverControl(pParent, pWnd, nID, nCmdShow);
+}
+
+void CDxfWnd::CreateToolBar() {
+    constexpr DWORD Style =
+        WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_GRIPPER | CBRS_TOOLTIPS | CBRS_FLYBY | CBRS_SIZE_DYNAMIC;
+    if (m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, Style) && m_wndToolBar.LoadToolBar(IDR_VIEW_TOOLBAR))
+        PlaceToolBar();
+    else
+        m_wndToolBar.DestroyWindow();
+}
+
+void CDxfWnd::PlaceToolBar() {
+    constexpr int VisibleWidth = 180, Top = -6, Height = 23, Overhang = 5;
+    const int width = ClientRectOf(*this).Width();
+    m_wndToolBar.MoveWindow(width - VisibleWidth, Top, width + Overhang, Height);
 }
 
 BOOL CDxfWnd::PreTranslateMessage(MSG* pMsg) {
@@ -78,6 +94,7 @@ BOOL CDxfWnd::PreTranslateMessage(MSG* pMsg) {
 void CDxfWnd::OnSize(UINT nType, int cx, int cy) {
     CWnd::OnSize(nType, cx, cy);
     m_Coor.m_rcViewport = ClientRectOf(*this);
+    if (m_wndToolBar.m_hWnd && m_bToolBar) PlaceToolBar();
     // Such a window refits as it draws, so what it showed before is of no use.
     if (!m_bCanZoom) Invalidate();
 }

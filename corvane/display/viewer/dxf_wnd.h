@@ -95,6 +95,7 @@ public:
 
     int m_bFirstDraw = 1;   ///< The next draw of a drawing fits it.
     int m_bFirstPaint = 1;  ///< The next paint first clears the window on screen.
+    CToolBar m_wndToolBar;
     CFCoor m_PrevCoor;
     DXF* m_pCombinedDxf = nullptr;  ///< What `NewCombinedDxf` gave for the last print. Owned.
     COLORREF m_BackColor = RGB(0, 0, 0);
@@ -183,6 +184,8 @@ protected:
 
 private:
     bool HasSource() const { return m_pDxf || m_pSlide || m_pMetaFile; }
+    void CreateToolBar();
+    void PlaceToolBar();
     void DrawField(CDC* pDC, CRect client);
     void DrawSource(CDC* pDC, const CRect& client);
 

@@ -47,6 +47,18 @@ TEST_F(ViewerCommands, TheMenuOffersWhatTheSourceAndTheFlagsAllow) {
     EXPECT_THAT(UseMenu(), ElementsAre(32737, 0, 32788));
 }
 
+TEST_F(ViewerCommands, TheToolbarSendsTheViewCommands) {
+    CDxfWnd viewer;
+    viewer.m_bCanZoom = viewer.m_bToolBar = 1;
+    viewer.Create(CRect(0, 200, 400, 400), &m_host, 2);
+    viewer.ShowWindow(SW_SHOW);
+    PumpMessages();
+    CRect button;
+    viewer.m_wndToolBar.GetItemRect(3, &button);
+    Click(viewer.m_wndToolBar, button.CenterPoint());
+    EXPECT_EQ(viewer.m_nMouseOp, CDxfWnd::OpPan);
+}
+
 TEST_F(ViewerCommands, SavingAsksBeforeItReplacesTheFileOfTheFinalName) {
     m_folder.Write(L"PLAN.DXF", "earlier");
     for (const int answer : {IDNO, IDYES}) {
