@@ -1,7 +1,9 @@
 // What the viewer shows, and how the mouse changes it.
+#include <corvane/drawing/document/pictures/picture.h>
 #include <corvane/drawing/document/pictures/slide.h>
 #include <corvane/view3d/field/chang.h>
 #include <tests/display/viewer_fixture.h>
+#include <tests/support/files.h>
 
 #include <cmath>
 
@@ -83,6 +85,22 @@ TEST_F(Viewer, AFieldIsDrawnInMetresAndKeepsItsOwnSetting) {
     field.m_bShowYunTu = 0;
     m_viewer.Invalidate();
     EXPECT_EQ(Screen()->At(220, 80), kBlack);
+}
+
+TEST_F(Viewer, ThePictureLiesOverTheDrawingUnlessItIsPutUnder) {
+    const WorkFolder folder;
+    const std::wstring path = folder.Path(L"green.bmp");
+    Canvas green(200, 40, kGreen);
+    CRoZiz picture;
+    ASSERT_TRUE(picture.SavePic(path.c_str(), green, green.Bounds()) && picture.LoadPic(path.c_str()));
+    picture.m_bBlend = 0;
+    m_viewer.m_pPic = &picture;
+    for (const int under : {0, 1}) {
+        m_viewer.m_bPicUnder = under;
+        ShowUnscaled();
+        EXPECT_EQ(Screen()->At(50, 80), under ? kRed : kGreen);
+        EXPECT_EQ(Screen()->At(150, 80), kGreen);
+    }
 }
 
 TEST_F(Viewer, TheOwnerHearsOfTheMouseUnlessAToolIsChosen) {
