@@ -79,8 +79,9 @@ int CObjectUndoContain::DeleteGouJian(CGouJian* component) {
 
 CGouJian* CObjectUndoContain::FindGouJian(unsigned long id) {
     CatchUpWithList();
-    CGouJian* component = nullptr;
-    return m_byId.Lookup(id, component) && Holds(component) ? component : nullptr;
+    const auto filed = m_byId.find(id);
+    CGouJian* const component = filed == m_byId.end() ? nullptr : filed->second;
+    return Holds(component) ? component : nullptr;
 }
 
 bool CObjectUndoContain::Holds(const CGouJian* component) {
@@ -104,8 +105,8 @@ int CObjectUndoContain::DeleteGouJianDirect(CGouJian* component) {
     const auto entry = m_tracking.find(component);
     Tracking& tracking = entry->second;
     // A clone that was added before its source left has taken the id over.
-    if (CGouJian* filed = nullptr; m_byId.Lookup(tracking.id, filed) && filed == component) {
-        m_byId.RemoveKey(tracking.id);
+    if (const auto filed = m_byId.find(tracking.id); filed != m_byId.end() && filed->second == component) {
+        m_byId.erase(filed);
     }
     tracking.position = nullptr;
     if (tracking.records == 0) m_tracking.erase(entry);
@@ -132,7 +133,7 @@ void CObjectUndoContain::File(POSITION position) {
 void CObjectUndoContain::FileAll() {
     std::erase_if(m_tracking, [](const auto& entry) { return entry.second.records == 0; });
     for (auto& entry : m_tracking) entry.second.position = nullptr;
-    m_byId.RemoveAll();
+    m_byId.clear();
     m_layers.clear();
     m_nFiled = 0;
     m_bListEdited = false;

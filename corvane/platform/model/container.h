@@ -8,6 +8,7 @@
 #include <corvane/geometry/shapes/rect.h>
 
 #include <deque>
+#include <memory_resource>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -126,6 +127,14 @@ private:
         int records = 0;
     };
 
+    /// Gives neighbours in memory neighbouring buckets, so that a run over many components stays in the cache.
+    struct AddressHash {
+        std::size_t operator()(const CGouJian* component) const noexcept {
+            constexpr std::size_t LeastComponentSize = 64;
+            return reinterpret_cast<std::size_t>(component) / LeastComponentSize;
+        }
+    };
+
     // container.cpp
     List& EditedList() {
         m_bListEdited = true;
@@ -153,8 +162,9 @@ private:
     int m_bModified = 0;
     CMap<unsigned char, unsigned char, unsigned long, unsigned long> m_sequences;
 
-    CMap<unsigned long, unsigned long, CGouJian*, CGouJian*> m_byId;
-    std::unordered_map<const CGouJian*, Tracking> m_tracking;
+    std::pmr::unsynchronized_pool_resource m_indexMemory;
+    std::pmr::unordered_map<DWORD, CGouJian*> m_byId{&m_indexMemory};
+    std::pmr::unordered_map<const CGouJian*, Tracking, AddressHash> m_tracking{&m_indexMemory};
     std::vector<CGouJianLayer*> m_layers;  ///< The held layer records in list order.
     int m_nFiled = 0;                      ///< The length of the list as the three members above know it.
     bool m_bListEdited = false;

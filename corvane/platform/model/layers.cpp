@@ -11,9 +11,23 @@ bool HasName(const CGouJianLayer* layer, std::wstring_view name) {
     return layer && layer->m_szLayerName == name;
 }
 
-bool LiesOn(CGouJian* component, std::wstring_view name) {
-    return !Corvane::AsLayer(component) && HasName(component->m_pGouJianLayer, name);
-}
+/// Tests components for lying on a layer of a name. Neighbours mostly share their layer, so a miss is remembered.
+class LiesOn {
+public:
+    explicit LiesOn(std::wstring_view name) : m_name(name) {}
+
+    bool operator()(CGouJian* component) {
+        const CGouJianLayer* const layer = component->m_pGouJianLayer;
+        if (layer == m_other) return false;
+        if (HasName(layer, m_name)) return !Corvane::AsLayer(component);
+        m_other = layer;
+        return false;
+    }
+
+private:
+    std::wstring_view m_name;
+    const CGouJianLayer* m_other = nullptr;
+};
 
 }  // namespace
 
@@ -47,7 +61,7 @@ int CObjectUndoContain::DeleteLayer(const wchar_t* name) {
 }
 
 int CObjectUndoContain::IfLayerUsed(const wchar_t* name) {
-    return name && std::ranges::any_of(*this, [&](CGouJian* component) { return LiesOn(component, name); });
+    return name && std::ranges::any_of(*this, LiesOn(name));
 }
 
 int CObjectUndoContain::GetLayerUsed(CPtrArray& layers) {
@@ -58,13 +72,14 @@ int CObjectUndoContain::GetLayerUsed(CPtrArray& layers) {
 
 /// Whether a component other than the one at `start` lies on the layer. The search spreads both ways from there.
 bool CObjectUndoContain::IsLayerUsedNear(const wchar_t* name, POSITION start) {
+    LiesOn liesOn(name);
     POSITION before = start;
     POSITION after = start;
     GetPrev(before);
     GetNext(after);
     while (before || after) {
-        if (before && LiesOn(GetPrev(before), name)) return true;
-        if (after && LiesOn(GetNext(after), name)) return true;
+        if (before && liesOn(GetPrev(before))) return true;
+        if (after && liesOn(GetNext(after))) return true;
     }
     return false;
 }
