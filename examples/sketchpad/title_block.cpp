@@ -27,6 +27,7 @@ void DrawField(CBase_SGT& sheet, float left, float bottom, float width, const wc
 bool WriteTitleBlock(const wchar_t* path) {
     const std::unique_ptr<CBase_SGT> sheet(NewMemDxf());
     sheet->SetBiLiChi(1);
+    sheet->SetCurColor(7);  // Black on paper.
     sheet->Draw_Rect_LB(Width, Height, 0, 0, 0);
     DrawField(*sheet, 0, RowHeight, 110, L"工程");
     DrawField(*sheet, 0, 0, 110, L"图名");
