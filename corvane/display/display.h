@@ -5,6 +5,7 @@
 #include <corvane/display/advanced/window_room.h>
 #include <corvane/display/components/component.h>
 #include <corvane/display/components/rubber_bands.h>
+#include <corvane/display/print/print_preview.h>
 #include <corvane/display/resource_ids.h>
 #include <corvane/display/viewer/client_capture.h>
 #include <corvane/display/viewer/colour_picker.h>

@@ -1,4 +1,5 @@
 // The drawing viewer: its menu, files and printing.
+#include <corvane/display/print/print_preview.h>
 #include <corvane/display/resource_ids.h>
 #include <corvane/display/viewer/child_windows.h>
 #include <corvane/display/viewer/client_capture.h>
@@ -124,6 +125,12 @@ void CDxfWnd::OnNewDlckck() {
 int CDxfWnd::PrintDxf() {
     // An open preview shows the earlier drawing until the new one has replaced it.
     const std::unique_ptr<DXF> earlier(std::exchange(m_pCombinedDxf, NewCombinedDxf()));
+    DXF* const drawing = m_pCombinedDxf ? m_pCombinedDxf : m_pDxf;
+    if (!drawing) return 1;
+    CFCoor inDegrees = m_Coor;
+    inDegrees.m_fAngle1 = m_fAngle1;
+    inDegrees.m_fAngle2 = m_fAngle2;
+    QvPrintDxf(this, drawing, ExtentInView(*drawing), m_b3D ? &inDegrees : nullptr);
     return 1;
 }
 
