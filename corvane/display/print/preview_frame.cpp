@@ -114,7 +114,8 @@ CFrameWnd* CQvDocTemplate::CreateNewFrame(CDocument* pDoc, CFrameWnd* pOther) {
 
 CDocument* CQvDocTemplate::OpenDocumentFile(const wchar_t* lpszPathName, BOOL bMakeVisible) {
     for (CDocument* document : GetDocuments()) document->SetModifiedFlag(FALSE);
-    CDocument* document = CSingleDocTemplate::OpenDocumentFile(IsFile(lpszPathName) ? lpszPathName : nullptr, bMakeVisible);
+    CDocument* document =
+        CSingleDocTemplate::OpenDocumentFile(IsFile(lpszPathName) ? lpszPathName : nullptr, bMakeVisible);
     m_strPath = document ? document->GetPathName() : CString();
     return document;
 }

@@ -66,12 +66,14 @@ CQvRichView::CQvRichView() : m_pPreviewFrame(g_pPrintFrame) {
 
 CQvRichView::~CQvRichView() {
     const RECT margins = m_rectMargin;
-    AfxGetApp()->WriteProfileBinary(ProfileSection, ProfileEntry, reinterpret_cast<const BYTE*>(&margins), sizeof margins);
+    AfxGetApp()->WriteProfileBinary(ProfileSection, ProfileEntry, reinterpret_cast<const BYTE*>(&margins),
+                                    sizeof margins);
     if (g_pPrintView == this) g_pPrintView = nullptr;
 }
 
 void CQvRichView::OnFilePrintPreview() {
-    if (!DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, this, RUNTIME_CLASS(CQvPreview))) AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
+    if (!DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, this, RUNTIME_CLASS(CQvPreview)))
+        AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
 }
 
 void CQvRichView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {
@@ -115,8 +117,9 @@ void CQvRichView::PageSetup(CQvPreview* pPreview) {
     const bool accepted = dialog.DoModal() == IDOK;
     if (FromHandlePermanent(hWnd) != this) return;  // the host closed the preview meanwhile
     if (accepted) {
-        m_rectMargin = Converted(dialog.m_psd.rtMargin,
-                                 [](long long hundredths) { return RoundToTens(hundredths) * TwipsPerInch / HundredthsPerInch; });
+        m_rectMargin = Converted(dialog.m_psd.rtMargin, [](long long hundredths) {
+            return RoundToTens(hundredths) * TwipsPerInch / HundredthsPerInch;
+        });
         dialog.SelectForApplication();
     }
     if (!pPreview) return;

@@ -65,7 +65,9 @@ public:
     STDMETHODIMP DeleteObject(IOleObject*) override { return S_OK; }
 
     // Nothing is edited in place, pasted or dragged.
-    STDMETHODIMP GetInPlaceContext(IOleInPlaceFrame**, IOleInPlaceUIWindow**, OLEINPLACEFRAMEINFO*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetInPlaceContext(IOleInPlaceFrame**, IOleInPlaceUIWindow**, OLEINPLACEFRAMEINFO*) override {
+        return E_NOTIMPL;
+    }
     STDMETHODIMP ShowContainerUI(BOOL) override { return E_NOTIMPL; }
     STDMETHODIMP QueryAcceptData(IDataObject*, CLIPFORMAT*, DWORD, BOOL, HGLOBAL) override { return E_NOTIMPL; }
     STDMETHODIMP ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
@@ -118,13 +120,16 @@ void CRichEditView::Serialize(CArchive& ar) {
 }
 
 void CRichEditView::OnPrinterChanged(const CDC& dcPrinter) {
-    const CSize paper(::MulDiv(dcPrinter.GetDeviceCaps(PHYSICALWIDTH), TwipsPerInch, dcPrinter.GetDeviceCaps(LOGPIXELSX)),
-                      ::MulDiv(dcPrinter.GetDeviceCaps(PHYSICALHEIGHT), TwipsPerInch, dcPrinter.GetDeviceCaps(LOGPIXELSY)));
+    const CSize paper(
+        ::MulDiv(dcPrinter.GetDeviceCaps(PHYSICALWIDTH), TwipsPerInch, dcPrinter.GetDeviceCaps(LOGPIXELSX)),
+        ::MulDiv(dcPrinter.GetDeviceCaps(PHYSICALHEIGHT), TwipsPerInch, dcPrinter.GetDeviceCaps(LOGPIXELSY)));
     if (paper.cx > 0 && paper.cy > 0) m_sizePaper = paper;
 }
 
 CRect CRichEditView::AreaInsideMargins(const CDC& dc, const CRect& margins, CSize paper) {
-    const auto pixels = [&](long long twips, int axis) { return static_cast<int>(twips * dc.GetDeviceCaps(axis) / TwipsPerInch); };
+    const auto pixels = [&](long long twips, int axis) {
+        return static_cast<int>(twips * dc.GetDeviceCaps(axis) / TwipsPerInch);
+    };
     return {pixels(margins.left, LOGPIXELSX), pixels(margins.top, LOGPIXELSY),
             pixels(0LL + paper.cx - margins.right, LOGPIXELSX), pixels(0LL + paper.cy - margins.bottom, LOGPIXELSY)};
 }

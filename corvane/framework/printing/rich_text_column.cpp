@@ -133,7 +133,8 @@ private:
             const auto beyond = std::ranges::upper_bound(gaps, limit);
             // What is taller than a page is cut through.
             int cut = beyond != gaps.begin() && beyond[-1] > top ? beyond[-1] : limit;
-            if (const auto forced = std::ranges::upper_bound(breaks, top); forced != breaks.end()) cut = std::min(cut, *forced);
+            if (const auto forced = std::ranges::upper_bound(breaks, top); forced != breaks.end())
+                cut = std::min(cut, *forced);
             m_cuts.push_back(cut);
         } while (m_cuts.back() < end);
     }

@@ -12,7 +12,9 @@ constexpr int TwipsPerInch = 1440;
 class FormattedPages : public RichTextPages {
 public:
     FormattedPages(HWND control, HDC printer, const CRect& area) : m_control(control), m_printer(printer) {
-        const auto twips = [&](int pixels, int axis) { return ::MulDiv(pixels, TwipsPerInch, ::GetDeviceCaps(printer, axis)); };
+        const auto twips = [&](int pixels, int axis) {
+            return ::MulDiv(pixels, TwipsPerInch, ::GetDeviceCaps(printer, axis));
+        };
         m_area = {twips(area.left, LOGPIXELSX), twips(area.top, LOGPIXELSY), twips(area.right, LOGPIXELSX),
                   twips(area.bottom, LOGPIXELSY)};
         GETTEXTLENGTHEX request{GTL_PRECISE | GTL_NUMCHARS, CP_WINUNICODE};

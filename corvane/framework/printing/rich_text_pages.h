@@ -32,7 +32,8 @@ std::unique_ptr<RichTextPages> PaginateColumn(std::string_view source, HDC print
 /// Reads RTF, or else plain text, from memory for EM_STREAMIN.
 class RichTextSource {
 public:
-    explicit RichTextSource(std::string_view bytes) : m_rest(bytes), m_format(bytes.starts_with("{\\rtf") ? SF_RTF : SF_TEXT) {}
+    explicit RichTextSource(std::string_view bytes)
+        : m_rest(bytes), m_format(bytes.starts_with("{\\rtf") ? SF_RTF : SF_TEXT) {}
     RichTextSource(const RichTextSource&) = delete;
     RichTextSource& operator=(const RichTextSource&) = delete;
 

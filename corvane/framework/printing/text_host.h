@@ -17,7 +17,9 @@ class PrinterTextHost final : public ITextHost {
 public:
     PrinterTextHost(HDC printer, const RECT& column) : m_printer(printer), m_column(column) {}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override { return Give<void*>(object, nullptr, E_NOINTERFACE); }
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void** object) override {
+        return Give<void*>(object, nullptr, E_NOINTERFACE);
+    }
     ULONG STDMETHODCALLTYPE AddRef() override { return 1; }
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
 
