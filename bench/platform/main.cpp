@@ -9,6 +9,7 @@ namespace {
 constexpr int PerRow = 400;
 constexpr float Spacing = 100;
 
+/// Names its own catch points, so that the view is measured, and not the memory that a model for each strut takes.
 class Strut : public CGouJian {
 public:
     explicit Strut(const CFPoint& start) : m_start(start) {}
@@ -18,6 +19,11 @@ public:
         return 1;
     }
     CGouJian* Clone() const override { return new Strut(*this); }
+    int GetCatchPoint(unsigned int, CArray<CFPoint>& points) override {
+        points.Add(m_start);
+        points.Add(m_start + CFPoint(Spacing / 2, 0));
+        return 1;
+    }
 
 private:
     CFPoint m_start;
@@ -47,7 +53,6 @@ private:
 
 double TimeSnapping(Corvane::Bench::Report& report, int count) {
     auto* view = new StrutView(count);
-    // The first of these moves also makes the components build their models.
     const double seconds = report.Time([&] { view->MovePointer(260, 10); }, [&] { view->MovePointer(90, 10); });
     report.Require(view->CursorPoint() == CFPoint(250, 0), "the cursor snaps to the nearest end");
     view->DestroyWindow();

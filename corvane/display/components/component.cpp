@@ -2,6 +2,7 @@
 #include <corvane/display/components/component.h>
 #include <corvane/display/viewer/scoped_coor.h>
 #include <corvane/drawing/document/builder/space_builder.h>
+#include <corvane/drawing/document/record_table.h>
 #include <corvane/drawing/entities/render/grip.h>
 #include <corvane/foundation/files/binary_reader.h>
 #include <corvane/foundation/files/binary_writer.h>
@@ -60,6 +61,7 @@ DXF* CGouJian::GetDXF() {
     if (!model) return nullptr;
     model->Add_Default_LineType();
     DrawDXF(model);
+    Corvane::TrimTables(*model);
     return model;
 }
 

@@ -70,7 +70,7 @@ public:
     /// Appends the snap points of the kinds in the mask, entity by entity. 0 when hidden.
     virtual int GetCatchPoint(unsigned int mask, CArray<CFPoint>& points);
 
-    /// The model of the present status, which stays the component's; built on first use.
+    /// The model of the present status, which stays the component's; built on first use. Its tables are full.
     DXF* GetDXF();
     /// 0 while the component's layer is switched off.
     int IsVisable() const;

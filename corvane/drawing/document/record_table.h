@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <new>
 #include <span>
+#include <utility>
 
 namespace Corvane {
 
@@ -42,6 +43,16 @@ struct RecordTable {
         return true;
     }
 
+    /// Gives up the room beyond the records in use, which move.
+    void Trim() const {
+        const std::span<Record> used = InUse();
+        Record* fitted = used.empty() ? nullptr : new (std::nothrow) Record[used.size()];
+        if (!fitted) return;
+        std::ranges::move(used, fitted);
+        delete[] std::exchange(records, fitted);
+        capacity = count;
+    }
+
     void Free() const {
         delete[] records;
         records = nullptr;
@@ -76,6 +87,14 @@ inline RecordTable<ACAD_DIMSTYLE> DimStylesOf(DXF& document) {
 inline bool ResetTables(DXF& document) {
     return LinetypesOf(document).Allocate(1, 1) && LayersOf(document).Allocate(1, 1) &&
            StylesOf(document).Allocate(1, 1) && DimStylesOf(document).Allocate(1, 1);
+}
+
+/// Leaves no room for further records in a finished document. The unused ones take half a megabyte.
+inline void TrimTables(DXF& document) {
+    LinetypesOf(document).Trim();
+    LayersOf(document).Trim();
+    StylesOf(document).Trim();
+    DimStylesOf(document).Trim();
 }
 
 }  // namespace Corvane
