@@ -1,6 +1,7 @@
 // All of Corvane. Each folder also has a header of its own name, which compiles faster.
 #pragma once
 
+#include <corvane/calculation/calculation.h>
 #include <corvane/display/display.h>
 #include <corvane/drawing/drawing.h>
 #include <corvane/foundation/foundation.h>

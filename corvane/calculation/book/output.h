@@ -1,0 +1,37 @@
+// Small steps that all parts of the book writer share.
+#pragma once
+
+#include <corvane/calculation/book/rtf.h>
+#include <corvane/foundation/files/stream_buffer.h>
+
+namespace Corvane::Book {
+
+inline constexpr char kHexDigits[] = "0123456789abcdef";
+
+/// Appends a byte of text in the form that no reader can take for RTF syntax.
+inline void AppendEscaped(CString& rtf, char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    const wchar_t escape[] = {L'\\', L'\'', static_cast<wchar_t>(kHexDigits[value >> 4]),
+                              static_cast<wchar_t>(kHexDigits[value & 15])};
+    rtf.Append({escape, std::size(escape)});
+}
+
+/// False when this or an earlier write to the stream has failed.
+inline bool WriteBytes(FILE* stream, std::string_view bytes) {
+    return (bytes.empty() || WriteStreamBytes(stream, bytes.data(), bytes.size())) && !std::ferror(stream);
+}
+
+/// Gives the book its text environment back at the end of a scope.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(CRTF& book) : m_book(book), m_saved(book.m_CurEnv) {}
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+    ~ScopedEnvironment() { m_book.m_CurEnv = m_saved; }
+
+private:
+    CRTF& m_book;
+    CRTF::CRtfEnv m_saved;
+};
+
+}  // namespace Corvane::Book

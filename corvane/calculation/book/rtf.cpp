@@ -1,0 +1,70 @@
+// The book's file and its text environment.
+#include <corvane/calculation/book/head.h>
+#include <corvane/calculation/book/output.h>
+#include <corvane/foundation/files/file_handle.h>
+#include <corvane/foundation/startup/globals.h>
+#include <corvane/foundation/text/encoding.h>
+
+#include <utility>
+
+using namespace Corvane;
+
+CRTF::~CRTF() {
+    if (m_fp) {
+        std::fclose(m_fp);
+        --YD_OpenFileNum;
+    }
+    if (m_hFormulaDll) FreeLibrary(m_hFormulaDll);
+}
+
+int CRTF::Open(const wchar_t* path) {
+    Close();
+    m_bComplete = false;
+    m_bLineStart = 1;
+    m_fp = OpenFile(path, L"wt").release();
+    if (m_fp)
+        InsertHead(m_fp);
+    else
+        m_strRtf.Empty();
+    return 1;
+}
+
+void CRTF::Close() {
+    if (!m_fp) return;
+    InsertTail(m_fp);
+    FileHandle file(std::exchange(m_fp, nullptr));
+    m_bComplete = CloseFile(file);
+}
+
+int CRTF::InsertHead(FILE* stream) {
+    return stream && WriteRtf(stream, Book::Head());
+}
+
+int CRTF::InsertTail(FILE* stream) {
+    return stream && WriteRtf(stream, L"}");
+}
+
+int CRTF::InsertStrAsIs(FILE* stream, const wchar_t* rtf) {
+    return !stream || WriteRtf(stream, rtf);
+}
+
+int CRTF::WriteRtf(FILE* stream, const CString& rtf) {
+    if (stream) return Book::WriteBytes(stream, EncodeText(rtf.View()));
+    m_strRtf += rtf;
+    return 1;
+}
+
+void CRTF::Pop_ENV() {
+    if (m_EnvStack.IsEmpty()) return;
+    m_CurEnv = m_EnvStack[m_EnvStack.GetUpperBound()];
+    m_EnvStack.RemoveAt(m_EnvStack.GetUpperBound());
+}
+
+void CRTF::SetCurTextStyle(int font, int size, int color, int bold, int italic, int underline) {
+    SetCurZiTi(font);
+    SetCurZiGao(size);
+    SetCurColor(color);
+    SetCurBold(bold);
+    SetCurItalic(italic);
+    SetCurUnderLine(underline);
+}

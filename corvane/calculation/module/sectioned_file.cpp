@@ -1,0 +1,181 @@
+// Writes and reads a sectioned data file.
+#include <corvane/calculation/module/sectioned_file.h>
+#include <corvane/foundation/files/file_handle.h>
+#include <corvane/foundation/files/work_folder.h>
+#include <corvane/foundation/startup/globals.h>
+#include <corvane/foundation/text/data_lines.h>
+#include <corvane/foundation/text/encoding.h>
+#include <corvane/foundation/text/line_reader.h>
+#include <corvane/foundation/text/parse.h>
+#include <corvane/foundation/text/scanner.h>
+#include <corvane/foundation/text/text_stream.h>
+
+#include <utility>
+
+using namespace Corvane;
+
+namespace {
+
+constexpr std::wstring_view kSeparator = L" = ";
+constexpr std::wstring_view kTrailerKey = L"IndexPosition =";
+constexpr long kTrailerSize = 30;  // Bytes, with CR LF.
+constexpr int kShortestLine = 4;   // Without its line end.
+constexpr int kLongestEscapedValue = 999;
+constexpr int kDroppedLineFeeds = 3;
+
+int g_hostSetting = 1;
+
+CString WithoutFinalLineFeeds(const CString& value) {
+    std::wstring_view text = value.View();
+    for (int dropped = 0; dropped < kDroppedLineFeeds && text.ends_with(L'\n'); ++dropped) text.remove_suffix(1);
+    return text;
+}
+
+/// Hands over the lines between two offsets that can be items. The first line is a heading.
+template <class Visitor>
+void ForEachLine(FILE* stream, long start, long end, Visitor visit) {
+    if (start < 0) return;
+    LineReader reader(stream);
+    reader.Seek(start);
+    CString line;
+    reader.Next(line);
+    while (reader.Tell() < end && reader.Next(line))
+        if (line.GetLength() >= kShortestLine && !IsCommentLine(line)) visit(line.View());
+}
+
+}  // namespace
+
+CDataBaseFile::~CDataBaseFile() {
+    Close_File();
+}
+
+int CDataBaseFile::Open_File(const wchar_t* name, IO_MODE mode) {
+    Close_File();
+    Clear_Map();
+    m_nIOMode = mode;
+    m_fp = mode == IO_WRITE ? open_file(name, L"wt") : open_file_no_comment(name, L"rt");
+    if (IsOpenFor(IO_READ)) {
+        ReadIndex();
+        std::rewind(m_fp);
+    }
+    return m_fp != nullptr;
+}
+
+int CDataBaseFile::Close_File() {
+    m_bInSegment = 0;
+    const bool indexWritten = IsOpenFor(IO_WRITE) && Write_Index();
+    FileHandle file(std::exchange(m_fp, nullptr));
+    if (file) --YD_OpenFileNum;
+    return m_nIOMode != IO_WRITE || (indexWritten && CloseFile(file));
+}
+
+void CDataBaseFile::Clear_Map() {
+    m_mapIndex.clear();
+    m_mapItem.clear();
+}
+
+void CDataBaseFile::Write_FileVersion(const wchar_t* text) {
+    WriteLine(text);
+}
+
+long CDataBaseFile::WritePosition() {
+    // Run-times disagree on whether the position counts the carriage returns that buffered text will get.
+    std::fflush(m_fp);
+    return std::ftell(m_fp);
+}
+
+bool CDataBaseFile::WriteLine(const CString& line) {
+    return IsOpenFor(IO_WRITE) && WriteText(m_fp, line + L'\n') && !std::ferror(m_fp);
+}
+
+void CDataBaseFile::BeginSection(const CString& name) {
+    m_bInSegment = 0;
+    CopyText(m_szSegName, name);
+    if (!IsOpenFor(IO_WRITE)) return;
+    const long position = WritePosition();
+    if (!m_mapIndex.try_emplace(name, Range{position, position}).second) return;
+    WriteLine(Format(L"[ %s ]", name));
+    m_mapItem.clear();
+    m_bInSegment = 1;
+}
+
+int CDataBaseFile::Write_Segment() {
+    if (!m_bInSegment || !IsOpenFor(IO_WRITE) || !m_mapIndex.contains(m_szSegName)) return 0;
+    for (const auto& [key, value] : m_mapItem) WriteLine(Format(L"%s = %s", key, value));
+    End_Segment();
+    return !std::ferror(m_fp);
+}
+
+bool CDataBaseFile::WriteItem(const CString& key, const CString& value) {
+    return m_bInSegment && WriteLine(Format(L"%s = %s", key, WithoutFinalLineFeeds(value)));
+}
+
+int CDataBaseFile::Write_Item1(const wchar_t* key, const wchar_t* value) {
+    CString escaped = value;
+    escaped.Replace(L"%", L"%%");
+    return WriteItem(key, escaped.Left(kLongestEscapedValue));
+}
+
+void CDataBaseFile::End_Segment() {
+    const auto section = m_mapIndex.find(m_szSegName);
+    if (m_bInSegment && IsOpenFor(IO_WRITE) && section != m_mapIndex.end()) section->second.end = WritePosition();
+}
+
+bool CDataBaseFile::Write_Index() {
+    const long position = WritePosition();
+    WriteLine(L"[Index]");
+    for (const auto& [name, range] : m_mapIndex) WriteLine(Format(L"%s = %ld %ld", name, range.start, range.end));
+    return WriteLine(Format(L"IndexPosition = %12ld", position));
+}
+
+int CDataBaseFile::Check_FileVersion(const wchar_t* text) {
+    CString line;
+    return text && IsOpenFor(IO_READ) && ReadLine(m_fp, line) && line.Find(text) >= 0;
+}
+
+void CDataBaseFile::ReadIndex() {
+    if (std::fseek(m_fp, -kTrailerSize, SEEK_END) != 0) return;
+    const long indexEnd = std::ftell(m_fp);
+    CString trailer;
+    if (!ReadLine(m_fp, trailer) || !trailer.View().starts_with(kTrailerKey)) return;
+
+    ForEachLine(m_fp, ParseInt(trailer.View().substr(kTrailerKey.size())), indexEnd, [&](std::wstring_view line) {
+        const std::size_t split = line.rfind(kSeparator);
+        if (split == line.npos) return;
+        Range range{};
+        YDVsscanf::vsscanf(CString(line.substr(split + kSeparator.size())), L"%d,%d", &range.start, &range.end);
+        m_mapIndex.try_emplace(line.substr(0, split), range);
+    });
+}
+
+bool CDataBaseFile::ReadSection(const CString& name) {
+    if (!IsOpenFor(IO_READ)) return false;
+    CopyText(m_szSegName, name);
+    m_mapItem.clear();
+    const auto section = m_mapIndex.find(name);
+    if (section == m_mapIndex.end()) return false;
+
+    ForEachLine(m_fp, section->second.start, section->second.end, [&](std::wstring_view line) {
+        const std::size_t split = line.find(kSeparator);
+        if (split == line.npos) return;
+        CString value = line.substr(split + kSeparator.size());
+        value.Replace(L"%%", L"%");
+        m_mapItem.try_emplace(line.substr(0, split), value + L'\n');
+    });
+    return true;
+}
+
+int CDataBaseFile::Get_Item(const wchar_t* key, wchar_t* value) const {
+    const auto item = m_mapItem.find(key);
+    const bool found = item != m_mapItem.end();
+    CopyText(value, TextCapacity, found ? item->second.View() : L"");
+    return found;
+}
+
+wchar_t* CDataBaseFile::Get_Item(const wchar_t* key) {
+    return Get_Item(key, m_szItem) ? m_szItem : nullptr;
+}
+
+void Set_WRDN_P_V100(int value) {
+    g_hostSetting = value;
+}
