@@ -117,6 +117,34 @@ void DrawCharts(CBase_SGT& s) {
     s.Draw_Line(10000, 2200, 17000, 2200);
 }
 
+void DrawKey(CBase_SGT& s) {
+    s.Draw_RectGangJin_LB(1500, 900, 0, 0, 0);
+    s.Draw_YuanDian(300, 300, 90);
+    s.Draw_DoNut_RW(1200, 300, 120, 50);
+    s.Draw_Point(750, 600);
+    s.Draw_RectGangJin_C_CutL(700, 1600, 2700, 600, 0, 800, 400, 0);
+    s.Draw_Rect_C_CutL(1000, 1900, 2700, 600, 0, 950, 400);
+
+    const float tendonX[] = {4200, 5200, 6400, 7400}, tendonY[] = {900, 100, 100, 900};
+    wchar_t strands[100];
+    CBase_SGT::FormString_GJX_nqd(strands, 4, 15);
+    s.Draw_Lines(4, tendonX, tendonY);
+    s.Draw_Line_BiaoZhu(5300, 100, 5300, 700);
+    s.Draw_Text_Along_Line(5300, 700, 6900, 700, 1, 0, strands, kText, 60);
+    s.Draw_Text_Vertical_Line(7400, 0, 8400, 0, 2, 1, L"张拉端", kText, 0);
+    s.Draw_Line_Rotate_Shift(0.9f, 7400, 900, 0, -250, 250, 0);
+    s.Draw_PLine_Rotate_Shift(0.9f, 4200, 900, -250, 0, 250, 0, 80);
+
+    s.Draw_3DFace(9000, 0, 10500, 0, 10900, 500, 9400, 500);
+    s.MoveTo(9950, 1400);
+    s.PlineTo_Relative(0, -700, 40, 40);
+    s.PlineTo(9950, 300, 220, 0);
+
+    const float span[] = {0, 2, 4, 6}, arriving[] = {0, 30, -10, -50}, leaving[] = {50, 10, -30, 0};
+    s.m_nAxisDecimalX = s.m_nAxisDecimalY = 0;
+    s.Draw_Curve2(12500, -500, 4, span, arriving, leaving, 0, 6, -60, 60, 4200, 2000, 3, 3, L"剪力", L"", 1, 1, 0);
+}
+
 }  // namespace
 
 void DrawSampleSheet(CBase_SGT& sheet, const wchar_t* patternFile) {
@@ -133,4 +161,5 @@ void DrawSampleSheet(CBase_SGT& sheet, const wchar_t* patternFile) {
     Detail(sheet, 33500, 23800, L"承台平面图", {0, -6800}, DrawPilePlan);
     Detail(sheet, 5000, 8000, L"节点详图", {4000, -1800}, DrawDetails);
     Detail(sheet, 19000, 8500, L"沉降曲线与弯矩图", {8500, -2300}, DrawCharts);
+    Detail(sheet, 4000, 2900, L"图例", {8000, -1300}, DrawKey);
 }
