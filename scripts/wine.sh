@@ -1,6 +1,7 @@
 # The checkout's own Wine: prefix, locale, display and server, all under build/wine.
 
 WINE_HOME=$ROOT/build/wine
+PRINTER_DRIVERS=drive_c/windows/system32/spool/drivers/x64/3
 
 export_wine_settings() {
     export WINEPREFIX=$WINE_HOME/prefix WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all}
@@ -28,7 +29,8 @@ make_prefix() {
     { printf '\xff\xfe' && iconv -f UTF-8 -t UTF-16LE "$ROOT/scripts/wine.reg"; } >"$WINE_HOME/settings.reg"
     (
         unset DISPLAY
-        wine wineboot --init && wine regedit /S "$WINE_HOME/settings.reg" && wineserver -w
+        wine wineboot --init && wine regedit /S "$WINE_HOME/settings.reg" && wineserver -w &&
+            install -D -m 644 "$ROOT/scripts/file_printer.ppd" "$WINEPREFIX/$PRINTER_DRIVERS/file_printer.ppd"
     ) >"$WINE_HOME/setup.log" 2>&1 8>&- 9>&- || fail "Wine could not be set up: see $WINE_HOME/setup.log"
     cp "$ROOT/scripts/wine.reg" "$WINE_HOME/applied.reg"
 }

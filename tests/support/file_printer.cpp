@@ -6,21 +6,6 @@
 namespace Corvane::Testing {
 namespace {
 
-constexpr char Description[] = R"(*PPD-Adobe: "4.3"
-*LanguageLevel: "2"
-*ColorDevice: True
-*NickName: "Corvane file printer"
-*DefaultResolution: 300dpi
-*TTRasterizer: Type42
-*DefaultPageSize: A4
-*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
-*PageSize A3/A3: "<</PageSize[842 1191]>>setpagedevice"
-*ImageableArea A4/A4: "18 18 577.3 823.9"
-*ImageableArea A3/A3: "18 18 823.9 1172.6"
-*PaperDimension A4/A4: "595.3 841.9"
-*PaperDimension A3/A3: "841.9 1190.6"
-)";
-
 /// The system's records point to texts that it only reads, without saying so.
 wchar_t* Field(const wchar_t* text) {
     return const_cast<wchar_t*>(text);
@@ -36,8 +21,10 @@ void Remove(const std::wstring& name) {
 }  // namespace
 
 FilePrinter::FilePrinter(std::wstring name) : m_name(std::move(name)) {
+    wchar_t usual[MAX_PATH] = {};
+    if (DWORD length = MAX_PATH; ::GetDefaultPrinterW(usual, &length)) m_previousDefault = usual;
     Remove(m_name);  // A test that crashed leaves its printer behind.
-    const std::wstring description = m_folder.Write(L"corvane.ppd", Description);
+    const std::wstring description = m_folder.Write(L"corvane.ppd", ReadBytes(SourcePath(L"scripts/file_printer.ppd")));
     DRIVER_INFO_3W driver{};
     driver.cVersion = 3;
     driver.pName = m_name.data();
@@ -59,6 +46,7 @@ FilePrinter::FilePrinter(std::wstring name) : m_name(std::move(name)) {
 
 FilePrinter::~FilePrinter() {
     Remove(m_name);
+    if (!m_previousDefault.empty()) ::SetDefaultPrinterW(m_previousDefault.c_str());
 }
 
 std::unique_ptr<Canvas> FilePrinter::Page(int number, int pixelsPerMillimetre) const {

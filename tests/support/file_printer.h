@@ -26,6 +26,7 @@ public:
 
 private:
     std::wstring m_name;
+    std::wstring m_previousDefault;
     WorkFolder m_folder;
 };
 

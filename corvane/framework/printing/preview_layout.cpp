@@ -29,6 +29,37 @@ double Inches(const CDC& printer, int length, int resolution) {
     return std::max(printer.GetDeviceCaps(length), 1) / std::max<double>(printer.GetDeviceCaps(resolution), 1);
 }
 
+// Wine records only the first half of the steps of a text that has a vertical step for each glyph.
+bool LacksSteps(const EMREXTTEXTOUTW& record) {
+    const EMRTEXT& text = record.emrtext;
+    return (text.fOptions & ETO_PDY) && (text.fOptions & ETO_GLYPH_INDEX) &&
+           record.emr.nSize == text.offDx + text.nChars * sizeof(INT);
+}
+
+// A copy of such a record in which the glyphs advance by their widths at the printer's resolution.
+std::vector<BYTE> WithGlyphWidths(HDC dc, const ENHMETARECORD& record) {
+    const auto* bytes = reinterpret_cast<const BYTE*>(&record);
+    std::vector<BYTE> copy(bytes, bytes + record.nSize);
+    EMRTEXT& text = reinterpret_cast<EMREXTTEXTOUTW*>(copy.data())->emrtext;
+    text.fOptions &= ~DWORD{ETO_PDY};
+    CDC unscaled;
+    unscaled.CreateCompatibleDC(nullptr);
+    ::SelectObject(unscaled, ::GetCurrentObject(dc, OBJ_FONT));
+    ::GetCharWidthI(unscaled, 0, text.nChars, reinterpret_cast<WORD*>(copy.data() + text.offString),
+                    reinterpret_cast<INT*>(copy.data() + text.offDx));
+    return copy;
+}
+
+int CALLBACK PlayRecord(HDC dc, HANDLETABLE* handles, const ENHMETARECORD* record, int handleCount, LPARAM) {
+    std::vector<BYTE> mended;
+    if (record->iType == EMR_EXTTEXTOUTW && LacksSteps(*reinterpret_cast<const EMREXTTEXTOUTW*>(record))) {
+        mended = WithGlyphWidths(dc, *record);
+        record = reinterpret_cast<const ENHMETARECORD*>(mended.data());
+    }
+    ::PlayEnhMetaFileRecord(dc, handles, record, static_cast<UINT>(handleCount));
+    return TRUE;
+}
+
 }  // namespace
 
 // It depends on the window's outline, not on its client area, so that scroll bars that come and go don't change it.
@@ -72,7 +103,7 @@ void CPreviewView::OnDraw(CDC* pDC) {
         dc.FillSolidRect(&paper, RGB(255, 255, 255));
         const Corvane::ScopedDCState state(dc);
         dc.IntersectClipRect(&printable);
-        if (m_pages[slot]) dc.PlayMetaFile(m_pages[slot].get(), &printable);
+        if (m_pages[slot]) ::EnumEnhMetaFile(dc, m_pages[slot].get(), PlayRecord, nullptr, &printable);
     }
     dc.CopyTo(*pDC);
 }

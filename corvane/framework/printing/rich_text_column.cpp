@@ -3,9 +3,11 @@
 #include <corvane/framework/printing/text_host.h>
 
 #include <commdlg.h>
+#include <richole.h>
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@ namespace Corvane {
 namespace {
 
 constexpr IID TextServicesId{0x8d33f740, 0xcf58, 0x11ce, {0xa8, 0x9d, 0x00, 0xaa, 0x00, 0x6c, 0xad, 0xc5}};
+constexpr IID RichEditOleId{0x00020d00, 0, 0, {0xc0, 0, 0, 0, 0, 0, 0, 0x46}};
+constexpr int HundredthsPerInch = 2540;    // of a millimetre
 constexpr int ColumnHeight = 100'000'000;  // within GDI's range of coordinates
 
 // The engine drops page breaks, so they go in as a code point that no text may hold.
@@ -36,6 +40,44 @@ std::string WithBreaksMarked(std::string_view rtf) {
     return marked;
 }
 
+struct Releaser {
+    void operator()(IUnknown* object) const { object->Release(); }
+    void operator()(HENHMETAFILE metafile) const { ::DeleteEnhMetaFile(metafile); }
+};
+template <class Object>
+using Owned = std::unique_ptr<Object, Releaser>;
+
+template <class Interface>
+Owned<Interface> Query(IUnknown* object, const IID& id) {
+    Interface* found = nullptr;
+    if (object) object->QueryInterface(id, reinterpret_cast<void**>(&found));
+    return Owned<Interface>(found);
+}
+
+// The engine leaves room for a metafile picture, but does not draw it.
+struct Picture {
+    CRect place;
+    Owned<std::remove_pointer_t<HENHMETAFILE>> metafile;
+};
+
+HENHMETAFILE CopyMetafileOf(IUnknown* object) {
+    const auto data = Query<IDataObject>(object, IID_IDataObject);
+    FORMATETC format{CF_ENHMETAFILE, nullptr, DVASPECT_CONTENT, -1, TYMED_ENHMF};
+    STGMEDIUM medium{};
+    if (!data || FAILED(data->GetData(&format, &medium))) return nullptr;
+    const HENHMETAFILE copy = ::CopyEnhMetaFile(medium.hEnhMetaFile, nullptr);
+    ::ReleaseStgMedium(&medium);
+    return copy;
+}
+
+// Pictures that start at the top of one line stand on one base line, that of the tallest.
+void StandOnBaseLines(std::vector<Picture>& pictures) {
+    std::map<LONG, LONG> baseLines;
+    for (const Picture& picture : pictures)
+        baseLines[picture.place.top] = std::max(baseLines[picture.place.top], picture.place.bottom);
+    for (Picture& picture : pictures) picture.place.OffsetRect(0, baseLines[picture.place.top] - picture.place.bottom);
+}
+
 class ColumnPages : public RichTextPages {
 public:
     ColumnPages(HDC printer, const CRect& area) : m_area(area), m_host(printer, Column()) {
@@ -43,13 +85,7 @@ public:
             reinterpret_cast<void (*)()>(::GetProcAddress(::GetModuleHandle(L"riched20.dll"), "CreateTextServices")));
         IUnknown* engine = nullptr;
         if (!create || FAILED(create(nullptr, &m_host, &engine))) return;
-        engine->QueryInterface(TextServicesId, reinterpret_cast<void**>(&m_pEngine));
-        engine->Release();
-    }
-    ColumnPages(const ColumnPages&) = delete;
-    ColumnPages& operator=(const ColumnPages&) = delete;
-    ~ColumnPages() override {
-        if (m_pEngine) m_pEngine->Release();
+        m_pEngine = Query<ITextServices>(Owned<IUnknown>(engine).get(), TextServicesId);
     }
 
     bool Load(std::string_view text) {
@@ -61,8 +97,9 @@ public:
         Send(EM_STREAMIN, source.Format(), source.Stream());
         std::vector<int> breaks = TakeBreaks();
         Replace({-1, -1}, L"\r");  // an empty last line, whose top is the end of the text
-        for (int& place : breaks) place = TopOf(place);
+        for (int& place : breaks) place = PlaceOf(place).y;
         Cut(GapsBetweenLines(), breaks);
+        FindPictures();
         return true;
     }
 
@@ -76,6 +113,10 @@ public:
         ::OffsetViewportOrgEx(dc, m_area.left, m_area.top - band.top, nullptr);
         m_pEngine->TxDraw(DVASPECT_CONTENT, 0, nullptr, nullptr, dc, nullptr, &bounds, nullptr, &band, nullptr, 0,
                           TXTVIEW_ACTIVE);
+        ::IntersectClipRect(dc, band.left, band.top, band.right, band.bottom);
+        for (const auto& [place, metafile] : m_pictures) {
+            if (place.top < band.bottom && place.bottom > band.top) ::PlayEnhMetaFile(dc, metafile.get(), &place);
+        }
         ::RestoreDC(dc, state);
     }
 
@@ -93,10 +134,27 @@ private:
         Send(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text));
     }
 
-    int TopOf(int character) const {
+    CPoint PlaceOf(int character) const {
         POINTL place{};
         Send(EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&place), character);
-        return place.y;
+        return {place.x, place.y};
+    }
+
+    void FindPictures() {
+        const auto objects = Query<IRichEditOle>(m_pEngine.get(), RichEditOleId);
+        const auto pixels = [&](LONG length, int axis) {
+            return ::MulDiv(length, ::GetDeviceCaps(m_host.TxGetDC(), axis), HundredthsPerInch);
+        };
+        for (LONG i = 0; objects && i < objects->GetObjectCount(); ++i) {
+            REOBJECT object{};
+            object.cbStruct = sizeof object;
+            if (FAILED(objects->GetObject(i, &object, REO_GETOBJ_POLEOBJ))) continue;
+            const CSize size(pixels(object.sizel.cx, LOGPIXELSX), pixels(object.sizel.cy, LOGPIXELSY));
+            Picture picture{CRect(PlaceOf(object.cp), size), {}};
+            picture.metafile.reset(CopyMetafileOf(Owned<IUnknown>(object.poleobj).get()));
+            if (picture.metafile) m_pictures.push_back(std::move(picture));
+        }
+        StandOnBaseLines(m_pictures);
     }
 
     // Removes the marks and gives the characters that start a new page.
@@ -118,7 +176,7 @@ private:
         std::vector<int> gaps;
         const int lines = Send(EM_GETLINECOUNT, 0);
         for (int line = 0; line < lines; ++line) {
-            const int top = TopOf(Send(EM_LINEINDEX, static_cast<WPARAM>(line)));
+            const int top = PlaceOf(Send(EM_LINEINDEX, static_cast<WPARAM>(line))).y;
             while (!gaps.empty() && gaps.back() >= top) gaps.pop_back();
             gaps.push_back(top);
         }
@@ -141,7 +199,8 @@ private:
 
     CRect m_area;
     PrinterTextHost m_host;
-    ITextServices* m_pEngine = nullptr;
+    Owned<ITextServices> m_pEngine;
+    std::vector<Picture> m_pictures;
     std::vector<int> m_cuts{0};  // the heights in the column at which the pages start, then the end
 };
 

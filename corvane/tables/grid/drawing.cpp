@@ -89,8 +89,10 @@ CString GetNextLine(int& pos, const CString& text, CString& line) {
 }
 
 void CTableWnd::DrawTable(CDC* pDC) {
+    // On paper a grid line is thinner than a screen pixel, and the faces of the cells would cover it.
+    if (pDC->IsPrinting()) DrawContent(pDC);
     if (m_bDrawGrib) DrawGrib(pDC);
-    DrawContent(pDC);
+    if (!pDC->IsPrinting()) DrawContent(pDC);
     DrawTitle(pDC);
     if (m_bDrawBorder) DrawBorder(pDC);
 }

@@ -1,0 +1,247 @@
+// The print preview, and the paper that comes out of it.
+#include <corvane/display/print/preview_frame.h>
+#include <corvane/display/print/print_preview.h>
+#include <corvane/display/print/rich_view.h>
+#include <corvane/framework/windows/application.h>
+#include <corvane/geometry/shapes/coor.h>
+#include <tests/display/viewer_fixture.h>
+#include <tests/support/file_printer.h>
+#include <tests/support/modal_driver.h>
+#include <tests/tables/sample_table.h>
+
+#include <dlgs.h>
+
+namespace Corvane::Testing {
+namespace {
+
+constexpr int kPixelsPerMm = 4;
+constexpr double kPaperWidth = 210, kPaperHeight = 297, kMargin = 1132 * 25.4 / 1440;
+
+/// Where a colour lies on a picture of an A4 sheet, in millimetres from its top-left corner.
+CFRect BoxOf(Canvas& sheet, COLORREF colour) {
+    CRect box;
+    const std::span<const std::uint32_t> pixels = sheet.Pixels();
+    const std::uint32_t wanted = RGB(GetBValue(colour), GetGValue(colour), GetRValue(colour));
+    for (int i = 0; i < static_cast<int>(pixels.size()); ++i) {
+        const CPoint at(i % sheet.Width(), i / sheet.Width());
+        if ((pixels[i] & 0xFFFFFF) == wanted) box |= CRect(at, CSize(1, 1));
+    }
+    const auto mm = [&](int pixel) { return static_cast<float>(pixel * kPaperHeight / sheet.Height()); };
+    return {mm(box.left), mm(box.top), mm(box.right), mm(box.bottom)};
+}
+
+auto Within1Mm(double left, double top, double right, double bottom) {
+    return RectNear(CFRect(left, top, right, bottom), 1);
+}
+
+class Preview : public testing::Test {
+protected:
+    Preview() {
+        ForgetSettings();
+        m_drawing.New_MemDxf();
+        SetDXFPrintColor(1);
+    }
+    ~Preview() override {
+        if (g_pPrintFrame) g_pPrintFrame->DestroyWindow();
+        ForgetSettings();
+        SetDXFPrintColor(m_printColour);
+    }
+
+    static void ForgetSettings() {
+        AfxGetApp()->SelectPrinter(nullptr, nullptr);
+        AfxGetApp()->WriteProfileBinary(L"QvPrint", L"PageMargin", nullptr, 0);
+    }
+    static CQvPreview& View() { return dynamic_cast<CQvPreview&>(*g_pPrintFrame->GetActiveView()); }
+    static void Command(UINT id) { g_pPrintFrame->SendMessage(WM_COMMAND, id); }
+
+    /// The sheet as the preview paints it.
+    static std::unique_ptr<Canvas> Sheet(const std::wstring& name) {
+        PumpMessages();
+        const CRect client = ClientRect(View()), paper = View().GetPaperRect();
+        Canvas window(client.Width(), client.Height());
+        View().OnDraw(&window);
+        auto sheet = std::make_unique<Canvas>(paper.Width(), paper.Height());
+        sheet->BitBlt(0, 0, paper.Width(), paper.Height(), &window, paper.left, paper.top, SRCCOPY);
+        sheet->Save(L"preview_" + name);
+        return sheet;
+    }
+    static void Print() {
+        Modals().AnswerDialog(IDOK);
+        Command(AFX_ID_PREVIEW_PRINT);
+        EXPECT_EQ(g_pPrintFrame, nullptr);
+    }
+    std::unique_ptr<Canvas> Paper(const std::wstring& name, int page = 1) const {
+        auto paper = m_printer.Page(page, kPixelsPerMm);
+        if (!paper) throw std::runtime_error("no such page");
+        paper->Save(L"paper_" + name);
+        return paper;
+    }
+
+    const int m_printColour = GetDXFPrintColor();
+    FilePrinter m_printer;
+    HostWindow m_host;
+    DXF m_drawing;
+};
+
+TEST_F(Preview, ADrawingFillsTheWidthBetweenTheMargins) {
+    AddBox(m_drawing, {0, 0, 100, 100});
+    AddBox(m_drawing, {100, 0, 200, 50}, L"5");
+    const CFCoor* before = m_drawing.m_pCoor;
+    ASSERT_EQ(QvPrintDxf(&m_host, &m_drawing, {0, 0, 200, 100}, nullptr), 1);
+    EXPECT_EQ(WindowText(*g_pPrintFrame), L"打印");
+    const auto shown = Sheet(L"drawing");
+    Print();
+    const auto printed = Paper(L"drawing");
+
+    const double side = kPaperWidth / 2 - kMargin, middle = kPaperHeight / 2;
+    for (Canvas* sheet : {shown.get(), printed.get()}) {
+        EXPECT_THAT(BoxOf(*sheet, kRed), Within1Mm(kMargin, middle - side / 2, kMargin + side, middle + side / 2));
+        EXPECT_THAT(BoxOf(*sheet, kBlue), Within1Mm(kMargin + side, middle, kPaperWidth - kMargin, middle + side / 2));
+    }
+    EXPECT_GT(shown->Count(kBlack), 1000) << "margin guides";
+    EXPECT_EQ(printed->Count(kBlack), 0);
+    EXPECT_EQ(m_printer.Page(2, 1), nullptr);
+    EXPECT_EQ(m_drawing.m_pCoor, before);
+}
+
+TEST_F(Preview, ViewAnglesAreInDegreesAndCopied) {
+    AddBox(m_drawing, {0, 0, 100, 100});
+    CFCoor view;
+    view.m_fAngle2 = 30;
+    ASSERT_EQ(QvPrintDxf(&m_host, &m_drawing, {0, 0, 100, 50}, &view), 1);
+    view.m_fAngle2 = 0.5;
+    Print();
+    const double quarter = (kPaperWidth - 2 * kMargin) / 4, middle = kPaperHeight / 2;
+    EXPECT_THAT(BoxOf(*Paper(L"tilted"), kRed),
+                Within1Mm(kMargin, middle - quarter, kPaperWidth - kMargin, middle + quarter));
+}
+
+TEST_F(Preview, ATableIsAsLargeAsOnTheScreen) {
+    struct : SampleTable {
+        using SampleTable::SampleOf;
+        COLORREF GetHangLieBkColor(int hang, int lie) override { return hang == 2 && lie == 3 ? kGreen : kWhite; }
+    } table(3, 4);
+    std::vector<int> values{120, 250, 400};
+    table.AddInts(2, values);
+    table.Show(m_host);
+    ASSERT_EQ(QvPrintTable(&m_host, &table), 1);
+    const auto shown = Sheet(L"table");
+    Print();
+
+    const CRect cell = RectOf(table, 2, 3);
+    const auto mm = [](int pixels) { return kMargin + pixels * 25.4 / 96; };
+    const auto expected = Within1Mm(mm(cell.left), mm(cell.top), mm(cell.right), mm(cell.bottom));
+    EXPECT_THAT(BoxOf(*shown, kGreen), expected);
+    EXPECT_THAT(BoxOf(*Paper(L"table"), kGreen), expected);
+}
+
+// A blue picture of 50.8 x 25.4 mm.
+const std::string kMetafile = R"({\pict\wmetafile8\picw5080\pich2540\picwgoal2880\pichgoal1440 )"
+                              "010009000003280000000100070000000000"          // header
+                              "050000000b0200000000050000000c0264006400"      // window of 100 x 100
+                              "07000000fc0200000000ff000000040000002d010000"  // a blue brush
+                              "070000001b046400640000000000030000000000}";    // a rectangle, the end
+
+// The metafile and a page break; red lines for a page and a bit; a table row and the metafile again.
+std::string Book() {
+    std::string book =
+        R"({\rtf1\ansi\ansicpg936{\fonttbl{\f0\fcharset134 \'cb\'ce\'cc\'e5;}}{\colortbl;\red255\green0\blue0;}\f0\fs32 )" +
+        kMetafile + R"(\par \'bc\'c6\'cb\'e3\'ca\'e9 f = 180 kPa\par\page\cf1\b )";
+    for (int line = 1; line <= 60; ++line)
+        book += R"(\'bb\'f9\'b4\'a1\'b3\'d0\'d4\'d8\'c1\'a6 settlement )" + std::to_string(line) + "\\par ";
+    book +=
+        R"(\cf0\trowd\clbrdrt\brdrs\brdrw10\cellx2000\clbrdrb\brdrs\brdrw10\cellx4000\intbl N\cell 850\cell\row\pard )";
+    return book + kMetafile + "\\par}";
+}
+
+TEST_F(Preview, ABookHasTheSamePagesOnScreenAndOnPaper) {
+    const WorkFolder folder;
+    ASSERT_EQ(QvPrintRtf(&m_host, folder.Write(L"book.rtf", Book()).c_str()), 1);
+    std::vector<std::unique_ptr<Canvas>> shown;
+    for (UINT page = 1; page <= 3; ++page) {
+        EXPECT_EQ(View().GetCurrentPage(), page);
+        shown.push_back(Sheet(L"book" + std::to_wstring(page)));
+        View().SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA));
+    }
+    EXPECT_EQ(WindowText(*g_pPrintFrame->GetMessageBar()), L"第 3 页");
+    View().SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA));
+    EXPECT_EQ(View().GetCurrentPage(), 2u);
+    Print();
+
+    const auto picture = Within1Mm(kMargin, kMargin, kMargin + 50.8, kMargin + 25.4);
+    const auto first = Paper(L"book1");
+    EXPECT_THAT(BoxOf(*shown[0], kBlue), picture);
+    EXPECT_THAT(BoxOf(*first, kBlue), picture);
+    EXPECT_EQ(first->Count(kRed), 0);
+    for (int page = 2; page <= 3; ++page) {
+        const CFRect text = BoxOf(*Paper(L"book" + std::to_wstring(page), page), kRed);
+        EXPECT_THAT(BoxOf(*shown[page - 1], kRed), RectNear(text, 1.5)) << page;
+        EXPECT_NEAR(text.minY, kMargin + 1.5, 1.5);
+        EXPECT_LE(text.maxY, kPaperHeight - kMargin + 0.5);
+        EXPECT_EQ(text.maxY > kPaperHeight - kMargin - 8, page == 2) << "only the last page is not full";
+    }
+    const auto last = Paper(L"book3", 3);
+    EXPECT_NEAR(BoxOf(*last, kBlue).Width(), 50.8, 1);
+    EXPECT_THAT(BoxOf(*shown[2], kBlue), RectNear(BoxOf(*last, kBlue), 1));
+    EXPECT_EQ(m_printer.Page(4, 1), nullptr);
+    EXPECT_EQ(folder.Read(L"book.rtf"), Book());
+}
+
+TEST_F(Preview, ZoomsInThreeStepsAndClosesWithItsWindow) {
+    ASSERT_EQ(QvPrintDxf(&m_host, nullptr, {}, nullptr), 1);
+    const int whole = View().GetPaperRect().Height();
+    for (const UINT expected : {1u, 2u, 2u}) {
+        Command(AFX_ID_PREVIEW_ZOOMIN);
+        EXPECT_EQ(View().GetZoomState(), expected);
+    }
+    EXPECT_NEAR(View().GetPaperRect().Height(), 2 * whole, 2);
+    Click(View(), {5, 5});
+    EXPECT_EQ(View().GetPaperRect().Height(), whole);
+    Command(AFX_ID_PREVIEW_CLOSE);
+    EXPECT_EQ(g_pPrintFrame, nullptr);
+    EXPECT_FALSE(FileExists(m_printer.Output()));
+}
+
+TEST_F(Preview, PageSetupMovesTheMarginsOfThisAndTheNextPreview) {
+    AddBox(m_drawing, {0, 0, 200, 100});
+    ASSERT_EQ(QvPrintDxf(&m_host, &m_drawing, {0, 0, 200, 100}, nullptr), 1);
+    Modals().AnswerDialog([](HWND dialog) {
+        ::SetDlgItemTextW(dialog, edt4, L"50");
+        PressButton(dialog, IDOK);
+    });
+    SendMouse(View().m_btnPageSetup, WM_LBUTTONDOWN, {2, 2});
+    EXPECT_NEAR(BoxOf(*Sheet(L"margin"), kRed).minX, 50, 1);
+
+    const HWND earlier = *g_pPrintFrame;
+    ASSERT_EQ(QvPrintDxf(&m_host, &m_drawing, {0, 0, 200, 100}, nullptr), 1);
+    EXPECT_FALSE(::IsWindow(earlier));
+    EXPECT_EQ(g_pPrintView->m_rectMargin, CRect(2834, 1133, 1133, 1133));
+}
+
+TEST_F(Preview, FailsCleanlyWithoutAFileOrAPrinter) {
+    EXPECT_EQ(QvPrintRtf(&m_host, L"C:\\missing.rtf"), 0);
+    EXPECT_EQ(g_pPrintFrame, nullptr);
+    {
+        const FilePrinter removed(L"Removed printer");
+        HGLOBAL names = nullptr, mode = nullptr;
+        ASSERT_TRUE(AfxGetApp()->GetPrinterDeviceDefaults(names, mode));
+    }
+    Modals().AnswerBox();
+    EXPECT_EQ(QvPrintDxf(&m_host, &m_drawing, {}, nullptr), 0);
+    EXPECT_EQ(g_pPrintFrame, nullptr);
+}
+
+TEST_F(Preview, TheViewersPreviewEndsWithTheViewer) {
+    AddBox(m_drawing, {0, 0, 200, 100});
+    auto viewer = std::make_unique<CDxfWnd>();
+    viewer->m_pDxf = &m_drawing;
+    viewer->Create(CRect(0, 0, 200, 200), &m_host, 1);
+    viewer->PrintDxf();
+    ASSERT_NE(g_pPrintFrame, nullptr);
+    EXPECT_NEAR(BoxOf(*Sheet(L"viewer"), kRed).minX, kMargin, 1);
+    viewer.reset();
+    EXPECT_TRUE(PumpUntil([] { return g_pPrintFrame == nullptr; }));
+}
+
+}  // namespace
+}  // namespace Corvane::Testing
