@@ -7,6 +7,7 @@
 #include <corvane/geometry/shapes/coor.h>
 #include <corvane/tables/grid/table_wnd.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {

@@ -5,6 +5,7 @@
 #include <corvane/framework/printing/print_dialog.h>
 #include <corvane/framework/windows/application.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
