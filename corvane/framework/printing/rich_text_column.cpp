@@ -6,9 +6,7 @@
 #include <richole.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
-#include <string>
 #include <vector>
 
 namespace Corvane {
@@ -22,23 +20,6 @@ constexpr int ColumnHeight = 100'000'000;  // within GDI's range of coordinates
 // The engine drops page breaks, so they go in as a code point that no text may hold.
 constexpr wchar_t BreakMark[] = L"\xFDD0";
 constexpr std::string_view BreakMarkInRtf = "{\\uc1\\u-560?}";
-
-std::string WithBreaksMarked(std::string_view rtf) {
-    constexpr std::string_view Break = "\\page";
-    std::string marked;
-    while (!rtf.empty()) {
-        const char after = rtf.size() > Break.size() ? rtf[Break.size()] : '}';
-        if (rtf.starts_with(Break) && !std::isalpha(static_cast<unsigned char>(after))) {
-            marked += BreakMarkInRtf;
-            rtf.remove_prefix(Break.size() + (after == ' '));
-        } else {
-            const std::string_view piece = rtf.substr(0, rtf.starts_with("\\\\") ? 2 : rtf.find('\\', 1));
-            marked += piece;
-            rtf.remove_prefix(piece.size());
-        }
-    }
-    return marked;
-}
 
 struct Releaser {
     void operator()(IUnknown* object) const { object->Release(); }
@@ -91,8 +72,7 @@ public:
     bool Load(std::string_view text) {
         const RECT column = Column();
         if (!m_pEngine || FAILED(m_pEngine->OnTxInPlaceActivate(&column))) return false;
-        const std::string marked = RichTextSource(text).Format() == SF_RTF ? WithBreaksMarked(text) : std::string(text);
-        RichTextSource source(marked);
+        RichTextSource source(text, BreakMarkInRtf);
         Send(EM_EXLIMITTEXT, 0, MAXLONG);
         Send(EM_STREAMIN, source.Format(), source.Stream());
         std::vector<int> breaks = TakeBreaks();

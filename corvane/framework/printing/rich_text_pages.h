@@ -7,6 +7,7 @@
 #include <richedit.h>
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace Corvane {
@@ -32,8 +33,8 @@ std::unique_ptr<RichTextPages> PaginateColumn(std::string_view source, HDC print
 /// Reads RTF, or else plain text, from memory for EM_STREAMIN.
 class RichTextSource {
 public:
-    explicit RichTextSource(std::string_view bytes)
-        : m_rest(bytes), m_format(bytes.starts_with("{\\rtf") ? SF_RTF : SF_TEXT) {}
+    /// `pageBreak` is the RTF to read in place of each page break.
+    explicit RichTextSource(std::string_view bytes, std::string_view pageBreak = "\\page");
     RichTextSource(const RichTextSource&) = delete;
     RichTextSource& operator=(const RichTextSource&) = delete;
 
@@ -43,8 +44,9 @@ public:
 private:
     static DWORD CALLBACK Read(DWORD_PTR cookie, BYTE* buffer, LONG wanted, LONG* given);
 
-    std::string_view m_rest;
     WPARAM m_format;
+    std::string m_text;
+    std::string_view m_rest;
     EDITSTREAM m_stream{reinterpret_cast<DWORD_PTR>(this), 0, Read};
 };
 

@@ -150,7 +150,7 @@ std::string Book() {
     for (int line = 1; line <= 60; ++line)
         book += R"(\'bb\'f9\'b4\'a1\'b3\'d0\'d4\'d8\'c1\'a6 settlement )" + std::to_string(line) + "\\par ";
     book +=
-        R"(\cf0\trowd\clbrdrt\brdrs\brdrw10\cellx2000\clbrdrb\brdrs\brdrw10\cellx4000\intbl N\cell 850\cell\row\pard )";
+        R"(\cf0{\trowd\clbrdrt\brdrs\brdrw10\cellx2000\clbrdrb\brdrs\brdrw10\cellx4000\intbl N\cell 850\cell\row})";
     return book + kMetafile + "\\par}";
 }
 
