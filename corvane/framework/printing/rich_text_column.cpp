@@ -132,7 +132,7 @@ private:
             const CSize size(pixels(object.sizel.cx, LOGPIXELSX), pixels(object.sizel.cy, LOGPIXELSY));
             Picture picture{CRect(PlaceOf(object.cp), size), {}};
             picture.metafile.reset(CopyMetafileOf(Owned<IUnknown>(object.poleobj).get()));
-            if (picture.metafile) m_pictures.push_back(std::move(picture));
+            if (picture.metafile && !picture.place.IsRectEmpty()) m_pictures.push_back(std::move(picture));
         }
         StandOnBaseLines(m_pictures);
     }

@@ -136,7 +136,7 @@ TEST_F(Preview, ATableIsAsLargeAsOnTheScreen) {
 }
 
 // A blue picture of 50.8 x 25.4 mm.
-const std::string kMetafile = R"({\pict\wmetafile8\picw5080\pich2540\picwgoal2880\pichgoal1440 )"
+const std::string kMetafile = R"({\pict\wmetafile8\picw10160\pich2540\picscalex50 )"
                               "010009000003280000000100070000000000"          // header
                               "050000000b0200000000050000000c0264006400"      // window of 100 x 100
                               "07000000fc0200000000ff000000040000002d010000"  // a blue brush
@@ -149,8 +149,7 @@ std::string Book() {
         kMetafile + R"(\par \'bc\'c6\'cb\'e3\'ca\'e9 f = 180 kPa\par\page\cf1\b )";
     for (int line = 1; line <= 60; ++line)
         book += R"(\'bb\'f9\'b4\'a1\'b3\'d0\'d4\'d8\'c1\'a6 settlement )" + std::to_string(line) + "\\par ";
-    book +=
-        R"(\cf0{\trowd\clbrdrt\brdrs\brdrw10\cellx2000\clbrdrb\brdrs\brdrw10\cellx4000\intbl N\cell 850\cell\row})";
+    book += R"(\cf0{\trowd\clbrdrt\brdrs\brdrw10\cellx2000\clbrdrb\brdrs\brdrw10\cellx4000\intbl N\cell 850\cell\row})";
     return book + kMetafile + "\\par}";
 }
 
