@@ -3,7 +3,7 @@
 
 #include <corvane/drawing/document/dxf.h>
 #include <corvane/drawing/entities/render/colour_index.h>
-#include <corvane/drawing/entities/render/safe_dc.h>
+#include <corvane/drawing/entities/render/drawing_pass.h>
 #include <corvane/drawing/entities/stroke.h>
 #include <corvane/drawing/entities/transformation.h>
 #include <corvane/foundation/messages/messages.h>
@@ -21,13 +21,9 @@ constexpr COLORREF Black = RGB(0, 0, 0);
 constexpr COLORREF White = RGB(255, 255, 255);
 constexpr COLORREF MissingLayerColour = static_cast<COLORREF>(-100000);
 
-/// A report pumps messages, and a window that paints meanwhile binds the clipping context to itself.
 void ReportMissing(const wchar_t* format, const wchar_t* name) {
-    CDC* const dc = G_SafeDC.m_pDC;
-    const int penStyle = G_SafeDC.m_nPenStyle;
-    tell_error1(0, format, name);
-    G_SafeDC.m_pDC = dc;
-    G_SafeDC.m_nPenStyle = penStyle;
+    const KeptBinding binding;
+    tell_error1(Report::Note, format, name);
 }
 
 template <class Real>

@@ -13,6 +13,7 @@
 #include <corvane/framework/core/numbers.h>
 #include <corvane/framework/gdi/scoped.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -52,7 +53,8 @@ void DrawWithGdiPlus(CDC& dc, const Lettering& lettering, TrueTypeDraw& drawer) 
 
 void DrawWithGdiFont(CDC& dc, const Lettering& lettering, const wchar_t* face) {
     const ACAD_TEXT& text = lettering.text;
-    const int height = SaturatedInt(lettering.height);
+    // To GDI a height of 0 means the default size.
+    const int height = std::max(SaturatedInt(lettering.height), 1);
     const double width = lettering.height * CellPerHeight * text.m_dWidthFactor * GetSystemMetrics(SM_CYSCREEN) /
                          GetSystemMetrics(SM_CXSCREEN);
     CFont font;

@@ -43,6 +43,21 @@ protected:
         return m_canvas.InkCount();
     }
 
+    /// The same, recorded and played back.
+    int ShowThroughMetafile(ACAD_ENTITY& entity) {
+        CMetaFileDC recorder;
+        EXPECT_TRUE(recorder.Create());
+        {
+            const DrawingPass pass(&recorder);
+            entity.Draw(&recorder, &m_coor, 0, 0);
+        }
+        const HMETAFILE metafile = recorder.Close();
+        m_canvas.Clear();
+        m_canvas.PlayMetaFile(metafile);
+        DeleteMetaFile(metafile);
+        return m_canvas.InkCount();
+    }
+
     Drawing m_drawing;
     Canvas m_canvas{100, 100};
     CFCoor m_coor;
@@ -77,19 +92,14 @@ TEST_F(EntityDrawing, EveryKindFollowsOffsetSelectionAndPrinter) {
 
 TEST_F(EntityDrawing, EveryKindIsBlackInAMetafile) {
     for (const auto& [type, record] : RedEntities) {
-        CMetaFileDC recorder;
-        ASSERT_TRUE(recorder.Create());
-        {
-            const DrawingPass pass(&recorder);
-            Add(type, record).Draw(&recorder, &m_coor, 0, 0);
-        }
-        const HMETAFILE metafile = recorder.Close();
-        m_canvas.Clear();
-        m_canvas.PlayMetaFile(metafile);
-        DeleteMetaFile(metafile);
+        ShowThroughMetafile(Add(type, record));
         EXPECT_GT(m_canvas.Count(kBlack), 30) << record;
         EXPECT_EQ(m_canvas.Count(kRed), 0) << record;
     }
+}
+
+TEST_F(EntityDrawing, ATextBelowOnePixelStaysSmallInAMetafile) {
+    EXPECT_LT(ShowThroughMetafile(Add(ENTITY_TEXT, "  0|TEXT| 10|20| 20|50| 40|0.3|  1|HE|")), 10);
 }
 
 TEST_F(EntityDrawing, ColoursComeFromTheLayerAndAvoidTheBackground) {
@@ -110,6 +120,25 @@ TEST_F(EntityDrawing, AMissingLayerOrStyleIsReportedAndNothingIsDrawn) {
     EXPECT_EQ(Show(Add(ENTITY_TEXT, "  0|TEXT|  7|GONE| 40|30|  1|HE|")), 0);
     EXPECT_THAT(PromptText(), testing::HasSubstr(L"找不到层LOST!"));
     EXPECT_THAT(PromptText(), testing::HasSubstr(L"找不到字型GONE!"));
+}
+
+void CALLBACK BindAnotherContext(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    G_SafeDC.m_pDC = nullptr;
+}
+
+TEST_F(EntityDrawing, APaintDuringAReportDoesNotTakeTheContextAway) {
+    const std::pair<ACAD_Entity_Type, std::string> reporting[] = {
+        {ENTITY_LINE, "  0|LINE|  8|LOST|"},
+        {ENTITY_HATCH, "  0|HATCH| 91|1| 92|2| 72|0| 10|0| 20|0| 10|90| 20|0| 10|0| 20|90| 75|1| 78|1| 53|0| 46|0|"},
+    };
+    for (const auto& [type, record] : reporting) {
+        const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, BindAnotherContext);
+        Sleep(5 * USER_TIMER_MINIMUM);
+        Show(Add(type, record));
+        EXPECT_FALSE(KillTimer(nullptr, timer)) << "the timer has run";
+        EXPECT_EQ(G_SafeDC.m_pDC, &m_canvas) << record;
+    }
 }
 
 TEST_F(EntityDrawing, DashesFollowBothLinetypeScales) {
@@ -193,6 +222,9 @@ TEST_F(EntityDrawing, OpenGlGetsOutlinesInMetresWithZUpward) {
                 testing::ElementsAre(PointNear({0, 0}), PointNear({5, 0}), PointNear({5, 3}), PointNear({0, 3})));
     EXPECT_EQ(lineStarts(ENTITY_ARC, "  0|ARC| 40|500| 50|350| 51|15|").size(), 3u);
     EXPECT_EQ(lineStarts(ENTITY_POLYLINE, "  0|LWPOLYLINE| 70|1| 10|0| 10|100| 10|300|").size(), 2u);
+
+    EXPECT_THAT(gl.Record([&] { Add(ENTITY_POINT, "  0|POINT| 10|500| 30|300|").Draw3D_Opengl(); }),
+                testing::ElementsAre(GL_POINT_TOKEN, testing::FloatNear(15, 1e-3f), testing::FloatNear(13, 1e-3f)));
 
     const float dashes[] = {1, -1};
     m_drawing.Add_LType(L"DASHED", L"", 2, 2, dashes, 1);

@@ -80,7 +80,9 @@ void ACAD_HATCH::Draw(CDC* dc, CFCoor* coor, double dx, double dy) {
         dc->SelectClipRgn(&region, RGN_AND);
         complete = DrawFamilies(*dc, *coor, extent, dx, dy);
     }
-    if (!complete) tell_error(Report::Note, L"注意：显示比例太小！");
+    if (complete) return;
+    const KeptBinding binding;
+    tell_error(Report::Note, L"注意：显示比例太小！");
 }
 
 /// False when it stops at a family that is too fine.

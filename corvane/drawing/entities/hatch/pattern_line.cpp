@@ -59,7 +59,6 @@ public:
     }
 
     void PaintLine(double x, double y, double number) const {
-        constexpr double ShortestPeriod = 2;
         const Stretch visible = m_area.CutLine(x, y, m_dCos, m_dSin);
         if (m_area.IsEmpty() || visible.IsEmpty()) return;
 
@@ -71,13 +70,20 @@ public:
             if (dashes[k] > 0 || IsDot(dashes[k]))
                 PaintStretch(x, y, {part.from - stagger, part.to - stagger}, IsDot(dashes[k]));
         };
-        if (!WalkDashes(static_cast<int>(dashes.size()), lengthOf, ShortestPeriod * m_dPixel,
+        if (!WalkDashes(static_cast<int>(dashes.size()), lengthOf, ShortestPeriod(),
                         {visible.from + stagger, visible.to + stagger}, paintDash))
             PaintStretch(x, y, visible, false);
     }
 
 private:
     static bool IsDot(double dash) { return std::abs(dash) < 1e-5; }
+
+    /// A pattern that is finer than this cannot be told from a continuous line, and could take hours to walk.
+    double ShortestPeriod() const {
+        constexpr double LeastPixels = 2;
+        constexpr double MostDashesPerPixel = 8;
+        return std::max(LeastPixels, m_family.Dashes().size() / MostDashesPerPixel) * m_dPixel;
+    }
 
     /// How far to the right of the line through (x, y) the area reaches.
     Stretch ExtentAcross(double x, double y) const {

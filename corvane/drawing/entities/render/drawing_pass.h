@@ -51,6 +51,19 @@ private:
     std::unordered_map<std::uint64_t, CPen> m_pens;
 };
 
+/// Gives `G_SafeDC` back as it found it. Hold one over any report made while drawing: a report pumps messages, and a
+/// window that paints meanwhile may bind `G_SafeDC` to a context that is gone afterwards.
+class KeptBinding {
+public:
+    KeptBinding() = default;
+    KeptBinding(const KeptBinding&) = delete;
+    KeptBinding& operator=(const KeptBinding&) = delete;
+    ~KeptBinding() { G_SafeDC = m_state; }
+
+private:
+    CSafeDC m_state = G_SafeDC;
+};
+
 /// Keeps a pen of width 1 selected. Entities use it in place of a pen of their own.
 class CORVANE_API StrokePen {
 public:

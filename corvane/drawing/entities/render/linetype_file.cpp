@@ -63,13 +63,11 @@ std::set<std::pair<std::wstring, std::wstring>> g_reportedFailures;
 
 void ReportOnce(const wchar_t* path, const wchar_t* name, bool fileWasRead) {
     if (!g_reportedFailures.emplace(path, name).second) return;
-    // The report pumps messages, and another window may paint meanwhile.
-    const CSafeDC bound = G_SafeDC;
+    const KeptBinding binding;
     if (fileWasRead)
         ReportMissingDefinition(path, name);
     else
         tell_error1(Report::Error, L"不能打开指定的线型文件：\n%s!\n ", path);
-    G_SafeDC = bound;
 }
 
 std::wstring_view Trimmed(std::wstring_view text, std::wstring_view unwanted = L" \t") {

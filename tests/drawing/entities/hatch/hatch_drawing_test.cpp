@@ -94,6 +94,14 @@ TEST_F(HatchDrawing, DotsShowAndLinesBelowAPixelApartFill) {
     EXPECT_GT(Paint(1e-5f), 198 * 198);
 }
 
+TEST_F(HatchDrawing, ThousandsOfDashesToAPixelAreAContinuousLine) {
+    Reals dashes;
+    for (int i = 0; i < 30'000; ++i) dashes.Add(i % 2 ? -1e-4 : 1e-4);
+    SetSquare(45);
+    hatch.setPatLines(0.0, 0, 0, 0, 10, dashes.GetSize(), dashes);
+    EXPECT_EQ(Paint(), 9 * 90);
+}
+
 TEST_F(HatchDrawing, KeepsToTheCallersClipAndMappingAndLeaksNothing) {
     SetSquare(45);
     SetPattern(L"LINES");
