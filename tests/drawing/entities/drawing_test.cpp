@@ -232,5 +232,22 @@ TEST_F(EntityDrawing, OpenGlGetsOutlinesInMetresWithZUpward) {
     EXPECT_FALSE(glIsEnabled(GL_LINE_STIPPLE)) << "the next line would be dashed too";
 }
 
+TEST_F(EntityDrawing, AnOpenGlTextStandsOnItsInsertionPoint) {
+    constexpr std::size_t ValuesPerTriangle = 8;
+    const GlFeedback gl;
+    glViewport(0, 0, 2000, 2000);
+    G_ShapeFont.SetTxtFont(Fixture().c_str(), L"TXT.SHX");
+    G_ShapeFont.FormTxtList(gl.Context());
+    auto& text = static_cast<ACAD_TEXT&>(Add(ENTITY_TEXT, "  0|TEXT| 10|-500| 30|-300| 40|100| 41|1|  1|H|"));
+    const std::vector<GLfloat> values = gl.Record([&] { text.Draw3D_Opengl(nullptr); });
+    G_ShapeFont.initialize();
+
+    ASSERT_FALSE(values.empty());
+    for (std::size_t triangle = 0; triangle < values.size(); triangle += ValuesPerTriangle) {
+        EXPECT_NEAR(values[triangle + 2], 550, 51);
+        EXPECT_NEAR(values[triangle + 3], 750, 51);
+    }
+}
+
 }  // namespace
 }  // namespace Corvane::Testing

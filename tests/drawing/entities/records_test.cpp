@@ -213,6 +213,13 @@ TEST(Records, PolylineHeaderGivesDefaultsAndEndsAtAnyRecord) {
     EXPECT_EQ(polyline.JoinedVertices()[0]->m_dStartWidth, double{0.35f});
 }
 
+TEST(Records, AVertexHasA2000FormOfItsOwn) {
+    const ACAD_POLYLINE::ACAD_VERTEX vertex{.m_ptPosition = {1, 2, 3}, .m_dBulge = 0.5, .m_nHandle = 0x2A};
+    EXPECT_EQ(Written([&](FILE* stream) { return vertex.Write2000(stream); }),
+              "  0|VERTEX|  5|2A|100|AcDbEntity|  8|0|100|AcDbVertex|100|AcDb2dVertex |"
+              " 10|1.| 20|2.| 30|3.| 70|0| 40|0.| 41|0.| 42|0.5|");
+}
+
 TEST(Records, LightweightPolylineTakesElevationAndConstantWidth) {
     ACAD_POLYLINE polyline;
     polyline.Read(Source("  0|LWPOLYLINE| 90|2000000000| 20|8| 43|3| 38|7| 10|1| 20|2| 10|4| 20|5| 41|1|"));
