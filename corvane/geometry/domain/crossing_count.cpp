@@ -24,13 +24,16 @@ std::vector<double> LineCrossings(const CDomainEdge& edge, const CDomainEdge& ne
 
 std::vector<double> ArcCrossings(const CDomainEdge& edge, const CDomainEdge& next, float tol) {
     const EdgeArc arc(edge, next);
-    if ((IsOnAxis(edge, tol) && IsOnAxis(next, tol)) || !(std::abs(arc.cy) <= arc.radius)) return {};
+    if (!(std::abs(arc.cy) <= arc.radius)) return {};
     const double halfChord = std::sqrt((arc.radius - arc.cy) * (arc.radius + arc.cy));
-    std::vector<double> xs = {arc.cx - halfChord, arc.cx + halfChord};
 
-    // An end on the axis already starts or ends a piece, so the crossing that it stands for makes none.
-    for (const CDomainEdge* end : {&edge, &next})
-        if (IsOnAxis(*end, tol)) xs.erase(end->m_fX < arc.cx ? xs.begin() : xs.end() - 1);
+    // An end on the axis already starts or ends a piece, so the crossing that it stands for makes none. Both ends of a
+    // nearly closed arc can stand for the same crossing.
+    std::vector<double> xs;
+    for (const bool left : {true, false}) {
+        const auto standsForIt = [&](const CDomainEdge& end) { return IsOnAxis(end, tol) && (end.m_fX < arc.cx) == left; };
+        if (!standsForIt(edge) && !standsForIt(next)) xs.push_back(left ? arc.cx - halfChord : arc.cx + halfChord);
+    }
 
     const auto angleOf = [&](double x) { return arc.Unwrapped(arc.AngleOf(x, 0)); };
     std::erase_if(xs, [&](double x) { return !arc.Spans(angleOf(x)); });

@@ -41,6 +41,7 @@ TEST(Domain, ContainsWhatItsInequalityDoes) {
     const auto bitten = [&](double x, double y) { return std::min(disc(x, y), 1 + x - y); };
     const std::pair<Domain, std::function<double(double, double)>> cases[] = {
         {kDisc, disc},
+        {{Arc(1, kTol / 4), Line(1, -kTol / 4)}, disc},
         {kBittenDisc, bitten},
         {kBittenDiscClockwise, bitten},
         {kHalfRing,
