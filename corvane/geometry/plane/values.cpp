@@ -1,6 +1,7 @@
 // Comparing, interpolating and ordering the numbers of coordinate lists.
 #include <corvane/geometry/plane/values.h>
 
+#include <corvane/foundation/numerics/values.h>
 #include <corvane/geometry/plane/primitives.h>
 
 #include <algorithm>
@@ -11,15 +12,6 @@ namespace {
 
 // Coordinates nearer than this count as the same.
 constexpr float SameValue = 1e-6f;
-
-// Inserts the element before the first one that it precedes, unless it is the same as any.
-template <class Array, class Element, class Same, class Precedes>
-int InsertUnique(Array& array, Element element, Same same, Precedes precedes) {
-    const Array& existing = array;
-    if (std::ranges::any_of(existing, same)) return 0;
-    array.InsertAt(std::ranges::find_if(existing, precedes) - existing.begin(), element);
-    return 1;
-}
 
 // Whether the first coordinate that is not within the tolerance of 0 is positive.
 bool LeadsPositive(const CFPoint& difference, float tolerance) {
@@ -37,7 +29,9 @@ int InsertPoint(Array* points, const CFPoint& point, bool descending, float tole
     const auto precedes = [&](const CFPoint& other) {
         return LeadsPositive(descending ? point - other : other - point, tolerance);
     };
-    return points ? InsertUnique(*points, point, same, precedes) : 0;
+    if (!points || std::ranges::any_of(*points, same)) return 0;
+    points->InsertAt(std::ranges::find_if(*points, precedes) - points->begin(), point);
+    return 1;
 }
 
 }  // namespace
@@ -63,8 +57,7 @@ float LinearInsert(float x1, float y1, float x2, float y2, float x, int second) 
 }
 
 int Add_Float_To_FloatArray(CArray<float, float>& values, float value) {
-    const auto same = [value](float other) { return std::abs(other - value) < SameValue; };
-    return InsertUnique(values, value, same, [value](float other) { return value < other; });
+    return AddOneX2Array(&values, value, /*descending=*/0, SameValue);
 }
 
 int AddOneCFPoint2Array(CArray<CFPoint, CFPoint>* points, CFPoint point, int descending, float tolerance) {

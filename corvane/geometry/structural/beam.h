@@ -9,7 +9,8 @@ namespace QvJGFunEx {
 /// moment; for a cantilever the one at mid-span) and the shear V. The sign of V depends on the arrangement.
 ///
 /// `supports` holds the left and the right one: 1 simple, 2 fixed, else free. Load case 0 falls from q at the left
-/// end to 0 at a; case 1 is q from the left end to a. An `a` of 0 means the whole span. `b`, the load's start, is 0.
+/// end to 0 at a; case 1 is q from the left end to a. `b`, the load's start, must be 0. An `a` of 0 means the whole
+/// span, and `b` is then not read.
 ///
 /// 0, with nothing written, for a span below 0.001 or an unknown load case, and after a report for a mechanism or for
 /// what has no formula here: cases 2 to 4, b > 0, and a partial load when only the right end is fixed.

@@ -73,6 +73,14 @@ float JH_LineInterExtent(int count, const float* keys, const float* values, floa
     return liner_inter(keys, values, count, key);
 }
 
+CFMatrix::CFMatrix(const CFMatrix& other)
+    : CBase(other), m_values(other.m_values), m_nRows(other.m_nRows), m_nColumns(other.m_nColumns) {}
+
+CFMatrix& CFMatrix::operator=(const CFMatrix& other) {
+    Replace(other.m_nRows, other.m_nColumns, other.m_values);
+    return *this;
+}
+
 int CFMatrix::Ini() {
     m_values = std::vector<float>();
     m_nRows = m_nColumns = 0;
@@ -137,8 +145,7 @@ float CFMatrix::operator()(int row, int column) const {
 }
 
 CFMatrix CFMatrix::operator*(float factor) const {
-    CFMatrix product;
-    product.Replace(m_nRows, m_nColumns, m_values);
+    CFMatrix product = *this;
     for (float& value : product.m_values) value *= factor;
     return product;
 }

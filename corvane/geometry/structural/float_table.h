@@ -26,6 +26,11 @@ CORVANE_API float JH_LineInterExtent(int count, const float* keys, const float* 
 /// emptied first. Where the first row or column is not data, it is a heading and takes no part.
 class CORVANE_API CFMatrix : public CBase {
 public:
+    CFMatrix() = default;
+    /// A copy has the same size and values, and a spare element that is reset.
+    CFMatrix(const CFMatrix& other);
+    CFMatrix& operator=(const CFMatrix& other);
+
     /// Empties the table.
     int Ini() override;
     /// Gives the table a size and copies its values, row by row; null gives zeros. 0 leaves it empty.

@@ -1,4 +1,5 @@
 // Splitting, joining, reading and scanning separated lists.
+#include <corvane/foundation/text/string_lists.h>
 #include <corvane/foundation/text/text_stream.h>
 #include <corvane/framework/controls/lists.h>
 #include <corvane/geometry/structural/strings.h>
@@ -62,14 +63,9 @@ CString Str_GetStrSpace(const wchar_t* text) {
 }
 
 int Str_GetSubStr(const wchar_t* list, CStringArray& items, wchar_t separator) {
-    const std::wstring text = list ? list : L"";  // a copy, since the list may be one of the items
+    const CString text = list;  // a copy, since the list may be one of the items
     items.RemoveAll();
-    for (size_t start = 0; list && start <= text.size();) {
-        const size_t end = std::min(text.find(separator, start), text.size());
-        items.Add(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return items.GetSize();
+    return list ? CompartString2(text, items, CString(separator, 1)) : 0;
 }
 
 int Str_SetComboStr(CComboBox* box, const wchar_t* list, wchar_t separator) {

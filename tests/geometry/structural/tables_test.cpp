@@ -75,6 +75,15 @@ TEST(FloatTable, SortsStablyAndMayBeItsOwnSource) {
     EXPECT_THAT(PromptText(), testing::HasSubstr(L"取数据有误！"));
 }
 
+TEST(FloatTable, AssignmentLeavesItsSourceWholeAndResetsTheSpareElement) {
+    CFMatrix source = Table(2, {1, 2}), target;
+    source(-1, 0) = 7;
+    target = std::move(source);
+    EXPECT_THAT(Values(source), ElementsAre(1, 2));
+    EXPECT_THAT(Values(target), ElementsAre(1, 2));
+    EXPECT_EQ(target(-1, 0), FLT_MAX);
+}
+
 TEST(Strings, ListsKeepEmptyItems) {
     CStringArray items;
     EXPECT_EQ(Str_GetSubStr(nullptr, items, L','), 0);
