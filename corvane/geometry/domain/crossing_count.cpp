@@ -31,7 +31,9 @@ std::vector<double> ArcCrossings(const CDomainEdge& edge, const CDomainEdge& nex
     // nearly closed arc can stand for the same crossing.
     std::vector<double> xs;
     for (const bool left : {true, false}) {
-        const auto standsForIt = [&](const CDomainEdge& end) { return IsOnAxis(end, tol) && (end.m_fX < arc.cx) == left; };
+        const auto standsForIt = [&](const CDomainEdge& end) {
+            return IsOnAxis(end, tol) && (end.m_fX < arc.cx) == left;
+        };
         if (!standsForIt(edge) && !standsForIt(next)) xs.push_back(left ? arc.cx - halfChord : arc.cx + halfChord);
     }
 

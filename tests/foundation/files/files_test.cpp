@@ -11,6 +11,8 @@
 #include <tests/support/files.h>
 #include <tests/support/modal_driver.h>
 
+#include <shlobj.h>
+
 namespace Corvane {
 namespace {
 
@@ -22,6 +24,18 @@ protected:
 
     Testing::WorkFolder m_folder;
 };
+
+TEST_F(Files, AChosenFolderEndsWithOneSeparator) {
+    Modals().AnswerDialog(IDCANCEL);
+    EXPECT_STREQ(SelectPath(nullptr, L"目录"), L"");
+    for (const auto& [chosen, expected] : {std::pair{L"C:\\", L"C:\\"}, {L"C:\\windows", L"C:\\windows\\"}}) {
+        Modals().AnswerDialog([folder = chosen](HWND dialog) {
+            SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(folder));
+            Testing::PressButton(dialog, IDOK);
+        });
+        EXPECT_EQ(SelectPath(nullptr, L"目录").CompareNoCase(expected), 0) << expected;
+    }
+}
 
 TEST_F(Files, OnlyACommitOfSoundWritesReplacesAFile) {
     m_folder.Write(L"图.dxf", "old");

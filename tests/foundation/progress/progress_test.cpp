@@ -1,4 +1,5 @@
 // The self-painting progress bar, in a real window.
+#include <corvane/foundation/progress/mem_dc.h>
 #include <corvane/foundation/progress/text_progress.h>
 #include <corvane/framework/windows/window_dc.h>
 #include <gtest/gtest.h>
@@ -72,6 +73,20 @@ TEST_F(Progress, StepsOnlyWithAWindow) {
     m_bar.SetStep(5);
     EXPECT_EQ(m_bar.StepIt(), 10);
     EXPECT_EQ(m_bar.GetPos(), 15);
+}
+
+TEST(MemDC, DrawsAtOnceOnlyOnAPrinterAndLeavesItsTargetUsable) {
+    for (const BOOL printing : {FALSE, TRUE}) {
+        Canvas target(8, 8);
+        target.m_bPrinting = printing;
+        {
+            CMemDC buffer(&target);
+            buffer.FillSolidRect(CRect(0, 0, 8, 8), kRed);
+            EXPECT_EQ(target.At(4, 4) == kRed, printing == TRUE);
+        }
+        target.FillSolidRect(CRect(0, 0, 4, 8), kBlue);
+        EXPECT_EQ(target.Count(kRed), 32);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <corvane/geometry/mesh/mesher.h>
 #include <tests/geometry/mesh/figures.h>
 
+#include <random>
+
 using namespace Corvane::Testing;
 
 namespace {
@@ -37,7 +39,44 @@ bool HasCorner(const CGeoCDT& mesher, double x, double y) {
     return false;
 }
 
+// Insertion by a scan of all triangles, newest first, into a large clockwise one.
+std::vector<CGeoCDT::sTri> ScannedTriangles(Figure points) {
+    const int count = points.size();
+    points.insert(points.end(), {{-2e5, -1e5}, {0, 2e5}, {2e5, -1e5}});
+    std::vector<CGeoCDT::sTri> triangles = {{count, count + 1, count + 2}};
+    for (int p = 0; p < count; ++p) {
+        std::vector<std::pair<int, int>> rim;
+        for (int t = triangles.size(); t-- > 0;) {
+            const auto [a, b, c] = triangles[t];
+            if (CGeoVertex::IsPtIn3PCircle(points[p].x, points[p].y, points[a].x, points[a].y, points[b].x, points[b].y,
+                                           points[c].x, points[c].y) < 0)
+                continue;
+            for (const auto& [from, to] : {std::pair{a, b}, {b, c}, {c, a}})
+                if (std::erase(rim, std::pair{to, from}) == 0) rim.emplace_back(from, to);
+            triangles.erase(triangles.begin() + t);
+        }
+        for (const auto& [from, to] : rim) triangles.push_back({from, to, p});
+    }
+    std::erase_if(triangles, [&](const auto& corners) { return std::ranges::max(corners) >= count; });
+    return triangles;
+}
+
 }  // namespace
+
+TEST(Mesher, NumbersItsTrianglesAsAPlainScanDoes) {
+    std::mt19937 random(7);
+    Figure points = {{-50, -50}, {50, -50}, {50, 50}, {-50, 50}};
+    while (points.size() < 300) points.push_back({random() % 90000 / 1e3 - 45, random() % 90000 / 1e3 - 45});
+    CGeoCDT mesher = MesherOf(points, Sides::None);
+    ASSERT_TRUE(mesher.Prepare() && mesher.Form_Delaunay_P());
+
+    const std::vector<Facet> facets = FacetsOf(mesher);
+    const auto expected = ScannedTriangles(points);
+    ASSERT_EQ(facets.size(), expected.size());
+    for (size_t t = 0; t < facets.size(); ++t)
+        for (int k = 0; k < 3; ++k)
+            ASSERT_TRUE(facets[t][k].x == points[expected[t][k]].x && facets[t][k].y == points[expected[t][k]].y) << t;
+}
 
 TEST(Mesher, CoversRandomPolygons) {
     int index = 0;
