@@ -95,7 +95,11 @@ TEST_F(Drawing, ACheckCellShowsThePictureOfItsValue) {
         int value, checkedImage;
         COLORREF picture;
         bool framed;
-    } cases[] = {{0, -1, kBlue, false}, {1, -1, kGreen, false}, {1, 0, kBlue, true}, {1, -5, kWhite, false}};
+    } cases[] = {{0, -1, kBlue, false},
+                 {1, -1, kGreen, false},
+                 {5, -1, kGreen, false},
+                 {1, 0, kBlue, true},
+                 {1, -5, kWhite, false}};
     for (const auto& [value, checkedImage, picture, framed] : cases) {
         checked = value;
         images[1] = checkedImage;

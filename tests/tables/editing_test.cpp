@@ -103,6 +103,26 @@ TEST_F(Editing, AHostThatTakesTheFocusOrChangesTheValueLosesNothing) {
     EXPECT_THAT(values, ElementsAre(10, 99, 10));
 }
 
+TEST_F(Editing, TypedTextStaysWithItsVariableWhenRowsAreRemoved) {
+    const auto keepFrom = [&](int first) {
+        table.ClearEasyTable();
+        table.LayOut(3 - first, 4);
+        for (int i = first; i < 3; ++i) table.AddInt(i - first + 1, 2, &values[i]);
+    };
+    table.Show(host);
+    TypeInto(table, 2, 2, L"7");
+    keepFrom(1);
+    table.UpdateTable();
+    host.SetFocus();
+    EXPECT_THAT(values, ElementsAre(30, 7, 10)) << "its row moved up";
+
+    TypeInto(table, 1, 2, L"8");
+    table.rebuild = [&] { keepFrom(2); };
+    table.UpdateTable();
+    host.SetFocus();
+    EXPECT_THAT(values, ElementsAre(30, 7, 10)) << "its row is gone";
+}
+
 TEST_F(Editing, KeysWalkTheEditableCells) {
     std::vector<int> third = {1, 2, 3};
     table.AddInts(3, third);

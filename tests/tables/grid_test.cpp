@@ -151,6 +151,10 @@ TEST_F(Grid, TypedTextFollowsItsRowWhenTheHostAddsOrDeletesOne) {
 TEST_F(Grid, TheRowMenuNamesTheRowAndRunsTheCommand) {
     grid.m_bRowMenu = 1;
     Show(5);
+    CString tip;
+    grid.m_toolTip.GetText(tip, &grid);
+    EXPECT_STREQ(tip, L"在表格中点鼠标右键->“增删(行)操作菜单”");
+
     const auto choose = [&](UINT command) {
         Modals().AnswerMenu(command);
         SendMouse(grid, WM_RBUTTONDOWN, RectOf(grid, 3, 2).CenterPoint());

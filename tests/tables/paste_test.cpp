@@ -75,6 +75,23 @@ TEST(Paste, LinesStayTogetherWhenEachChangeSortsAgain) {
     EXPECT_THAT(others, ElementsAre(80, 70));
 }
 
+TEST(Paste, APieceForFixedTextIsDroppedEvenWhenTheRowsMove) {
+    std::vector<int> keys = {1, 2};
+    int other = 0;
+    HostWindow host;
+    SampleTable table(2, 3);
+    table.AddInts(2, keys);
+    table.AddText(1, 3, L"fixed");
+    table.AddInt(2, 3, &other);
+    table.m_bTitleSort = 1;
+    table.m_nSortLie = 2;
+    table.afterChange = [&] { table.UpdateTable(); };
+    table.Show(host);
+    PasteAt(table, 1, 2, L"8\t80\r\n");
+    EXPECT_THAT(keys, ElementsAre(8, 2));
+    EXPECT_EQ(other, 0);
+}
+
 TEST(Clipboard, TheFixedBufferGetsTheStartOfALongText) {
     HostWindow host;
     std::wstring buffer(5001, L'!');

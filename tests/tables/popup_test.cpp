@@ -110,6 +110,23 @@ TEST_F(Hint, RestingOnAnArrowScrollsTheChoices) {
     EXPECT_EQ(restOn(0, 30), 0);
 }
 
+TEST(HintFrame, FourRingsSurroundAGreyPanel) {
+    struct Tip : CPopupTip {
+        using CPopupTip::CPopupTip;
+        using CPopupTip::Draw3DFrame;
+    } tip(L"");
+    Canvas canvas(40, 30, kRed);
+    CRect rect = canvas.Bounds();
+    tip.Draw3DFrame(&canvas, rect);
+    EXPECT_EQ(rect, CRect(4, 4, 36, 26));
+    const COLORREF light = GetSysColor(COLOR_BTNHIGHLIGHT), face = GetSysColor(COLOR_BTNFACE);
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), panel = RGB(192, 192, 192);
+    for (int x = 1; const COLORREF colour : {COLORREF{0}, light, face, shadow, panel})
+        EXPECT_EQ(canvas.At(x++, 15), colour);
+    for (int x = 39; const COLORREF colour : {COLORREF{0}, shadow, face, light, panel})
+        EXPECT_EQ(canvas.At(x--, 15), colour);
+}
+
 TEST(Blend, MixesTheSourceWithWhatWasThere) {
     Canvas below(4, 4, RGB(0, 200, 100)), above(4, 4, RGB(200, 0, 100));
     BlendBitBlt(&below, 1, 1, 2, 2, &above, 0, 0, 75);

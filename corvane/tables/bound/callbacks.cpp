@@ -89,7 +89,7 @@ int CEasyTableWnd::SetCheck(int hang, int lie) {
 
 int CEasyTableWnd::GetCheckImage(int hang, int lie, int value) {
     const CETCell* const cell = FindCell(hang, lie);
-    return IsCheckCell(cell) && (value == 0 || value == 1) ? cell->m_nCheckImage[value] : 0;
+    return IsCheckCell(cell) ? cell->m_nCheckImage[value != 0] : 0;
 }
 
 int CEasyTableWnd::IsButton(int hang, int lie) {

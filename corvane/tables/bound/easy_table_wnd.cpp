@@ -166,8 +166,6 @@ int CEasyTableWnd::ReSetCellData() {
 }
 
 void CEasyTableWnd::InitialAllData() {
-    const void* const edited = IsEditing() ? VariableAt(m_nEditHang, m_nEditLie) : nullptr;
-
     ReSetCellData();
     if (m_hWnd) CreateCombos();
     TakeWidthsFromBoundaries();
@@ -176,9 +174,22 @@ void CEasyTableWnd::InitialAllData() {
     m_nHangNum = m_nEasyHangNum;
     if (m_bTitleSort) SortRows(m_nSortLie);
 
-    // What was typed belongs to its variable, wherever the rebuild or the sort has put that.
-    if (IsEditing() && FollowVariable(edited, m_nEditHang, m_nEditLie)) CloseEditor();
+    // What was typed belongs to its variable, wherever the rebuild or the sort has put that, and goes with it.
+    if (IsEditing() && m_pEditedVariable && VariableAt(m_nEditHang, m_nEditLie) != m_pEditedVariable) {
+        FollowVariable(m_pEditedVariable, m_nEditHang, m_nEditLie) ? CloseEditor() : DiscardEditor();
+    }
     if (m_nEditHang > m_nEasyHangNum || m_nEditLie > ColumnCount()) DiscardEditor();
+}
+
+// The variable is noted this early because a host may replace the cells before it calls UpdateTable.
+void CEasyTableWnd::BeforeMoveEditTo(int hang, int lie, int bVisible) {
+    CTableWnd::BeforeMoveEditTo(hang, lie, bVisible);
+    m_pEditedVariable = VariableAt(hang, lie);
+}
+
+void CEasyTableWnd::BeforeMoveComboTo(int hang, int lie, int bVisible) {
+    CTableWnd::BeforeMoveComboTo(hang, lie, bVisible);
+    m_pEditedVariable = VariableAt(hang, lie);
 }
 
 const void* CEasyTableWnd::VariableAt(int hang, int lie) {

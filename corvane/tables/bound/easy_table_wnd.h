@@ -176,6 +176,8 @@ public:
     int DealTitleClicked(int lie) override;
     /// Pastes tab-separated lines from the current cell on, and runs no rules. 0 when the clipboard has no text.
     int DealMenuCmdPaste_New() override;
+    void BeforeMoveEditTo(int hang, int lie, int bVisible) override;
+    void BeforeMoveComboTo(int hang, int lie, int bVisible) override;
     void DrawContent(CDC* pDC) override;
     void DrawTitle(CDC* pDC) override;
 
@@ -220,6 +222,7 @@ private:
     void PastePiece(int hang, int lie, const CString& text);
 
     Corvane::CellIndex m_index;
+    const void* m_pEditedVariable = nullptr;  ///< What the editor was filled from. Only compared, never read.
 };
 
 /// Whether two lists have equal entries in the same order, which is when cells share one.

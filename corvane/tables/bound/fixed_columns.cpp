@@ -17,6 +17,8 @@ void CEasyTableWnd_FixedLie::DrawTable(CDC* pDC) {
     const auto pass = BeginCellPass();
     DrawGrib(pDC);
     DrawContent(pDC);
+    // On paper the faces of the cells cover the thin grid lines.
+    if (pDC->IsPrinting()) DrawGrib(pDC);
     DrawTitle(pDC);
     const int frozen = m_nHScrollPos > 0 ? std::min(m_nFixedLie, ColumnCount()) : 0;
     for (int lie = 1; lie <= frozen; ++lie) DrawFrozenColumn(*pDC, lie, lie == frozen);
@@ -39,6 +41,6 @@ void CEasyTableWnd_FixedLie::DrawFrozenColumn(CDC& dc, int lie, bool last) {
         DrawACell(&dc, hang, lie, GetHangLieString(hang, lie));
     }
 
-    if (m_bTextTitle) DrawTextTitle(&dc, lie, GetHangLieString(0, lie));
     if (last) DrawLines(dc, Grey, {{column.right, column.top}, column.BottomRight()}, 2);
+    if (m_bTextTitle) DrawTextTitle(&dc, lie, GetHangLieString(0, lie));
 }

@@ -36,7 +36,11 @@ int CEasyTableWnd::DealMenuCmdPaste_New() {
         const CStringArray pieces = Cut(lines[line], L"\t");
         for (int i = 0; i < std::min(pieces.GetSize(), width); ++i) {
             int hang = firstHang + line, lie = firstLie + i;
-            if (!variables.empty()) FollowVariable(variables[line * width + i], hang, lie);
+            if (!variables.empty()) {
+                const void* const variable = variables[line * width + i];
+                if (!variable) continue;
+                FollowVariable(variable, hang, lie);
+            }
             PastePiece(hang, lie, pieces[i]);
         }
     }
