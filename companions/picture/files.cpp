@@ -29,6 +29,28 @@ struct StreamReleaser {
     void operator()(IStream* stream) const { stream->Release(); }
 };
 
+using Stream = std::unique_ptr<IStream, StreamReleaser>;
+
+/// All the bytes of a stream; empty on failure.
+std::vector<BYTE> BytesOf(IStream* stream) {
+    ULARGE_INTEGER size{};
+    if (FAILED(IStream_Size(stream, &size)) || size.QuadPart > INT_MAX || FAILED(IStream_Reset(stream))) return {};
+    std::vector<BYTE> bytes(size.LowPart);
+    if (FAILED(IStream_Read(stream, bytes.data(), bytes.size()))) return {};
+    return bytes;
+}
+
+/// A copy of a file in memory; null when it can't be read, or is a metafile, which GDI+ would play unchecked.
+Stream ContentOf(const std::wstring& path) {
+    IStream* file = nullptr;
+    if (FAILED(SHCreateStreamOnFileW(path.c_str(), STGM_READ | STGM_SHARE_DENY_NONE, &file))) return {};
+    const std::vector<BYTE> bytes = BytesOf(Stream(file).get());
+    const std::string_view start(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    for (const char* signature : {"BM", "\x89PNG", "\xFF\xD8", "GIF8", "II", "MM"})
+        if (start.starts_with(signature)) return Stream(SHCreateMemStream(bytes.data(), bytes.size()));
+    return {};
+}
+
 /// The encoder that lists the extension, as in "*.JPG;*.JPEG".
 std::optional<CLSID> EncoderFor(const std::wstring& path) {
     UINT count = 0, bytes = 0;
@@ -43,13 +65,9 @@ std::optional<CLSID> EncoderFor(const std::wstring& path) {
 std::vector<BYTE> Encode(Gdiplus::Bitmap& bitmap, const std::wstring& path) {
     std::optional<CLSID> encoder = EncoderFor(path);
     if (!encoder) encoder = EncoderFor(L"picture.bmp");
-    const std::unique_ptr<IStream, StreamReleaser> stream(SHCreateMemStream(nullptr, 0));
-    ULARGE_INTEGER size{};
+    const Stream stream(SHCreateMemStream(nullptr, 0));
     if (!encoder || !stream || bitmap.Save(stream.get(), &*encoder, nullptr) != Gdiplus::Ok) return {};
-    if (FAILED(IStream_Size(stream.get(), &size)) || FAILED(IStream_Reset(stream.get()))) return {};
-    std::vector<BYTE> bytes(size.LowPart);
-    if (FAILED(IStream_Read(stream.get(), bytes.data(), bytes.size()))) return {};
-    return bytes;
+    return BytesOf(stream.get());
 }
 
 /// Encodes with the nearest of 6 x 6 x 6 colours. Not every GIF encoder makes a palette by itself.
@@ -88,8 +106,16 @@ std::vector<BYTE> FileBytes(Picture picture, const std::wstring& path) {
 
 std::optional<Picture> Load(const std::wstring& path) {
     const GdiplusSession running;
-    Gdiplus::Bitmap bitmap(path.c_str());
+    // Given a path, GDI+ may keep the file open after it has failed to read it.
+    const Stream stream = ContentOf(path);
+    if (!stream) return {};
+    Gdiplus::Bitmap bitmap(stream.get());
     if (bitmap.GetLastStatus() != Gdiplus::Ok || bitmap.GetType() != Gdiplus::ImageTypeBitmap) return {};
+    // No codec packs tighter than this, so a file that claims more is damaged.
+    constexpr std::uint64_t kMostPixelsPerByte = 1 << 14;
+    ULARGE_INTEGER size{};
+    IStream_Size(stream.get(), &size);
+    if (std::uint64_t{bitmap.GetWidth()} * bitmap.GetHeight() > size.QuadPart * kMostPixelsPerByte) return {};
     std::optional<Picture> picture = Picture::Sized(bitmap.GetWidth(), bitmap.GetHeight());
     if (!picture) return {};
 

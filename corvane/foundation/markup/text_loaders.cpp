@@ -80,6 +80,7 @@ std::optional<CHARRANGE> FindFrom(const CRichEditCtrl& edit, long from, const wc
 
 /// Replaces the selected block, which begins at `start`, with the styled text.
 void ShowStyled(CRichEditCtrl& edit, long start, const Script::StyledText& styled) {
+    constexpr int kLargestTwips = 32760;  // The control's own limit.
     CHARFORMATW format{};
     edit.GetSelectionCharFormat(format);
     edit.ReplaceSel(styled.text);
@@ -87,7 +88,7 @@ void ShowStyled(CRichEditCtrl& edit, long start, const Script::StyledText& style
     format.dwMask = CFM_EFFECTS | CFM_COLOR | CFM_SIZE;
     format.dwEffects = 0;
     format.crTextColor = styled.colour;
-    format.yHeight = Corvane::SaturatedInt(static_cast<float>(format.yHeight) * styled.scale);
+    format.yHeight = std::min(Corvane::SaturatedInt(static_cast<float>(format.yHeight) * styled.scale), kLargestTwips);
     edit.SetSel(start, SelectionEnd(edit));
     edit.SetSelectionCharFormat(format);
 }

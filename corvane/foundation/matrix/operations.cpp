@@ -11,6 +11,7 @@ namespace {
 
 template <class Matrix, class Operation>
 Matrix ElementWise(Matrix a, const CMatrix& b, Operation operation) {
+    if (a.GetNumCol() == 0) return a;
     for (int i = 1; i <= a.GetNumRow(); ++i)
         for (int j = 1; j <= a.GetNumCol(); ++j) a(i, j) = operation(a(i, j), b(i, j));
     return a;

@@ -1,4 +1,5 @@
 // Drawing and measuring BMP files.
+#include <corvane/foundation/files/bitmap_check.h>
 #include <corvane/framework/gdi/scoped.h>
 #include <corvane/framework/windows/window_dc.h>
 #include <corvane/tables/pictures/bitmap_file.h>
@@ -14,7 +15,8 @@ constexpr WORD PaletteSize = 1 << PaletteBits;
 
 HBITMAP LoadDib(const wchar_t* file) {
     constexpr UINT Flags = LR_LOADFROMFILE | LR_CREATEDIBSECTION | LR_DEFAULTSIZE;
-    return file ? static_cast<HBITMAP>(::LoadImageW(nullptr, file, IMAGE_BITMAP, 0, 0, Flags)) : nullptr;
+    if (!Corvane::IsSoundBitmapFile(file)) return nullptr;
+    return static_cast<HBITMAP>(::LoadImageW(nullptr, file, IMAGE_BITMAP, 0, 0, Flags));
 }
 
 HPALETTE PaletteOfColourTable(HBITMAP bitmap) {

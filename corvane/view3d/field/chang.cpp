@@ -149,6 +149,8 @@ int CChang::LoadData(FILE* stream) {
     CArray<CChangNode> nodes;
     CArray<CChangTri> triangles;
     if (!LoadRecords(stream, nodeCount, nodes) || !LoadRecords(stream, triangleCount, triangles)) return 0;
+    for (const CChangTri& triangle : triangles)
+        if (std::ranges::min(triangle.m_nNode) < 1 || std::ranges::max(triangle.m_nNode) > nodeCount) return 0;
     m_pQuadTree.reset();
     m_arrayNode = std::move(nodes);
     m_arrayTri = std::move(triangles);

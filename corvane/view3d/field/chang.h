@@ -46,7 +46,7 @@ public:
     /// Writes nodes and triangles as text, with six decimals. 0 on a failure.
     int SaveData(FILE* stream) const;
     int SaveData(const wchar_t* path) const;
-    /// Replaces nodes and triangles. 0, changing nothing, for a missing, foreign or short file.
+    /// Replaces nodes and triangles. 0, changing nothing, for a missing, foreign, short or inconsistent file.
     int LoadData(FILE* stream);
     int LoadData(const wchar_t* path);
 

@@ -82,8 +82,9 @@ TEST(Field, WritesItsFileAndRefusesADamagedOne) {
     ASSERT_EQ(field.LoadData(folder.Path(L"a.chg").c_str()), 1);
     EXPECT_EQ(field.m_arrayNode[1].m_fValue[9], 3e38f);
 
-    for (const std::string& damaged : {bytes.substr(0, bytes.size() - 4), bytes.substr(0, 200), std::string(),
-                                       std::string("2000000000,1\n"), std::string("-1,0\n"), std::string("a, b\n")}) {
+    for (const std::string& damaged :
+         {bytes.substr(0, bytes.size() - 4), bytes.substr(0, 200), std::string(), std::string("2000000000,1\n"),
+          std::string("-1,0\n"), std::string("1,1\n0,0,0\n1,1,2\n"), std::string("a, b\n")}) {
         EXPECT_EQ(field.LoadData(folder.Write(L"b.chg", damaged).c_str()), 0) << damaged;
         EXPECT_EQ(field.m_arrayNode.GetSize(), 3);
     }

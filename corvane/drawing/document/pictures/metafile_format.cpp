@@ -118,6 +118,10 @@ bool IsSound(Word function, const Parameters& parameters, std::size_t objects) {
     }
 }
 
+bool CreatesObject(Word function) {
+    return LOBYTE(function) >= LOBYTE(META_CREATEPALETTE) || function == META_DIBCREATEPATTERNBRUSH;
+}
+
 std::vector<BYTE> Finished(std::vector<Word> words) {
     words.insert(words.end(), {kRecordHeadWords, 0, kEndRecord});
     words.resize(words.size() + kPaddingWords);
@@ -149,6 +153,7 @@ std::optional<std::vector<BYTE>> CheckedMetafile(std::span<const BYTE> bits) {
     const std::vector<Word> file = ToWords(bits);
     if (file.size() < kHeaderWords || file[0] < 1 || file[0] > 2 || file[1] != kHeaderWords) return {};
     std::vector<Word> checked(file.begin(), file.begin() + kHeaderWords);
+    Word created = 0;
     for (Words rest = Words(file).subspan(kHeaderWords); rest.size() >= kRecordHeadWords;) {
         const std::uint32_t length = DoubleWord(rest, 0);
         const Word function = rest[2];
@@ -156,6 +161,9 @@ std::optional<std::vector<BYTE>> CheckedMetafile(std::span<const BYTE> bits) {
         if (length < kRecordHeadWords || length > rest.size()) return {};
         const Words record = rest.first(length);
         if (!IsSound(function, Parameters(record.subspan(kRecordHeadWords)), file[kObjectsField])) return {};
+        // An object for which the header leaves no room would never be deleted.
+        if (CreatesObject(function) && created < USHRT_MAX)
+            checked[kObjectsField] = std::max(checked[kObjectsField], ++created);
         if (function != META_ESCAPE) checked.insert(checked.end(), record.begin(), record.end());
         rest = rest.subspan(length);
     }
