@@ -60,7 +60,8 @@ void CAdvDxfWnd::OnLButtonDown(UINT nFlags, CPoint point) {
 void CAdvDxfWnd::OnRButtonDown(UINT nFlags, CPoint point) {
     const auto picksByPolygon = [this] { return IsIdle() && m_nSelMode == SelPolygon; };
     if (m_nOneTimeSel >= 1 || m_pRuber) {
-        if (picksByPolygon()) RectPolySel(nFlags, point, FALSE);
+        // Without a band, `m_PolyRuber` still holds the polygon of an earlier pick.
+        if (picksByPolygon() && m_pRuber) RectPolySel(nFlags, point, FALSE);
         if (!m_aSelList.IsEmpty())
             NotifyOwner(DXFW_SELECTION_CONFIRMED, m_nOneTimeSel);
         else if (!m_pRuber)

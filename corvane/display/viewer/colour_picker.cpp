@@ -57,6 +57,8 @@ BOOL CDlgSelColor::OnInitDialog() {
     m_wndColor.Create(CRect(30, 330, 94, 366), this, IDC_COLOUR_PLACE);
     // A notification does not name its sender, and only the palette's count.
     m_wndColor.m_pOwner = nullptr;
+    // A preview would borrow a drawing that the next choice deletes.
+    m_wndColor.m_bMenuPrint = 0;
     m_wndPalette.ShowWindow(SW_SHOW);
     m_wndColor.ShowWindow(SW_SHOW);
     DrawPalette();

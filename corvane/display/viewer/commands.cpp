@@ -123,10 +123,11 @@ void CDxfWnd::OnNewDlckck() {
 }
 
 int CDxfWnd::PrintDxf() {
-    // An open preview shows the earlier drawing until the new one has replaced it.
-    const std::unique_ptr<DXF> earlier(std::exchange(m_pCombinedDxf, NewCombinedDxf()));
-    DXF* const drawing = m_pCombinedDxf ? m_pCombinedDxf : m_pDxf;
+    DXF* const combined = NewCombinedDxf();
+    DXF* const drawing = combined ? combined : m_pDxf;
     if (!drawing) return 1;
+    // An open preview shows the earlier drawing until the new one has replaced it.
+    const std::unique_ptr<DXF> earlier(std::exchange(m_pCombinedDxf, combined));
     CFCoor inDegrees = m_Coor;
     inDegrees.m_fAngle1 = m_fAngle1;
     inDegrees.m_fAngle2 = m_fAngle2;

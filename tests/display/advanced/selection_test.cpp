@@ -97,6 +97,13 @@ TEST_F(Selection, APolygonEnclosesCounterClockwiseAndIsConfirmedByTheRightButton
         EXPECT_THAT(TakeNotices(102), ElementsAre(Pair(102, 4)));
         EXPECT_EQ(m_viewer.m_pRuber, nullptr);
     }
+
+    // The last polygon is spent, and picks nothing for the next selection.
+    m_viewer.m_bRightMenu = 0;
+    m_viewer.BeginOneTimeMutipleSelect(5);
+    Mouse(WM_RBUTTONDOWN, {300, 50});
+    EXPECT_EQ(Flags(), "00000");
+    EXPECT_THAT(TakeNotices(101), IsEmpty());
 }
 
 TEST_F(Selection, OnlyChosenLayersArePickedAndAtTheViewsAngles) {

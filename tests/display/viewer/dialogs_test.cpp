@@ -77,6 +77,16 @@ TEST(ColourPicker, SquaresLieInTensAndUnits) {
     for (const auto& [point, colour] : cases) EXPECT_EQ(CDlgSelColor::HitPalette(point), colour);
 }
 
+TEST(ColourPicker, WorksFromItsOwnTemplateAndLendsNoSwatchToAPreview) {
+    CDlgSelColor dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(reinterpret_cast<const DLGTEMPLATE*>(dialog.m_pTemplate)));
+    dialog.m_wndPalette.RedrawWindow();
+    Click(dialog.m_wndPalette, dialog.m_wndPalette.m_Coor.FP2toDP({245, 295}));
+    EXPECT_EQ(dialog.m_nSelColor, 34);
+    EXPECT_FALSE(dialog.m_wndColor.m_bMenuPrint);
+    dialog.DestroyWindow();
+}
+
 TEST(ColourPicker, OnlyClicksOnThePaletteChoose) {
     const auto squareOf34 = [](CDlgSelColor& dialog) { return dialog.m_wndPalette.m_Coor.FP2toDP({245, 295}); };
     UseDialog<CDlgSelColor>(

@@ -116,7 +116,39 @@ TEST_F(GlText, TheTypeChoosesLinesOrBitmaps) {
     EXPECT_EQ(Capture([&] { font.PrintStringOld(L"A", 0, 0, 0); }).bitmaps, 0);
 }
 
+TEST_F(GlText, LitTextTakesTheFontsMaterial) {
+    const float red[] = {1, 0, 0, 1}, black[] = {0, 0, 0, 1};
+    font.SetEmission(red);
+    font.SetAmbient(black);
+    font.SetDiffuse(black);
+    font.SetXScale(10);
+    font.SetYScale(10);
+    const Ink unlit = Printed(L"H");
+    ASSERT_GT(unlit.pixels, 0);
+    glColor3fv(black);
+    EXPECT_EQ(RedInk([&] { font.GLDrawText(L"H"); }).pixels, unlit.pixels);
+}
+
 using Tessellator = SceneTest;
+
+TEST_F(Tessellator, TheWindingRuleDecidesWhetherAnInnerContourIsAHole) {
+    double outer[][9] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}}, inner[][9] = {{1, 1}, {3, 1}, {3, 3}, {1, 3}};
+    Tess_Poly tess;
+    tess.Init();
+    for (const auto& [rule, area] : {std::pair{GLU_TESS_WINDING_ODD, 12}, {GLU_TESS_WINDING_NONZERO, 16}}) {
+        tess.Set_Winding_Rule(rule);
+        const Scene scene = Capture([&] {
+            tess.Begin_Polygon();
+            tess.Begin_Contour();
+            tess.Render_Contour(outer, 4);
+            tess.Next_Contour(GLU_INTERIOR);
+            tess.Render_Contour(inner, 4);
+            tess.End_Contour();
+            tess.End_Polygon();
+        });
+        EXPECT_NEAR(scene.Area(), area, 1e-3);
+    }
+}
 
 TEST_F(Tessellator, BlendsTheColoursWhereEdgesCross) {
     double bowTie[][9] = {{0, 0, 0, 1, 0, 0, 0, 0, 1},
