@@ -73,7 +73,7 @@ BOOL CQvWndRoom::Create(const RECT& rect, CWnd* pParent, UINT nID) {
 }
 
 int CreateQvWndRoom(CWnd* pParent, CQvWndRoom* pRoom, unsigned long nID, int nCmdShow) {
-    return CreateOverControl(pParent, pRoom, nID, nCmdShow);
+    return Corvane::CreateOverControl(pParent, pRoom, nID, nCmdShow);
 }
 
 void CQvWndRoom::CreateChild(CQvWndRoomItem& item, int index, CSize room) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <corvane/framework/gdi/scoped.h>
+#include <corvane/framework/windows/placeholder.h>
 #include <corvane/tables/window_queries.h>
 
 namespace Corvane::Display {
@@ -11,18 +12,6 @@ using Tables::ClientRectOf;
 using Tables::CursorPosition;
 using Tables::IsUnderCursor;
 using Tables::WindowRectOf;
-
-/// Creates a window in the place and with the id of a control, which stays where it is, and shows it. 0 on failure.
-template <class Window>
-int CreateOverControl(CWnd* parent, Window* window, DWORD id, int showCommand) {
-    const CWnd* const control = parent ? parent->GetDlgItem(static_cast<int>(id)) : nullptr;
-    if (!control || !window) return 0;
-    CRect rect = WindowRectOf(*control);
-    parent->ScreenToClient(&rect);
-    if (!window->Create(rect, parent, id)) return 0;
-    window->ShowWindow(showCommand);
-    return 1;
-}
 
 /// Answers WM_PAINT with what `draw` puts into a bitmap. The first time, which may be slow, it clears the window first.
 template <class Window, class Draw>

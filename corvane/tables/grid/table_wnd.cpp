@@ -1,6 +1,7 @@
 // The grid window: its life, its message map and its painting messages.
 #include <corvane/framework/core/format.h>
 #include <corvane/framework/gdi/scoped.h>
+#include <corvane/framework/windows/placeholder.h>
 #include <corvane/tables/grid/table_wnd.h>
 #include <corvane/tables/pictures/painting.h>
 #include <corvane/tables/resource_ids.h>
@@ -173,11 +174,5 @@ void CTableWnd::AnnounceCurrentRow() {
 }
 
 int CreateEasyTable(CWnd* pParent, CTableWnd* pTable, unsigned long nID, int nCmdShow) {
-    const CWnd* const control = pParent ? pParent->GetDlgItem(static_cast<int>(nID)) : nullptr;
-    if (!control || !pTable) return 0;
-    CRect rect = WindowRectOf(*control);
-    pParent->ScreenToClient(&rect);
-    if (!pTable->Create(rect, pParent, nID)) return 0;
-    pTable->ShowWindow(nCmdShow);
-    return 1;
+    return Corvane::CreateOverControl(pParent, pTable, nID, nCmdShow);
 }

@@ -2,6 +2,7 @@
 #include <corvane/view3d/gl/window.h>
 
 #include <corvane/drawing/document/dxf.h>
+#include <corvane/framework/windows/placeholder.h>
 #include <corvane/view3d/field/chang.h>
 #include <corvane/view3d/gl/primitives.h>
 
@@ -12,16 +13,6 @@ namespace {
 constexpr float LightPosition[] = {10, 10, 10, 1};
 constexpr float BaseScale = 0.5f;
 constexpr float MetresPerMillimetre = 0.001f;
-
-/// The control's rectangle in the parent's client coordinates.
-std::optional<CRect> PlaceOfControl(const CWnd* parent, int id) {
-    const CWnd* control = parent ? parent->GetDlgItem(id) : nullptr;
-    if (!control) return std::nullopt;
-    CRect place;
-    control->GetWindowRect(&place);
-    parent->ScreenToClient(&place);
-    return place;
-}
 
 void BeginFrame() {
     glClearColor(0, 0, 0, 0);
@@ -38,10 +29,7 @@ void BeginFrame() {
 }  // namespace
 
 int CreateOpenGlWnd(CWnd* pParent, COpenGlWnd* pWnd, int nID, int nCmdShow) {
-    const auto place = PlaceOfControl(pParent, nID);
-    if (!place || !pWnd || !pWnd->Create(*place, pParent, nID)) return 0;
-    pWnd->ShowWindow(nCmdShow);
-    return 1;
+    return CreateOverControl(pParent, pWnd, nID, nCmdShow);
 }
 
 int MoveOpenGlWnd(CWnd* pParent, COpenGlWnd* pWnd, int nID) {

@@ -2,6 +2,7 @@
 #include <corvane/display/print/preview_frame.h>
 #include <corvane/display/print/print_preview.h>
 #include <corvane/display/print/rich_view.h>
+#include <corvane/drawing/document/pictures/slide.h>
 #include <corvane/framework/windows/application.h>
 #include <corvane/geometry/shapes/coor.h>
 #include <tests/display/viewer_fixture.h>
@@ -228,6 +229,33 @@ TEST_F(Preview, FailsCleanlyWithoutAFileOrAPrinter) {
     Modals().AnswerBox();
     EXPECT_EQ(QvPrintDxf(&m_host, &m_drawing, {}, nullptr), 0);
     EXPECT_EQ(g_pPrintFrame, nullptr);
+}
+
+TEST_F(Preview, TheViewerFitsATurnedDrawingBetweenTheMargins) {
+    AddBox(m_drawing, {500, 300, 700, 400});
+    CDxfWnd viewer;
+    viewer.m_pDxf = &m_drawing;
+    viewer.m_b3D = 1;
+    viewer.Create(CRect(0, 0, 200, 200), &m_host, 1);
+    viewer.PrintDxf();
+    ASSERT_NE(g_pPrintFrame, nullptr);
+    const CFRect box = BoxOf(*Sheet(L"turned"), kRed);
+    EXPECT_NEAR(box.minX, kMargin, 2);
+    EXPECT_NEAR(box.maxX, kPaperWidth - kMargin, 2);
+    EXPECT_NEAR(box.minY + box.maxY, kPaperHeight, 2);
+}
+
+TEST_F(Preview, AViewerWithNothingToPrintKeepsWhatItsPreviewShows) {
+    CQvSlide slide;
+    slide.Draw_Line(0, 0, 20, 10);
+    CDxfWnd viewer;
+    viewer.m_pSlide = &slide;
+    viewer.Create(CRect(0, 0, 200, 200), &m_host, 1);
+    viewer.PrintDxf();
+    viewer.m_pSlide = nullptr;
+    viewer.PrintDxf();
+    EXPECT_NE(g_pPrintFrame, nullptr);
+    EXPECT_NE(viewer.m_pCombinedDxf, nullptr);
 }
 
 TEST_F(Preview, TheViewersPreviewEndsWithTheViewer) {

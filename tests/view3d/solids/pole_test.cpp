@@ -36,7 +36,7 @@ TEST_F(Pole, ClosedSolidsHaveTheirVolume) {
     const auto prism = [](auto form) { return Formed<CPolygonPole>(form).Volume(); };
     const auto column = [](auto form) { return Formed<CColumn3D>(form).Volume(); };
     const auto tube = [](auto form) { return Formed<CCylinder3D>(form).Volume(); };
-    const float zs[] = {1, 2, 2, 1};
+    const float zs[] = {1, 2, 2, 1}, ground[4] = {};
     const double disc = Fan(36, 10);
     const std::pair<float, double> cases[] = {
         {prism([](auto& s) { s.FormCube(2); }), 8},
@@ -45,6 +45,7 @@ TEST_F(Pole, ClosedSolidsHaveTheirVolume) {
         {prism([](auto& s) { s.FormTrapePole_Isoceles(1, 3, 2, 2); }), 8},
         {prism([](auto& s) { s.FormTrapePole_RightAngle(1, 3, 2, 0, 0, 0, 0, 0, -2); }), 8},
         {prism([&](auto& s) { s.FormPolygonPole_FuZa2(4, HoleX, HoleY, zs); }), 12},
+        {prism([&](auto& s) { s.FormPolygonPole_FuZa(4, HoleX, HoleY, zs, HoleX, HoleY, ground); }), 6},
         {column([](auto& s) { s.FormColumn(0, 0, 1, 2, 360, 10); }), 6.25133},
         {column([](auto& s) { s.FormColumn(1, 1, 1, 2, 95, 10); }), 2 * (Fan(9, 10) + Fan(1, 5))},
         {column([](auto& s) { s.FormTaper(0, 0, 1, 2, 3, 360, 10); }), 7 * disc},
