@@ -74,7 +74,7 @@ void DXF::CreateQuadTree() {
                  G_cCADPlatOption.m_fQuadTreeInflate);
     for (void* item : m_EntityList) {
         const CFRect box = Adopted(item, *this).GetFRect();
-        // The tree refuses what touches its border, as everything does in a drawing without height or width.
+        // An entity without an extent may fall outside the tree, and must not get lost.
         if (!tree->Insert(item, box.minX, box.minY, box.maxX, box.maxY)) tree->GetRootNode()->AddData(item);
     }
     tree->m_nItemCount = m_EntityList.GetCount();

@@ -33,6 +33,13 @@ double Direction(LayoutPoint from, LayoutPoint to) {
     return get_line_angle(from.x, from.y, to.x, to.y);
 }
 
+/// A text changes sides where its line is upright, so the rounding of two points must not tip the line over.
+float Squared(float degrees) {
+    constexpr float Rounding = 0.01f;
+    const float square = 90 * std::round(degrees / 90);
+    return std::abs(degrees - square) < Rounding ? square : degrees;
+}
+
 /// The point in axes that start at `origin` and are turned by `radians`.
 LayoutPoint SeenFrom(LayoutPoint origin, float radians, LayoutPoint point) {
     return LayoutPoint{point.x - origin.x, point.y - origin.y}.Turned(-radians);
@@ -118,7 +125,7 @@ int DXF::Write_LengthDimVirtualBlock(const ACAD_DIMENSION* dimension) {
     AddExtensionLine(block, *metrics, {0, 0}, height);
     AddExtensionLine(block, *metrics, end, height);
     block.AddLine({0, height}, {length, height});
-    AddTextAlong(block, *dimension, *metrics, length, angle, height);
+    AddTextAlong(block, *dimension, *metrics, length, aligned ? Squared(angle) : angle, height);
     if (metrics->UsesArrowBlock()) {
         block.AddArrowBlock({0, height}, angle + 180);
         block.AddArrowBlock({length, height}, angle);
