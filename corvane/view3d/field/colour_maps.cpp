@@ -14,6 +14,7 @@ namespace {
 
 constexpr POINT kLegendCorner = {10, 10};
 constexpr float kShadedMapFactor = 1000;
+constexpr float kLeastBaseMapSpan = 1e-6f;  // Below this the base map takes a field for constant.
 constexpr double kMostBaseMapPixels = 1 << 27;
 
 /// The pixel at a share of a bitmap's side.
@@ -97,7 +98,9 @@ void CChang::DrawBaseMap(CDC* pReference, CDC* pMemory, CFCoor* pCoor, int& widt
                         PixelAt((extent.maxY - node.y * factor) / extent.Height(), height));
         return DeviceNode{at, node.Value(ValueInUse()), m_b3D ? depthOf({node.x, node.y, node.Value(m_nCurValue)}) : 0};
     });
-    mesh.Paint(*pMemory, CRect(0, 0, width, height), Colouring(*this, RangeOf(*this, ValueInUse())));
+    ValueRange range = RangeOf(*this, ValueInUse());
+    if (range.Span() < kLeastBaseMapSpan) range.max = range.min;
+    mesh.Paint(*pMemory, CRect(0, 0, width, height), Colouring(*this, range));
 }
 
 int CChang98::Draw_CaiSeTu(CDC* pDC, CRect* pArea, CFCoor* pCoor, int, float) {

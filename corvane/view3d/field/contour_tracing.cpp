@@ -169,6 +169,7 @@ int CChang::FormDengGaoDian(float level) {
 }
 
 int CChang::FindFirstDengGaoDian(CDengGaoDian* point) const {
+    if (!point) return 0;
     if (const auto node = std::ranges::find(m_arrayNode, kToVisit, &CChangNode::m_byFlag); node != m_arrayNode.end()) {
         *point = NodePoint(node - m_arrayNode.begin());
         return 1;
@@ -179,6 +180,7 @@ int CChang::FindFirstDengGaoDian(CDengGaoDian* point) const {
 }
 
 int CChang::SetDengGaoDianFlag(const CDengGaoDian* point, unsigned char flag) {
+    if (!point) return 0;
     if (point->m_bOnNode)
         m_arrayNode[point->m_nIndex].m_byFlag = flag;
     else
@@ -187,6 +189,7 @@ int CChang::SetDengGaoDianFlag(const CDengGaoDian* point, unsigned char flag) {
 }
 
 int CChang::FindNeiborTri(int from, int to, int& edge, int* corners) const {
+    if (!corners) return -1;
     for (int triangle = 0; triangle < m_arrayTri.GetSize(); ++triangle) {
         const CornerIndices own = CornersOf(*this, m_arrayTri[triangle]);
         for (int k = 0; k < 3; ++k) {
@@ -200,6 +203,7 @@ int CChang::FindNeiborTri(int from, int to, int& edge, int* corners) const {
 }
 
 int CChang::FindNextDian(int triangle, int edge, const int* corners, CDengGaoDian* next) const {
+    if (!corners || !next) return 0;
     if (m_arrayTri[triangle].m_byFlag[CheckedEdge(edge)] == kToVisit) {
         *next = EdgePoint(triangle, edge);
         return 1;
@@ -212,6 +216,7 @@ int CChang::FindNextDian(int triangle, int edge, const int* corners, CDengGaoDia
 }
 
 int CChang::FindNextDengGaoDian(const CDengGaoDian* current, CDengGaoDian* next) const {
+    if (!current || !next) return 0;
     if (current->m_bOnNode) return NextAfterNode(*this, current->m_nIndex, *next);
     return NextAfterEdge(*this, *current, *next, [&](int from, int to) {
         Edge found;
@@ -222,6 +227,7 @@ int CChang::FindNextDengGaoDian(const CDengGaoDian* current, CDengGaoDian* next)
 }
 
 int CChang::SetDengGaoDianXY(CDengGaoDian* point, float level) const {
+    if (!point) return 0;
     const auto [from, to] =
         point->m_bOnNode ? std::pair(point->m_nIndex, point->m_nIndex) : EndsOf(*this, point->m_nIndex, point->m_nEdge);
     const CChangNode &a = m_arrayNode[from], &b = m_arrayNode[to];

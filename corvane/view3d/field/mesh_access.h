@@ -34,7 +34,7 @@ struct ValueRange {
     float max = 0;
 
     /// Never 0, so that a constant field has the colour of its minimum.
-    float Span() const { return std::abs(max - min) < 1e-6f ? 1 : max - min; }
+    float Span() const { return max == min ? 1 : max - min; }
 };
 
 /// The extremes of one value over the nodes; zeros without nodes.

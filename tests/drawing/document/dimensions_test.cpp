@@ -54,8 +54,7 @@ TEST_F(Dimensions, TextIsCentredAndArrowsPointOutwards) {
 
 TEST_F(Dimensions, AnUprightTextKeepsItsSideWhateverTheRounding) {
     for (const float x : {9999.999f, 10000.0f, 10000.001f}) {
-        const CPtrList& parts =
-            Parts({.type = DimensionAligned, .first{10000, 0}, .second{x, 300}, .through{9900, 0}});
+        const CPtrList& parts = Parts({.type = DimensionAligned, .first{10000, 0}, .second{x, 300}, .through{9900, 0}});
         EXPECT_EQ(EntityAt<ACAD_TEXT>(parts, 3).m_dRotation, 90) << x;
         EXPECT_LT(EntityAt<ACAD_TEXT>(parts, 3).m_ptInsert.x, 9900) << x;
     }

@@ -67,6 +67,14 @@ TEST(ColourMap, AColourMeansWhatTheLegendSays) {
     }
 }
 
+TEST(ColourMap, TinyValuesSpanTheColoursAsTheLegendDoes) {
+    CChang strains;
+    AddGrid(strains, 0, 8, [](float x, float y) { return 1e-7f * GrowingDownwards(x, y); });
+    Canvas canvas(400, 280, kGround);
+    Draw(strains, canvas, PlanView());
+    EXPECT_LE(Difference(canvas.At(200, kMapTop + 134), canvas.At(20, kMapTop + 134)), 5);
+}
+
 TEST(ColourMap, CoversTheMeshAndNothingElse) {
     CChang field;
     AddGrid(field, 0, 8, [](float, float) { return 3e20f; });

@@ -60,6 +60,8 @@ TEST(Contours, ThePublicStepsWalkAsTraceOneDoes) {
         if (field.FindNextDengGaoDian(&point, &next)) point = next;
     }
     EXPECT_EQ(field.FindFirstDengGaoDian(&point), 0);
+    EXPECT_EQ(field.FindNextDengGaoDian(nullptr, &next), 0);
+    EXPECT_EQ(field.SetDengGaoDianXY(nullptr, 2.5f), 0);
 }
 
 TEST(Contours, AreDrawnWithLabelsAlongThem) {
