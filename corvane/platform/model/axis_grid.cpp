@@ -17,8 +17,6 @@ namespace {
 constexpr double MillimetresPerMetre = 1000;
 /// What other readers of the record have room for.
 constexpr int LongestStoredList = 999;
-/// More dots than a screen has pixels would show nothing, and could take hours to draw.
-constexpr double MostDots = 4e6;
 
 /// The coordinates of the axes in all three directions. None of the lists is empty.
 struct Axes {
@@ -33,7 +31,7 @@ struct Axes {
 };
 
 void DrawNodes(const Axes& axes, const CFCoor& view) {
-    if (1.0 * axes.xs.size() * axes.ys.size() * axes.zs.size() > MostDots) return;
+    if (1.0 * axes.xs.size() * axes.ys.size() * axes.zs.size() > CBeiJing::MostNodes) return;
     for (const float x : axes.xs) {
         for (const float y : axes.ys) {
             for (const float z : axes.zs) G_SafeDC.SetPixel(view.FPtoDP(CFPoint(x, y, z)), RGB(0, 0, 0));

@@ -22,6 +22,9 @@ public:
     enum Direction { AlongX = 0, AlongY = 1, AlongZ = 2 };
     /// The most spans that one list gives.
     static constexpr int MostSpans = 100'000;
+    /// Above this many, nodes are neither drawn nor caught in a `CDtView`: they would outnumber a screen's pixels, and
+    /// visiting them could take hours.
+    static constexpr double MostNodes = 4e6;
 
     /// Appends the spans of a list. 0 when it stopped early: at a token that starts or ends with "*", or at
     /// `MostSpans`.

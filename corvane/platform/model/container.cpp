@@ -56,6 +56,8 @@ int CObjectUndoContain::AddGoujian(CGouJian* component) {
     SaveObjects(CUndoObject::Added, component);
     CGouJianLayer* const itself = Corvane::AsLayer(component);
     component->m_pGouJianLayer = itself ? itself : NewLayer(component->m_strLayer);
+    // A long name is cut in the record, and the record is later looked up by the component's.
+    if (!itself) component->m_strLayer = component->m_pGouJianLayer->m_szLayerName;
     return 1;
 }
 

@@ -17,9 +17,11 @@ constexpr int CatchPopup = 0;
 template <class Visit>
 void ForEachGridNode(const CBeiJing* grid, bool planOnly, Visit visit) {
     if (!grid) return;
+    const std::vector<float> xs = grid->AxisPositions(CBeiJing::AlongX);
     const std::vector<float> ys = grid->AxisPositions(CBeiJing::AlongY);
     const std::vector<float> zs = planOnly ? std::vector{0.f} : grid->AxisPositions(CBeiJing::AlongZ);
-    for (float x : grid->AxisPositions(CBeiJing::AlongX))
+    if (1.0 * xs.size() * ys.size() * zs.size() > CBeiJing::MostNodes) return;
+    for (float x : xs)
         for (float y : ys)
             for (float z : zs) visit(CFPoint(x, y, z));
 }

@@ -199,6 +199,13 @@ TEST(Container, LayersComeAndGoWithTheirComponents) {
     EXPECT_EQ(AddBeam(container, tooLong.c_str())->m_pGouJianLayer, container.NewLayer(tooLong.c_str()));
 }
 
+TEST(Container, ALayerWithACutNameStillGoesWithItsLastComponent) {
+    CObjectUndoContain container;
+    const Beam* const beam = AddBeam(container, CString(L'x', 40));
+    container.DeleteGouJian(beam->GetID());
+    EXPECT_TRUE(container.IsEmpty());
+}
+
 TEST(Container, NoComponentIsLeftOnADestroyedLayer) {
     Container container;
     Beam* const beam = AddBeam(container);

@@ -1,5 +1,6 @@
 // The print window: laying a title block out, filling it in, and printing the sheet.
 #include <corvane/display/resource_ids.h>
+#include <corvane/drawing/document/pictures/picture.h>
 #include <corvane/platform/windows/print_dxf_wnd.h>
 #include <corvane/tables/bound/easy_table_wnd.h>
 #include <corvane/tables/grid/input_dialog.h>
@@ -168,6 +169,30 @@ TEST_F(PrintWindow, PrintsTheSheetInColourCentredOnTheChosenPrinter) {
     wchar_t device[256] = {};
     ::GetProfileStringW(L"Windows", L"Device", L"", device, std::size(device));
     EXPECT_THAT(device, testing::StartsWith(L"Chosen,"));
+}
+
+TEST_F(PrintWindow, APictureLiesAtItsPlaceOnScreenAndOnPaper) {
+    Canvas logo(20, 10, kGreen);
+    CRoZiz picture;
+    ASSERT_TRUE(picture.SavePic(folder.Path(L"logo.bmp").c_str(), logo.m_hDC, logo.Bounds()));
+    ASSERT_TRUE(picture.LoadPic(folder.Path(L"logo.bmp").c_str()));
+    picture.m_fX = 105;
+    picture.m_fY = 148.5;
+    picture.m_fScaleX = picture.m_fScaleY = 2;
+    window.m_aryPic = {nullptr, &picture};
+
+    Canvas screen(590, 490);
+    window.Draw(&screen);
+    EXPECT_EQ(screen.GetPixel(window.m_Coor.FP2toDP({140, 165})), kGreen);
+
+    const FilePrinter printer;
+    FillForm({});
+    window.Print();
+    const auto page = printer.Page(1, 2);
+    ASSERT_TRUE(page);
+    const double scale = (210 - 2 * FilePrinter::Margin) / 210 * 2;
+    EXPECT_NEAR(page->Count(kGreen), 40 * scale * 20 * scale, 200);
+    EXPECT_EQ(page->At(page->Width() / 2 + 5, page->Height() / 2 - 5), kGreen);
 }
 
 TEST_F(PrintWindow, PrintsNothingWithoutAPrinterOrPaperOrConsent) {

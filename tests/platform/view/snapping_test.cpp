@@ -32,6 +32,24 @@ TEST_F(Snapping, TheNearestPointOfTheWantedKindsWins) {
     EXPECT_THAT(point, IsAt(1, 2, 3));
 }
 
+TEST_F(Snapping, AnAbsurdlyDenseGridIsPassedOver) {
+    AddSegment({0, 0}, {3000, 0});
+    view.grid.m_strKuaX = view.grid.m_strKuaY = view.grid.m_strKuaZ = L"0.001*99999";
+    CFPoint point(2900, 40);
+    EXPECT_EQ(view.GetCatchPointOne({2890, 30, 2910, 50}, CDtView::CatchGridNodes, point), 0);
+    EXPECT_EQ(view.GetCatchAll(point), 1);
+    EXPECT_THAT(point, IsAt(3000, 0, 0));
+}
+
+TEST_F(Snapping, ShiftAndTheRightButtonOfferTheCatchWithoutEndingTheInput) {
+    Enter(DRAW_POINT_SET);
+    ClickAt({{100, 900}});
+    const HeldKey shift(VK_SHIFT);
+    Modals().AnswerMenu(ID_CATCH_MID);
+    RightClick();
+    EXPECT_TRUE(view.m_bCatchOne && view.m_bInputting);
+}
+
 TEST_F(Snapping, StepsAreAnOffsetFromTheSnapPointUntilEscapeFoldsThemIn) {
     AddSegment({1234, 567}, {9000, 567});
     view.m_nCatchAllMask = CGouJian::CatchEnds;
