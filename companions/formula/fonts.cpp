@@ -8,18 +8,19 @@ Face FaceOf(wchar_t character) {
     return character >= L'Α' && character <= L'ω' ? Face::Greek : Face::Chinese;
 }
 
-Owned<HFONT> MakeFont(const Font& font) {
-    const bool chinese = font.face == Face::Chinese;
-    const DWORD characterSet = chinese ? GB2312_CHARSET : font.face == Face::Greek ? GREEK_CHARSET : ANSI_CHARSET;
-    return Owned<HFONT>(CreateFontW(-font.size, 0, 0, 0, FW_NORMAL, font.italic, FALSE, FALSE, characterSet,
-                                    OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_ROMAN,
-                                    chinese ? L"宋体" : L"Times New Roman"));
+const Typeface& TypefaceOf(Face face) {
+    static constexpr Typeface kLatin = {L"Times New Roman", ANSI_CHARSET, 1252};
+    static constexpr Typeface kGreek = {L"Times New Roman", GREEK_CHARSET, 1253};
+    static constexpr Typeface kChinese = {L"宋体", GB2312_CHARSET, 936};
+    return face == Face::Latin ? kLatin : face == Face::Greek ? kGreek : kChinese;
 }
 
 int TextWidth(const std::wstring& text, const Font& font) {
     // Fonts disagree on whether signs such as ≤ are half or full width, and the reader's font may not be ours.
     if (font.face == Face::Chinese) return static_cast<int>(text.size()) * font.size;
-    const Owned<HFONT> handle = MakeFont(font);
+    const Typeface& face = TypefaceOf(font.face);
+    const Owned<HFONT> handle(CreateFontW(-font.size, 0, 0, 0, FW_NORMAL, font.italic, FALSE, FALSE, face.characterSet,
+                                          OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, FF_ROMAN, face.name));
     const Owned<HDC> dc(CreateCompatibleDC(nullptr));
     SelectObject(dc.get(), handle.get());
     SIZE size{};

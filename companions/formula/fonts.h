@@ -14,8 +14,14 @@ struct Font {
     int size = 0;
 };
 
+struct Typeface {
+    const wchar_t* name;
+    BYTE characterSet;
+    UINT codePage;
+};
+
 Face FaceOf(wchar_t character);
-Owned<HFONT> MakeFont(const Font& font);
+const Typeface& TypefaceOf(Face face);
 int TextWidth(const std::wstring& text, const Font& font);
 
 }  // namespace Corvane::Companion

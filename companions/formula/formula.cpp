@@ -1,5 +1,6 @@
 // The export of QvFormula.dll: a formula as an enhanced metafile.
 #include <companions/formula/parser.h>
+#include <companions/formula/recording.h>
 
 namespace Corvane::Companion {
 namespace {
@@ -7,37 +8,10 @@ namespace {
 constexpr int kFontSize = 388;  // 11 points in 0.01 mm.
 constexpr int kMargin = 60;     // Room for italic overhangs and the ends of strokes.
 
-void UseHundredthsOfMillimetre(HDC dc) {
-    SetMapMode(dc, MM_ANISOTROPIC);
-    SetWindowExtEx(dc, 100 * GetDeviceCaps(dc, HORZSIZE), 100 * GetDeviceCaps(dc, VERTSIZE), nullptr);
-    SetViewportExtEx(dc, GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES), nullptr);
-}
-
-void DrawGlyphs(HDC dc, const Glyphs& run) {
-    // Without our own advances, the recording would keep ones that are rounded to screen pixels.
-    std::vector<int> advances;
-    for (const wchar_t character : run.text) advances.push_back(TextWidth({character}, run.font));
-    const Owned<HFONT> font = MakeFont(run.font);
-    const HGDIOBJ previous = SelectObject(dc, font.get());
-    ExtTextOutW(dc, run.at.x, run.at.y, 0, nullptr, run.text.data(), run.text.size(), advances.data());
-    SelectObject(dc, previous);
-}
-
-void DrawStroke(HDC dc, const Stroke& stroke) {
-    const Owned<HPEN> pen(CreatePen(PS_SOLID, stroke.thickness, RGB(0, 0, 0)));
-    const HGDIOBJ previous = SelectObject(dc, pen.get());
-    Polyline(dc, stroke.points.data(), stroke.points.size());
-    SelectObject(dc, previous);
-}
-
-std::vector<BYTE> Record(const Box& page, const RECT& frame) {
-    const HDC dc = CreateEnhMetaFileW(nullptr, nullptr, &frame, nullptr);
-    UseHundredthsOfMillimetre(dc);
-    SetBkMode(dc, TRANSPARENT);
-    SetTextAlign(dc, TA_LEFT | TA_BASELINE);
-    for (const Glyphs& run : page.glyphs) DrawGlyphs(dc, run);
-    for (const Stroke& stroke : page.strokes) DrawStroke(dc, stroke);
-    const Owned<HENHMETAFILE> metafile(CloseEnhMetaFile(dc));
+/// The system keeps the Windows metafile inside the enhanced one, so that a book gets it back unchanged.
+std::vector<BYTE> Enhanced(const std::vector<BYTE>& plain, SIZE size) {
+    const METAFILEPICT placement = {MM_ANISOTROPIC, size.cx, size.cy, nullptr};
+    const Owned<HENHMETAFILE> metafile(SetWinMetaFileBits(plain.size(), plain.data(), nullptr, &placement));
     std::vector<BYTE> bytes(GetEnhMetaFileBits(metafile.get(), 0, nullptr));
     bytes.resize(GetEnhMetaFileBits(metafile.get(), bytes.size(), bytes.data()));
     return bytes;
@@ -47,11 +21,11 @@ bool WriteFormula(const std::wstring& formula, const std::wstring& path, float& 
     const Box box = Typeset(formula, kFontSize);
     Box page;
     page.Place(box, kMargin, kMargin + box.ascent);
-    const RECT frame = {0, 0, box.width + 2 * kMargin, box.ascent + box.descent + 2 * kMargin};
-    const std::vector<BYTE> bytes = Record(page, frame);
+    const SIZE size = {box.width + 2 * kMargin, box.ascent + box.descent + 2 * kMargin};
+    const std::vector<BYTE> bytes = Enhanced(Record(page, size), size);
     if (bytes.empty() || !SaveWholeFile(path, bytes)) return false;
-    width = static_cast<float>(frame.right);
-    height = static_cast<float>(frame.bottom);
+    width = static_cast<float>(size.cx);
+    height = static_cast<float>(size.cy);
     return true;
 }
 
