@@ -53,7 +53,8 @@ int FootingCalculation::MakeJiSuanShu(int /*book*/, CRTF* writer) {
     book.InsertTable(&m_table, 1, 140, 1, 1, 0);
 
     WriteHeading(book, 2, L"计算简图");
-    book.InsertDXF(Corvane::WorkFilePath(m_data.GetJtFileName(Section)), 85, 65);
+    book.InsertDXF(Corvane::WorkFilePath(m_data.GetJtFileName(Section)), 100, 75);
+    book.InsertText(L"\n");
 
     WriteHeading(book, 3, L"基底压力");
     WritePressures(book, in, p);

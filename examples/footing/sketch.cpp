@@ -85,7 +85,7 @@ void DrawPlan(CBase_SGT& sheet, const FootingData::Input& in, float mm) {
     sheet.SetCurColor(OutlineColour);
     sheet.Draw_Circle(0, 0, r);
     sheet.Draw_Circle(0, 0, in.column / 2 * Millimetres);
-    sheet.Draw_Line(-r - 25 * mm, 0, r + 25 * mm, 0);
+    sheet.Draw_Line(-r - 35 * mm, 0, r + 4 * mm, 0);  // Long enough to leave room for the legend.
     sheet.Draw_Line(0, -r - 4 * mm, 0, r + 4 * mm);
 }
 
