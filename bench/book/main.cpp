@@ -19,7 +19,8 @@ CString TemporaryPath(const wchar_t* name) {
 void WriteLines(const wchar_t* path, int lines) {
     CRTF book;
     book.Open(path);
-    for (int line = 0; line < lines; ++line) book.InsertText(L"第%d号桩 A`p~ = %.3f m^2~，满足要求\n", line, line * 0.001);
+    for (int line = 0; line < lines; ++line)
+        book.InsertText(L"第%d号桩 A`p~ = %.3f m^2~，满足要求\n", line, line * 0.001);
     book.Close();
 }
 
@@ -46,7 +47,8 @@ int main(int count, char** arguments) {
     const int lines = report.Size(10'000, 10);
     for (const wchar_t* path : {bookPath.GetString(), static_cast<const wchar_t*>(nullptr)})
         report.Row(path ? "10 times the lines, to a file" : "10 times the lines, to a string",
-                   report.Time([&] { WriteLines(path, 10 * lines); }), report.Time([&] { WriteLines(path, lines); }), 12);
+                   report.Time([&] { WriteLines(path, 10 * lines); }), report.Time([&] { WriteLines(path, lines); }),
+                   12);
 
     const std::vector<char> picture(report.Size(10'000'000, 1000), 0x5A);
     std::fwrite(picture.data(), 1, picture.size(), OpenFile(picturePath, L"wb").get());
@@ -56,7 +58,8 @@ int main(int count, char** arguments) {
         report.Require(book.InsertMeta(picturePath, 1000, 1000), "the metafile is embedded");
         book.Close();
     };
-    report.Row("10 MB metafile against a hex dump", report.Time(embed), report.Time([&] { DumpHex(picturePath, bookPath); }), 3);
+    report.Row("10 MB metafile against a hex dump", report.Time(embed),
+               report.Time([&] { DumpHex(picturePath, bookPath); }), 3);
 
     DeleteFileW(bookPath);
     DeleteFileW(picturePath);

@@ -34,7 +34,8 @@ void WritePressures(CRTF& book, const FootingData::Input& in, const Pressures& p
     }
 }
 
-void WriteCheck(CRTF& book, const wchar_t* symbol, double pressure, const wchar_t* limitName, double limit, bool holds) {
+void WriteCheck(CRTF& book, const wchar_t* symbol, double pressure, const wchar_t* limitName, double limit,
+                bool holds) {
     book.InsertText(L"%s = %.1f kPa %s %s = %.1f kPa，", symbol, pressure, holds ? L"≤" : L">", limitName, limit);
     ColorText(&book, holds ? L"满足要求\n" : L"不满足要求\n", holds);
 }

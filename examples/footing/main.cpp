@@ -17,10 +17,14 @@ enum ControlId : UINT { TableId = 100, PreviewId, SummaryId, FirstViewId };
 
 class MainWindow : public CWnd {
 public:
-    MainWindow() { m_data.Load(); }
+    MainWindow() {
+        // A data file that can't be read is about to be replaced, so it becomes the backup.
+        if (!m_data.Load()) CopyFile_InWorkPath(m_data.GetDataFileName(1), m_data.GetDataFileName(0));
+    }
 
     bool Create() {
-        const wchar_t* windowClass = AfxRegisterWndClass(0, LoadCursor(nullptr, IDC_ARROW), GetSysColorBrush(COLOR_BTNFACE));
+        const wchar_t* windowClass =
+            AfxRegisterWndClass(0, LoadCursor(nullptr, IDC_ARROW), GetSysColorBrush(COLOR_BTNFACE));
         const DWORD style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
         CRect frame(40, 60, 1290, 460);
         AdjustWindowRect(&frame, style, FALSE);
@@ -28,7 +32,8 @@ public:
 
         m_table.Create(CRect(10, 10, 356, 215), this, TableId);
         m_table.ShowWindow(SW_SHOW);
-        m_summary.Create(WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_READONLY, CRect(10, 225, 356, 348), this, SummaryId);
+        m_summary.Create(WS_VISIBLE | WS_BORDER | ES_MULTILINE | ES_READONLY, CRect(10, 225, 356, 348), this,
+                         SummaryId);
         m_preview.Create(L"预览计算书", WS_VISIBLE, CRect(10, 358, 140, 390), this, PreviewId);
         for (CWnd* control : std::initializer_list<CWnd*>{&m_summary, &m_preview})
             control->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_table.m_hFont));
@@ -47,7 +52,8 @@ public:
     bool WriteFiles() {
         return m_calculation.Calculate() && m_data.Save() &&
                m_calculation.WriteJianTu(&m_data, FootingCalculation::Section, 1) &&
-               m_calculation.WriteJianTu(&m_data, FootingCalculation::Plan, 1) && m_calculation.WriteJiSuanShu(&m_data, 0);
+               m_calculation.WriteJianTu(&m_data, FootingCalculation::Plan, 1) &&
+               m_calculation.WriteJiSuanShu(&m_data, 0);
     }
 
     void Recalculate() {
@@ -68,8 +74,8 @@ private:
     CString Summary() const {
         const Pressures& p = m_calculation.Result();
         if (p.overturns) return L"合力落在基底以外，基础倾覆";
-        return Corvane::Format(L"平均压力 %.1f kPa\r\n最大压力 %.1f kPa\r\n最小压力 %.1f kPa%s\r\n\r\n地基承载力%s", p.mean,
-                               p.greatest, p.least, p.lifts ? L"，基底部分脱开" : L"",
+        return Corvane::Format(L"平均压力 %.1f kPa\r\n最大压力 %.1f kPa\r\n最小压力 %.1f kPa%s\r\n\r\n地基承载力%s",
+                               p.mean, p.greatest, p.least, p.lifts ? L"，基底部分脱开" : L"",
                                p.meanHolds && p.edgeHolds ? L"满足要求" : L"不满足要求");
     }
 
@@ -79,7 +85,8 @@ private:
     }
 
     afx_msg void OnPreview() {
-        if (!QvPrintRtf(this, WorkFilePath(m_data.GetJssFileName(0)))) AfxMessageBox(L"无法预览计算书，请先安装打印机。");
+        if (!QvPrintRtf(this, WorkFilePath(m_data.GetJssFileName(0))))
+            AfxMessageBox(L"无法预览计算书，请先安装打印机。");
     }
 
     FootingData m_data;

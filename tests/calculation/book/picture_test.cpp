@@ -17,7 +17,8 @@ void Play(const std::string& rtf, Canvas& canvas) {
     digits.resize(digits.find('}'));
     std::erase(digits, '\n');
     std::vector<BYTE> bytes;
-    for (size_t index = 0; index < digits.size(); index += 2) bytes.push_back(std::stoi(digits.substr(index, 2), nullptr, 16));
+    for (size_t index = 0; index < digits.size(); index += 2)
+        bytes.push_back(std::stoi(digits.substr(index, 2), nullptr, 16));
     const HMETAFILE metafile = SetMetaFileBitsEx(bytes.size(), bytes.data());
     const int saved = SaveDC(canvas.m_hDC);
     SetMapMode(canvas.m_hDC, MM_ANISOTROPIC);
@@ -85,8 +86,9 @@ TEST_F(BookPictures, WhatCannotBeHadWritesNothingAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(BookPictures, FormulasShowInOtherReaders) {
-    for (const wchar_t* formula : {LR"(\sigma_{c,1}^2 = \sqrt[3]{\frac{\alpha \Delta}{b h_0}} \le \left(\frac{1}{2}\right) 承载力)",
-                                   LR"(\sum x_i^2 \times \pi \pm 30\degree \ge \sqrt{a - b})", LR"(\broken{)"})
+    for (const wchar_t* formula :
+         {LR"(\sigma_{c,1}^2 = \sqrt[3]{\frac{\alpha \Delta}{b h_0}} \le \left(\frac{1}{2}\right) 承载力)",
+          LR"(\sum x_i^2 \times \pi \pm 30\degree \ge \sqrt{a - b})", LR"(\broken{)"})
         EXPECT_EQ(book.InsertFormula(formula), 1);
     std::string read = AsLibreOfficeReadsIt();
     std::erase_if(read, [](char c) { return c == ' ' || c == '\n'; });

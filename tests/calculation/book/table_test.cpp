@@ -34,9 +34,11 @@ TEST_F(BookTables, LibreOfficeReadsOneTableWithTheGridsColumns) {
     grid.FindCell(2, 2)->m_nCheckImage[1] = -1;
     EXPECT_EQ(book.InsertTable(&grid, 10, 150, 1, 1, 0), 1);
     const std::string rtf = Body();
-    for (const char* word : {"\\trleft568", "\\cellx2556\n", "\\cellx6533\n", "\\cellx8521\n", "\\trrh300\\", "\\trrh400\\"})
+    for (const char* word :
+         {"\\trleft568", "\\cellx2556\n", "\\cellx6533\n", "\\cellx8521\n", "\\trrh300\\", "\\trrh400\\"})
         EXPECT_THAT(rtf, HasSubstr(word));
-    EXPECT_THAT(AsLibreOfficeReadsIt(), HasSubstr("<table>\n桩号|面积|注\n|m<sup>2</sup>|\nZH1|0.25|a^b\nZH2|[8x5]|\n</table>"));
+    EXPECT_THAT(AsLibreOfficeReadsIt(),
+                HasSubstr("<table>\n桩号|面积|注\n|m<sup>2</sup>|\nZH1|0.25|a^b\nZH2|[8x5]|\n</table>"));
 }
 
 TEST_F(BookTables, CellStylesLastForTheirCellOnly) {
@@ -44,7 +46,8 @@ TEST_F(BookTables, CellStylesLastForTheirCellOnly) {
     text.m_bTableBold = 1;
     text.InsertTable(&grid, 0, 100, 1, 0, 0);
     const std::string rtf = Readable(text.m_strRtf);
-    for (const char* part : {R"({\f0\cf0\b 桩号}\cell)", R"({\f0\cf0 ZH1}\cell{\f0\cf6 0.25}\cell{\f0\cf0 a^b}\cell\row)", R"({\f0\cf0\ul ZH2})"})
+    for (const char* part : {R"({\f0\cf0\b 桩号}\cell)",
+                             R"({\f0\cf0 ZH1}\cell{\f0\cf6 0.25}\cell{\f0\cf0 a^b}\cell\row)", R"({\f0\cf0\ul ZH2})"})
         EXPECT_THAT(rtf, HasSubstr(part));
     EXPECT_THAT(rtf, Not(HasSubstr("\\brdrs")));
 
@@ -55,12 +58,17 @@ TEST_F(BookTables, CellStylesLastForTheirCellOnly) {
 
 TEST_F(BookTables, FrameIsThickAroundTheTableAndUnderTheTitles) {
     grid.InitialAllData();
-    const struct { int row, withTitle; const wchar_t* firstCell; } cases[] = {
-        {0, 1, L"t30l30r15"}, {-1, 1, L"b30l30r15"}, {1, 1, L"b15l30r15"}, {1, 0, L"t30b15l30r15"}, {2, 1, L"b30l30r15"},
+    const struct {
+        int row, withTitle;
+        const wchar_t* firstCell;
+    } cases[] = {
+        {0, 1, L"t30l30r15"},    {-1, 1, L"b30l30r15"}, {1, 1, L"b15l30r15"},
+        {1, 0, L"t30b15l30r15"}, {2, 1, L"b30l30r15"},
     };
     for (const auto& [row, withTitle, firstCell] : cases) {
         CString frame = book.SetCellFrame(&grid, 0, 100, row, withTitle, 1);
-        for (const wchar_t* word : {L"\\trowd\n\\trgaph50\\trleft0", L"\\clbrdr", L"\\brdrw", L"\\brdrs\n"}) frame.Replace(word, L"");
+        for (const wchar_t* word : {L"\\trowd\n\\trgaph50\\trleft0", L"\\clbrdr", L"\\brdrw", L"\\brdrs\n"})
+            frame.Replace(word, L"");
         EXPECT_STREQ(frame.Left(frame.Find(L'\\')), firstCell);
         EXPECT_GT(frame.Find(L"l15r30"), 0);
     }
@@ -69,7 +77,8 @@ TEST_F(BookTables, FrameIsThickAroundTheTableAndUnderTheTitles) {
 TEST_F(BookTables, PlainTextPadsItsColumnsAndNeverCuts) {
     CRTF text;
     text.InsertTable(&grid, 2, 11, 0, 0, 1);
-    EXPECT_THAT(Readable(text.m_strRtf), testing::StartsWith(R"(  {\f0\cf0 ZH1}{\f0\cf0 0.25 }{\f0\cf0 a}{\f0\cf0\super b}{\f0\cf0 \par }  )"));
+    EXPECT_THAT(Readable(text.m_strRtf),
+                testing::StartsWith(R"(  {\f0\cf0 ZH1}{\f0\cf0 0.25 }{\f0\cf0 a}{\f0\cf0\super b}{\f0\cf0 \par }  )"));
 }
 
 }  // namespace

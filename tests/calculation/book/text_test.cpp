@@ -21,7 +21,10 @@ TEST_F(BookText, LibreOfficeReadsChineseRaisedTextAndBraces) {
 }
 
 TEST(BookMarkup, MarksBecomeGroups) {
-    const struct { const wchar_t* text; const char* rtf; } cases[] = {
+    const struct {
+        const wchar_t* text;
+        const char* rtf;
+    } cases[] = {
         {L"x^2^", R"({\f3\cf0 x}{\f3\cf0\super 2})"},
         {L"a`i~b", R"({\f3\cf0 a}{\f3\cf0\sub i}{\f3\cf0 b})"},
         {L"^^~~``", R"({\f3\cf0 ^~`})"},
@@ -65,7 +68,8 @@ TEST(BookMarkup, MarginsTabsAndPhrases) {
     const int numbers[] = {2, 1};
     QvJGFunEx::Rtf_WriteItem(&book, L"T", 2, numbers, 1);
     ColorText(&book, L"5%d", 0);
-    EXPECT_EQ(Readable(book.m_strRtf), R"({\f0\cf0\b 2}{\f0\cf0\b .}{\f0\cf0\b 1}{\f0\cf0\b  }{\f0\cf0\b T\par }{\f0\cf6 5%d})");
+    EXPECT_EQ(Readable(book.m_strRtf),
+              R"({\f0\cf0\b 2}{\f0\cf0\b .}{\f0\cf0\b 1}{\f0\cf0\b  }{\f0\cf0\b T\par }{\f0\cf6 5%d})");
     EXPECT_EQ(QvJGFunEx::Rtf_GetRtfColorRef(13), RGB(128, 0, 0));
 }
 

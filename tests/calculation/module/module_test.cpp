@@ -22,7 +22,9 @@ struct Data : CYdDataBase {
     }
     int OnReadFile(const wchar_t*) override { return 1; }
     int OnWriteFile(const wchar_t*) override { return 1; }
-    int CopyModelFiles(const wchar_t* source, const wchar_t* target) override { return CopyFileW(source, target, FALSE); }
+    int CopyModelFiles(const wchar_t* source, const wchar_t* target) override {
+        return CopyFileW(source, target, FALSE);
+    }
 };
 
 struct Calculation : CJiSuanBase {
@@ -45,7 +47,8 @@ protected:
 
 TEST_F(Module, BaseDataKeepTheirStoredOrderAndWarnOfAnotherDesignCode) {
     data.SetBiaoShi(OpenFile(folder.Path(L"m.dat").c_str(), L"wt").get(), L"V1", 1);
-    EXPECT_EQ(folder.Read(L"m.dat"), "##V1\r\n0,1,1,1,1,0,0,1,2010\r\n20.000000,20.000000,100.000000,20.000000\r\n,1-1\r\n");
+    EXPECT_EQ(folder.Read(L"m.dat"),
+              "##V1\r\n0,1,1,1,1,0,0,1,2010\r\n20.000000,20.000000,100.000000,20.000000\r\n,1-1\r\n");
 
     EXPECT_EQ(data.CheckBiaoShi(Holding("##V1\n//note\n1,2,3,4,5,6,7,8,2008\n1,2,4,3\n,B\n").get(), L"V1", 1), 1);
     EXPECT_THAT(data.m_fBase, ElementsAre(1, 2, 3, 4));
@@ -57,8 +60,15 @@ TEST_F(Module, BaseDataKeepTheirStoredOrderAndWarnOfAnotherDesignCode) {
 }
 
 TEST_F(Module, OnlyAnOlderVersionLosesItsResults) {
-    const struct { const char* line; int version; bool resultsStay; } cases[] = {
-        {"##V10\n", 3, true}, {"##V1\n", 1, false}, {"##V1 of 1998\n", 1, false}, {"##other\n", 0, true},
+    const struct {
+        const char* line;
+        int version;
+        bool resultsStay;
+    } cases[] = {
+        {"##V10\n", 3, true},
+        {"##V1\n", 1, false},
+        {"##V1 of 1998\n", 1, false},
+        {"##other\n", 0, true},
     };
     Modals().AnswerBox();
     for (const auto& [line, version, resultsStay] : cases) {

@@ -35,7 +35,9 @@ TEST_F(SectionedFile, ReadsBackAndIndexesTheRawBytes) {
 
     const std::string bytes = folder.Read(L"data");
     const size_t second = bytes.find("[ pile 2 ]\r\nshare = 50%%\r\n"), index = bytes.find("[Index]");
-    EXPECT_EQ(bytes.substr(index), Corvane::FormatNarrow("[Index]\r\nfirst = 4 %d\r\npile 2 = %d %d\r\nIndexPosition = %12d\r\n", bytes.find("free"), second, index, index));
+    EXPECT_EQ(bytes.substr(index),
+              Corvane::FormatNarrow("[Index]\r\nfirst = 4 %d\r\npile 2 = %d %d\r\nIndexPosition = %12d\r\n",
+                                    bytes.find("free"), second, index, index));
 
     ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_READ), 1);
     EXPECT_EQ(file.Check_FileVersion(L"V1"), 1);
@@ -47,8 +49,9 @@ TEST_F(SectionedFile, ReadsBackAndIndexesTheRawBytes) {
 }
 
 TEST_F(SectionedFile, DamagedIndexGivesNoItems) {
-    for (const char* bytes : {"", "[ a ]\r\nkey = 1\r\n", "IndexPosition =           -5\r\n", "IndexPosition =   2000000000\r\n",
-                              "[Index]\r\na = 999999 2000000000\r\nIndexPosition =            0\r\n"}) {
+    for (const char* bytes :
+         {"", "[ a ]\r\nkey = 1\r\n", "IndexPosition =           -5\r\n", "IndexPosition =   2000000000\r\n",
+          "[Index]\r\na = 999999 2000000000\r\nIndexPosition =            0\r\n"}) {
         folder.Write(L"data", bytes);
         EXPECT_EQ(file.Open_File(L"data", CDataBaseFile::IO_READ), 1);
         file.Read_Segment(L"a");

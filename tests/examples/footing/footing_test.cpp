@@ -13,7 +13,8 @@ std::string BookMadeIn(const WorkFolder& folder) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    EXPECT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(), &startup, &process));
+    EXPECT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.Path().c_str(),
+                               &startup, &process));
     WaitForSingleObject(process.hProcess, 60'000);
     DWORD status = 1;
     GetExitCodeProcess(process.hProcess, &status);
@@ -41,8 +42,9 @@ TEST(FootingExample, BookHasItsTextTableSketchAndFormulas) {
 TEST(FootingExample, ReadsItsDataFileAndFailsABaseThatLiftsTooFar) {
     const WorkFolder folder;
     // With the neutral axis through the centre, e = 3 pi R / 16 and the edge pressure is 1.5 N / R^2, for N = 1226.2.
-    folder.Write(L"footing.dat", "##CircularFooting1\n0,1,1,1,1,0,0,1,2010\n20,20,100,20\n,1-1\n"
-                                 "4\n0.8\n0.9\n0.6\n1000\n1444.577\n20\n220\n");
+    folder.Write(L"footing.dat",
+                 "##CircularFooting1\n0,1,1,1,1,0,0,1,2010\n20,20,100,20\n,1-1\n"
+                 "4\n0.8\n0.9\n0.6\n1000\n1444.577\n20\n220\n");
     const std::string book = BookMadeIn(folder);
     EXPECT_THAT(book, HasSubstr("受压区宽度 2.000 m"));
     EXPECT_THAT(book, HasSubstr("pkmax = 459.8 kPa > 1.2fa = 264.0 kPa，不满足要求"));
