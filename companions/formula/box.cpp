@@ -61,6 +61,14 @@ Box Text(const std::wstring& text, int size, bool italic) {
     return box;
 }
 
+Box Minus(int size) {
+    const int level = -Em(size, kAxis);
+    Box box = Stroked({{Em(size, 0.05), level}, {Em(size, 0.5), level}}, size);
+    box.width = Em(size, 0.55);
+    box.ascent = Em(size, kLatinAscent);
+    return box;
+}
+
 Box Fraction(const Box& numerator, const Box& denominator, int size) {
     const int gap = Em(size, kGap), bar = -Em(size, kAxis);
     const int width = std::max(numerator.width, denominator.width) + 3 * gap;

@@ -38,6 +38,8 @@ inline int Em(int size, double share) {
 }
 
 Box Text(const std::wstring& text, int size, bool italic = false);
+/// Drawn as a line: a hyphen is too short, and printers' own fonts may lack the dash.
+Box Minus(int size);
 Box Fraction(const Box& numerator, const Box& denominator, int size);
 Box Root(const Box& radicand, const Box& degree, int size);
 Box WithScripts(Box base, const Box& index, const Box& exponent, int size);

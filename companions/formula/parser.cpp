@@ -47,7 +47,7 @@ bool IsLetter(wchar_t character) {
 
 Atom Character(wchar_t character, const Style& style) {
     const bool variable = IsLetter(character) || (character >= L'α' && character <= L'ω');
-    Box box = Text({character == L'-' ? L'–' : character}, style.size, variable && !style.upright);
+    Box box = character == L'-' ? Minus(style.size) : Text({character}, style.size, variable && !style.upright);
     if (character == L',') box.Append(style.Space(kThinSpace));
     if (IsAmong(kRelations, character)) return {box, Role::Relation};
     if (IsAmong(kOperators, character)) return {box, Role::Operator};
