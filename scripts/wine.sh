@@ -20,6 +20,12 @@ make_launchers() {
     chmod +x "$WINE_HOME"/bin/*
 }
 
+boot_prefix() (
+    unset DISPLAY
+    wine wineboot --init && wine regedit /S "$WINE_HOME/settings.reg" && wineserver -w &&
+        install -D -m 644 "$ROOT/scripts/file_printer.ppd" "$WINEPREFIX/$PRINTER_DRIVERS/file_printer.ppd"
+)
+
 make_prefix() {
     cmp -s "$ROOT/scripts/wine.reg" "$WINE_HOME/applied.reg" && return
     echo "Setting up Wine in build/wine" >&2
@@ -27,11 +33,9 @@ make_prefix() {
     mkdir -p "$LOCPATH"
     localedef -i zh_CN -f UTF-8 "$LOCPATH/zh_CN.UTF-8"
     { printf '\xff\xfe' && iconv -f UTF-8 -t UTF-16LE "$ROOT/scripts/wine.reg"; } >"$WINE_HOME/settings.reg"
-    (
-        unset DISPLAY
-        wine wineboot --init && wine regedit /S "$WINE_HOME/settings.reg" && wineserver -w &&
-            install -D -m 644 "$ROOT/scripts/file_printer.ppd" "$WINEPREFIX/$PRINTER_DRIVERS/file_printer.ppd"
-    ) >"$WINE_HOME/setup.log" 2>&1 8>&- 9>&- || fail "Wine could not be set up: see $WINE_HOME/setup.log"
+    # On a busy machine Wine's first start sometimes fails without a word, and the next succeeds.
+    { boot_prefix || boot_prefix || boot_prefix; } >"$WINE_HOME/setup.log" 2>&1 8>&- 9>&- ||
+        fail "Wine could not be set up: see $WINE_HOME/setup.log"
     cp "$ROOT/scripts/wine.reg" "$WINE_HOME/applied.reg"
 }
 
