@@ -12,11 +12,9 @@ public:
     /// Deletes the selection.
     void Clear() { Send(WM_CLEAR); }
     int GetLineCount() const { return Send(EM_GETLINECOUNT); }
-    int GetFirstVisibleLine() const { return Send(EM_GETFIRSTVISIBLELINE); }
     void LineScroll(int nLines, int nChars = 0) { Send(EM_LINESCROLL, nChars, nLines); }
     BOOL GetModify() const { return Send(EM_GETMODIFY); }
     void SetModify(BOOL bModified = TRUE) { Send(EM_SETMODIFY, bModified); }
-    BOOL SetReadOnly(BOOL bReadOnly = TRUE) { return Send(EM_SETREADONLY, bReadOnly); }
 };
 
 }  // namespace Corvane

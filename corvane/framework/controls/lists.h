@@ -29,15 +29,10 @@ public:
 
     int GetCount() const { return Send(CB_GETCOUNT); }
     int AddString(const wchar_t* lpszString) { return Send(CB_ADDSTRING, 0, lpszString); }
-    int InsertString(int nIndex, const wchar_t* lpszString) { return Send(CB_INSERTSTRING, nIndex, lpszString); }
     int DeleteString(UINT nIndex) { return Send(CB_DELETESTRING, nIndex); }
     void ResetContent() { Send(CB_RESETCONTENT); }
-    int FindStringExact(int nIndexStart, const wchar_t* lpszFind) const {
-        return Send(CB_FINDSTRINGEXACT, nIndexStart, lpszFind);
-    }
     int GetCurSel() const { return Send(CB_GETCURSEL); }
     int SetCurSel(int nSelect) { return Send(CB_SETCURSEL, nSelect); }
-    BOOL SetEditSel(int nStartChar, int nEndChar) { return Send(CB_SETEDITSEL, 0, MAKELPARAM(nStartChar, nEndChar)); }
     /// Empty for a bad index.
     void GetLBText(int nIndex, CString& rString) const;
 
@@ -49,8 +44,6 @@ public:
     int GetItemHeight(int nIndex) const { return Send(CB_GETITEMHEIGHT, nIndex); }
     int SetItemHeight(int nIndex, UINT cyItemHeight) { return Send(CB_SETITEMHEIGHT, nIndex, cyItemHeight); }
 
-    void ShowDropDown(BOOL bShowIt = TRUE) { Send(CB_SHOWDROPDOWN, bShowIt); }
-    BOOL GetDroppedState() const { return Send(CB_GETDROPPEDSTATE); }
     int SetDroppedWidth(UINT nWidth) { return Send(CB_SETDROPPEDWIDTH, nWidth); }
 
     /// An owner-drawn box overrides these. They are called when its parent is a `CWnd`.

@@ -47,10 +47,6 @@ long CRichEditCtrl::GetTextLength() const {
     return Send(EM_GETTEXTLENGTHEX, &request);
 }
 
-DWORD CRichEditCtrl::GetDefaultCharFormat(CHARFORMATW& cf) const {
-    return static_cast<DWORD>(Send(EM_GETCHARFORMAT, SCF_DEFAULT, Sized(cf)));
-}
-
 DWORD CRichEditCtrl::GetSelectionCharFormat(CHARFORMATW& cf) const {
     return static_cast<DWORD>(Send(EM_GETCHARFORMAT, SCF_SELECTION, Sized(cf)));
 }

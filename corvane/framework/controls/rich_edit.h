@@ -23,15 +23,13 @@ public:
     /// The position of the match, or -1. A forward search needs FR_DOWN.
     long FindText(DWORD dwFlags, FINDTEXTEXW* pFindText) const { return Send(EM_FINDTEXTEXW, dwFlags, pFindText); }
 
-    /// These four fill in the structure's size themselves. The getters return the mask of uniform attributes.
-    DWORD GetDefaultCharFormat(CHARFORMATW& cf) const;
+    /// These fill in the structure's size themselves. The getters return the mask of uniform attributes.
     DWORD GetSelectionCharFormat(CHARFORMATW& cf) const;
     BOOL SetDefaultCharFormat(CHARFORMATW& cf);
     BOOL SetSelectionCharFormat(CHARFORMATW& cf);
 
     /// Both return the number of characters; a failure is left in `es.dwError`.
     long StreamIn(int nFormat, EDITSTREAM& es) { return Send(EM_STREAMIN, nFormat, &es); }
-    long StreamOut(int nFormat, EDITSTREAM& es) { return Send(EM_STREAMOUT, nFormat, &es); }
 
     /// Lays out, and draws if asked, what fits on a page, and returns the first position that does not fit.
     /// Null frees what the control has kept for printing.

@@ -38,16 +38,6 @@ BOOL CToolTipCtrl::AddTool(CWnd* pWnd, const wchar_t* lpszText, const RECT* lpRe
     return Send(TTM_ADDTOOL, 0, &tool);
 }
 
-void CToolTipCtrl::DelTool(CWnd* pWnd, UINT_PTR nIDTool) {
-    TOOLINFO tool = ToolOf(pWnd, nIDTool);
-    Send(TTM_DELTOOL, 0, &tool);
-}
-
-void CToolTipCtrl::UpdateTipText(const wchar_t* lpszText, CWnd* pWnd, UINT_PTR nIDTool) {
-    TOOLINFO tool = ToolOf(pWnd, nIDTool, lpszText);
-    Send(TTM_UPDATETIPTEXT, 0, &tool);
-}
-
 void CToolTipCtrl::GetText(CString& str, CWnd* pWnd, UINT_PTR nIDTool) const {
     wchar_t text[LongestTip] = {};
     TOOLINFO tool = ToolOf(pWnd, nIDTool, text);

@@ -15,10 +15,7 @@ public:
 
     void Activate(BOOL bActivate) { Send(TTM_ACTIVATE, bActivate); }
     BOOL AddTool(CWnd* pWnd, const wchar_t* lpszText, const RECT* lpRectTool = nullptr, UINT_PTR nIDTool = 0);
-    void DelTool(CWnd* pWnd, UINT_PTR nIDTool = 0);
-    void UpdateTipText(const wchar_t* lpszText, CWnd* pWnd, UINT_PTR nIDTool = 0);
     void GetText(CString& str, CWnd* pWnd, UINT_PTR nIDTool = 0) const;
-    int GetToolCount() const { return Send(TTM_GETTOOLCOUNT); }
     /// Does nothing before `Create`.
     void RelayEvent(MSG* lpMsg) { Send(TTM_RELAYEVENT, 0, lpMsg); }
 };

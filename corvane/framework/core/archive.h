@@ -16,7 +16,6 @@ public:
 
     BOOL IsStoring() const { return m_storing; }
     BOOL IsLoading() const { return !m_storing; }
-    CFile* GetFile() const { return m_file; }
     /// The bytes left to load, to check a stored count against before allocating for it.
     ULONGLONG GetRemaining() const;
     /// Nothing is pending, so there is nothing to do; the file stays open.

@@ -33,7 +33,6 @@ public:
     /// FALSE on failure, with the reason in `error` where one is given.
     BOOL Open(const wchar_t* path, UINT flags, CFileException* error = nullptr);
     virtual void Close();
-    const CString& GetFilePath() const { return m_path; }
 
     /// Returns the bytes read, fewer than `count` at the end of the file.
     virtual UINT Read(void* buffer, UINT count);
@@ -42,7 +41,6 @@ public:
     /// Returns the new position.
     virtual ULONGLONG Seek(LONGLONG offset, UINT from);
     void SeekToBegin() { Seek(0, begin); }
-    ULONGLONG SeekToEnd() { return Seek(0, end); }
     virtual ULONGLONG GetPosition() const;
     virtual ULONGLONG GetLength() const;
 

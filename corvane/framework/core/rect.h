@@ -81,7 +81,6 @@ public:
     constexpr void SetRect(int l, int t, int r, int b) { *this = {l, t, r, b}; }
     constexpr void SetRect(POINT topLeft, POINT bottomRight) { *this = {topLeft, bottomRight}; }
     constexpr void SetRectEmpty() { *this = CRect(); }
-    constexpr void CopyRect(const RECT* rect) { *this = *rect; }
     /// Swaps edges so that neither width nor height is negative.
     constexpr void NormalizeRect() {
         if (left > right) std::swap(left, right);
@@ -100,7 +99,6 @@ public:
     constexpr void DeflateRect(SIZE size) { DeflateRect(size.cx, size.cy); }
     constexpr void OffsetRect(CPoint offset) { SetRect(TopLeft() + offset, BottomRight() + offset); }
     constexpr void OffsetRect(int dx, int dy) { OffsetRect(CPoint(dx, dy)); }
-    constexpr void MoveToXY(int x, int y) { *this = {CPoint(x, y), Size()}; }
 
     /// Both return whether the result has an area.
     BOOL IntersectRect(const RECT* a, const RECT* b) { return ::IntersectRect(this, a, b); }

@@ -91,12 +91,6 @@ HWND OutermostWindowOf(const CControlBar& bar) {
 
 }  // namespace
 
-CControlBar* CFrameWnd::GetControlBar(UINT nID) const {
-    const auto found = std::ranges::find_if(
-        m_bars, [&](const CControlBar* bar) { return bar->GetDlgCtrlID() == static_cast<int>(nID); });
-    return found == m_bars.end() ? nullptr : *found;
-}
-
 void CFrameWnd::RecalcLayout(BOOL /*bNotify*/) {
     if (!m_hWnd || IsIconic() || std::exchange(m_bInLayout, true)) return;
     CRect free;

@@ -77,8 +77,6 @@ public:
     void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
     /// Ends a drag at a screen point: the bar docks where that is near an edge, and floats otherwise.
     void DropControlBar(CControlBar* pBar, CPoint point);
-    /// Null when no bar has this identifier.
-    CControlBar* GetControlBar(UINT nID) const;
     /// Places the bars and gives what is left to the child AFX_IDW_PANE_FIRST.
     virtual void RecalcLayout(BOOL bNotify = TRUE);
 

@@ -80,10 +80,6 @@ LRESULT CMDIChildWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
     return ::DefMDIChildProc(m_hWnd, message, wParam, lParam);
 }
 
-CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const {
-    return dynamic_cast<CMDIFrameWnd*>(GetParentFrame());
-}
-
 void CMDIChildWnd::MDIActivate() {
     ::SendMessage(::GetParent(m_hWnd), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(m_hWnd), 0);
 }

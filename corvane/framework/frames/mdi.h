@@ -37,7 +37,6 @@ public:
     void ActivateFrame(int nCmdShow = -1) override;
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
 
-    CMDIFrameWnd* GetMDIFrame() const;
     void MDIActivate();
     void MDIMaximize();
 

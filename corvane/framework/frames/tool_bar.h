@@ -28,8 +28,6 @@ public:
 
     /// The number of buttons and separators.
     int GetCount() const { return Send(TB_BUTTONCOUNT); }
-    /// The position of a command's button, or -1.
-    int CommandToIndex(UINT nIDFind) const { return Send(TB_COMMANDTOINDEX, nIDFind); }
     /// The command at a position; 0 for a separator.
     UINT GetItemID(int nIndex) const;
     /// Empty for a hidden button.

@@ -154,18 +154,6 @@ CPalette* CDC::SelectPalette(CPalette* palette, BOOL forceBackground) {
     return palette ? CPalette::FromHandle(::SelectPalette(m_hDC, *palette, forceBackground)) : nullptr;
 }
 
-CPen* CDC::GetCurrentPen() const {
-    return CPen::FromHandle(static_cast<HPEN>(GetCurrentObject(QueryHandle(), OBJ_PEN)));
-}
-
-CBrush* CDC::GetCurrentBrush() const {
-    return CBrush::FromHandle(static_cast<HBRUSH>(GetCurrentObject(QueryHandle(), OBJ_BRUSH)));
-}
-
-CFont* CDC::GetCurrentFont() const {
-    return CFont::FromHandle(static_cast<HFONT>(GetCurrentObject(QueryHandle(), OBJ_FONT)));
-}
-
 COLORREF CDC::SetBkColor(COLORREF colour) {
     return SetOnBoth(*this, ::SetBkColor, colour);
 }
@@ -194,16 +182,8 @@ UINT CDC::SetTextAlign(UINT flags) {
     return SetOnBoth(*this, ::SetTextAlign, flags);
 }
 
-CPoint CDC::GetViewportOrg() const {
-    return Query<CPoint>(QueryHandle(), GetViewportOrgEx);
-}
-
 CSize CDC::GetViewportExt() const {
     return Query<CSize>(QueryHandle(), GetViewportExtEx);
-}
-
-CPoint CDC::GetWindowOrg() const {
-    return Query<CPoint>(QueryHandle(), GetWindowOrgEx);
 }
 
 CSize CDC::GetWindowExt() const {
@@ -232,10 +212,6 @@ CPoint CDC::SetWindowOrg(int x, int y) {
 
 CSize CDC::SetWindowExt(int cx, int cy) {
     return ExchangeOnBoth<CSize>(*this, SetWindowExtEx, cx, cy);
-}
-
-CSize CDC::ScaleWindowExt(int xNumerator, int xDenominator, int yNumerator, int yDenominator) {
-    return ExchangeOnBoth<CSize>(*this, ScaleWindowExtEx, xNumerator, xDenominator, yNumerator, yDenominator);
 }
 
 void CDC::DPtoLP(RECT* rect) const {

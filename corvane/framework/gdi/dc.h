@@ -41,10 +41,8 @@ public:
     BOOL DeleteDC();
     /// Selects a bitmap that is deleted when the context is; FALSE for a null one.
     BOOL AdoptBitmap(HBITMAP bitmap);
-    /// These four change one handle; what they are given stays the caller's and must be released again.
-    virtual void SetOutputDC(HDC handle) { m_hDC = handle; }
+    /// These change the attribute handle; what they are given stays the caller's and must be released again.
     virtual void SetAttribDC(HDC handle) { m_hAttribDC = handle; }
-    virtual void ReleaseOutputDC() { m_hDC = nullptr; }
     virtual void ReleaseAttribDC() { m_hAttribDC = nullptr; }
 
     int GetDeviceCaps(int index) const { return ::GetDeviceCaps(QueryHandle(), index); }
@@ -63,16 +61,11 @@ public:
     virtual CGdiObject* SelectStockObject(int index);
     CPalette* SelectPalette(CPalette* palette, BOOL forceBackground);
     UINT RealizePalette() { return ::RealizePalette(m_hDC); }
-    CPen* GetCurrentPen() const;
-    CBrush* GetCurrentBrush() const;
-    CFont* GetCurrentFont() const;
 
     // Colours and modes
     COLORREF GetBkColor() const { return ::GetBkColor(QueryHandle()); }
     COLORREF GetTextColor() const { return ::GetTextColor(QueryHandle()); }
     int GetBkMode() const { return ::GetBkMode(QueryHandle()); }
-    int GetROP2() const { return ::GetROP2(QueryHandle()); }
-    UINT GetTextAlign() const { return ::GetTextAlign(QueryHandle()); }
     virtual COLORREF SetBkColor(COLORREF colour);
     virtual COLORREF SetTextColor(COLORREF colour);
     int SetBkMode(int mode);
@@ -83,9 +76,7 @@ public:
 
     // Mapping
     int GetMapMode() const { return ::GetMapMode(QueryHandle()); }
-    CPoint GetViewportOrg() const;
     CSize GetViewportExt() const;
-    CPoint GetWindowOrg() const;
     CSize GetWindowExt() const;
     virtual int SetMapMode(int mode);
     virtual CPoint SetViewportOrg(int x, int y);
@@ -97,7 +88,6 @@ public:
     CPoint SetWindowOrg(POINT origin) { return SetWindowOrg(origin.x, origin.y); }
     virtual CSize SetWindowExt(int cx, int cy);
     CSize SetWindowExt(SIZE extent) { return SetWindowExt(extent.cx, extent.cy); }
-    virtual CSize ScaleWindowExt(int xNumerator, int xDenominator, int yNumerator, int yDenominator);
     void DPtoLP(POINT* points, int count = 1) const { ::DPtoLP(QueryHandle(), points, count); }
     void LPtoDP(POINT* points, int count = 1) const { ::LPtoDP(QueryHandle(), points, count); }
     void DPtoLP(RECT* rect) const;
@@ -108,7 +98,6 @@ public:
 
     // Clipping, which concerns the output handle only
     virtual int GetClipBox(RECT* box) const { return ::GetClipBox(m_hDC, box); }
-    BOOL RectVisible(const RECT* rect) const { return ::RectVisible(m_hDC, rect); }
     /// A null region removes the clipping.
     int SelectClipRgn(CRgn* region, int mode = RGN_COPY) {
         return ::ExtSelectClipRgn(m_hDC, region ? HRGN(*region) : nullptr, mode);
@@ -143,7 +132,6 @@ public:
     // Fills and frames
     void FillRect(const RECT* rect, CBrush* brush) { ::FillRect(m_hDC, rect, *brush); }
     void FrameRect(const RECT* rect, CBrush* brush) { ::FrameRect(m_hDC, rect, *brush); }
-    void InvertRect(const RECT* rect) { ::InvertRect(m_hDC, rect); }
     BOOL FillRgn(CRgn* region, CBrush* brush) { return ::FillRgn(m_hDC, *region, *brush); }
     /// Fills without a brush, and leaves the colour set as the background colour.
     void FillSolidRect(const RECT* rect, COLORREF colour);
@@ -151,12 +139,8 @@ public:
     /// A frame one unit wide inside the rectangle, in two colours.
     void Draw3dRect(const RECT* rect, COLORREF topLeft, COLORREF bottomRight);
     void Draw3dRect(int x, int y, int cx, int cy, COLORREF topLeft, COLORREF bottomRight);
-    void DrawFocusRect(const RECT* rect) { ::DrawFocusRect(m_hDC, rect); }
-    BOOL DrawEdge(RECT* rect, UINT edge, UINT flags) { return ::DrawEdge(m_hDC, rect, edge, flags); }
-    BOOL DrawFrameControl(RECT* rect, UINT type, UINT state) { return ::DrawFrameControl(m_hDC, rect, type, state); }
 
     // Bitmaps
-    BOOL PatBlt(int x, int y, int cx, int cy, DWORD operation) { return ::PatBlt(m_hDC, x, y, cx, cy, operation); }
     BOOL BitBlt(int x, int y, int cx, int cy, const CDC* source, int xSource, int ySource, DWORD operation);
     BOOL StretchBlt(int x, int y, int cx, int cy, const CDC* source, int xSource, int ySource, int cxSource,
                     int cySource, DWORD operation);
@@ -175,7 +159,6 @@ public:
     }
     CSize GetTextExtent(const wchar_t* text, int length) const;
     CSize GetTextExtent(const CString& text) const { return GetTextExtent(text, text.GetLength()); }
-    BOOL GetTextMetrics(TEXTMETRICW* metrics) const { return ::GetTextMetricsW(QueryHandle(), metrics); }
 
     // Printing and metafiles
     int StartDoc(const DOCINFOW* document) { return ::StartDocW(m_hDC, document); }

@@ -21,13 +21,6 @@ Corvane::GdiHandleMap<CGdiObject>& Objects() {
     return Corvane::GdiHandleMap<CGdiObject>::Instance();
 }
 
-int LogicalHeight(const CDC& dc, int tenthsOfPoint) {
-    constexpr int TenthsOfPointPerInch = 720;
-    SIZE size{0, MulDiv(tenthsOfPoint, dc.GetDeviceCaps(LOGPIXELSY), TenthsOfPointPerInch)};
-    dc.DPtoLP(&size);
-    return size.cy;
-}
-
 }  // namespace
 
 CGdiObject::~CGdiObject() {
@@ -88,16 +81,6 @@ BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, i
                        BYTE pitchAndFamily, const wchar_t* face) {
     return Attach(::CreateFontW(height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet,
                                 outPrecision, clipPrecision, quality, pitchAndFamily, face));
-}
-
-BOOL CFont::CreatePointFont(int tenthsOfPoint, const wchar_t* face, CDC* dc) {
-    CDC screen;
-    if (!dc) {
-        screen.CreateCompatibleDC(nullptr);
-        dc = &screen;
-    }
-    return CreateFont(-LogicalHeight(*dc, tenthsOfPoint), 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {

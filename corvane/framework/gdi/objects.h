@@ -35,7 +35,6 @@ public:
     /// Gives the handle up without deleting it.
     HGDIOBJ Detach();
     BOOL DeleteObject();
-    BOOL CreateStockObject(int index) { return Attach(::GetStockObject(index)); }
     /// Copies the object's description; the number of bytes stored, 0 on failure.
     int GetObject(int size, void* description) const { return ::GetObjectW(m_hObject, size, description); }
 
@@ -58,7 +57,6 @@ public:
     operator HPEN() const { return static_cast<HPEN>(m_hObject); }
 
     BOOL CreatePen(int style, int width, COLORREF colour) { return Attach(::CreatePen(style, width, colour)); }
-    int GetLogPen(LOGPEN* description) const { return GetObject(sizeof *description, description); }
 };
 
 /// A brush. After a failed construction its handle is null.
@@ -76,7 +74,6 @@ public:
     BOOL CreateSolidBrush(COLORREF colour) { return Attach(::CreateSolidBrush(colour)); }
     BOOL CreateHatchBrush(int hatch, COLORREF colour) { return Attach(::CreateHatchBrush(hatch, colour)); }
     BOOL CreatePatternBrush(CBitmap* pattern);
-    int GetLogBrush(LOGBRUSH* description) const { return GetObject(sizeof *description, description); }
 };
 
 /// A font.
@@ -91,8 +88,6 @@ public:
                     BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
                     BYTE pitchAndFamily, const wchar_t* face);
     BOOL CreateFontIndirect(const LOGFONTW* description) { return Attach(::CreateFontIndirectW(description)); }
-    /// A font sized in tenths of a point on the given device, or on the screen.
-    BOOL CreatePointFont(int tenthsOfPoint, const wchar_t* face, CDC* dc = nullptr);
     int GetLogFont(LOGFONTW* description) const { return GetObject(sizeof *description, description); }
 };
 
@@ -124,7 +119,6 @@ public:
 
     BOOL CreateRectRgn(int x1, int y1, int x2, int y2) { return Attach(::CreateRectRgn(x1, y1, x2, y2)); }
     BOOL CreateRectRgnIndirect(const RECT* rect) { return Attach(::CreateRectRgnIndirect(rect)); }
-    BOOL CreateEllipticRgn(int x1, int y1, int x2, int y2) { return Attach(::CreateEllipticRgn(x1, y1, x2, y2)); }
     BOOL CreatePolygonRgn(const POINT* points, int count, int fillMode) {
         return Attach(::CreatePolygonRgn(points, count, fillMode));
     }
@@ -132,7 +126,6 @@ public:
     int CombineRgn(const CRgn* first, const CRgn* second, int mode) {
         return ::CombineRgn(*this, *first, second ? HRGN(*second) : nullptr, mode);
     }
-    int OffsetRgn(int dx, int dy) { return ::OffsetRgn(*this, dx, dy); }
     int GetRgnBox(RECT* box) const { return ::GetRgnBox(*this, box); }
     BOOL PtInRegion(int x, int y) const { return ::PtInRegion(*this, x, y); }
     BOOL PtInRegion(POINT point) const { return PtInRegion(point.x, point.y); }

@@ -34,7 +34,6 @@ public:
 
     /// A cursor from the resource chain.
     HCURSOR LoadCursor(UINT nIDResource) const;
-    HCURSOR LoadStandardCursor(const wchar_t* lpszCursorName) const { return ::LoadCursor(nullptr, lpszCursorName); }
 
     /// Names the company under which the profile is kept: HKEY_CURRENT_USER\Software\company\application\section.
     void SetRegistryKey(const wchar_t* lpszRegistryKey) { m_strRegistryKey = lpszRegistryKey; }

@@ -25,8 +25,6 @@ public:
     void EndDialog(int nResult);
     /// Whether the dialog was last opened by `DoModal`.
     bool IsModal() const { return m_bModal; }
-    /// Converts dialog units to pixels.
-    void MapDialogRect(RECT* lpRect) const { ::MapDialogRect(m_hWnd, lpRect); }
 
     /// Fills the controls. Nonzero gives the focus to the first of them.
     virtual BOOL OnInitDialog();

@@ -87,10 +87,6 @@ BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags) {
     return ModifyStyleWord(m_hWnd, GWL_STYLE, dwRemove, dwAdd, nFlags);
 }
 
-BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags) {
-    return ModifyStyleWord(m_hWnd, GWL_EXSTYLE, dwRemove, dwAdd, nFlags);
-}
-
 void CWnd::GetClientRect(RECT* lpRect) const {
     if (!::GetClientRect(m_hWnd, lpRect)) *lpRect = {};
 }
@@ -160,12 +156,6 @@ BOOL CWnd::SetScrollInfo(int nBar, SCROLLINFO* lpScrollInfo, BOOL bRedraw) {
     lpScrollInfo->cbSize = sizeof(SCROLLINFO);
     ::SetScrollInfo(m_hWnd, nBar, lpScrollInfo, bRedraw);
     return m_hWnd != nullptr;
-}
-
-int CWnd::GetScrollLimit(int nBar) const {
-    SCROLLINFO info{};
-    GetScrollInfo(nBar, &info, SIF_RANGE | SIF_PAGE);
-    return info.nMax - std::max(static_cast<int>(info.nPage) - 1, 0);
 }
 
 CWnd* CWnd::GetDescendantWindow(int nID) const {
