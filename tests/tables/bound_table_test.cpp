@@ -211,6 +211,26 @@ TEST(Sorting, EachNumericKindSortsStablyByValue) {
     ExpectStableSort<double>([](SampleTable& t, int hang, double* value) { t.AddDouble(hang, 2, value, L"%.2f"); });
 }
 
+TEST(Sorting, ALongTableWithAMissingCellSortsAndRunsItsRules) {
+    constexpr int Rows = 2500, Gap = 1000;
+    std::vector<int> values(Rows);
+    SampleTable table(Rows, 3);
+    for (int hang = 1; hang <= Rows; ++hang) {
+        table.AddInt(hang, 3, &values[hang - 1]);
+        if (hang == Gap) continue;
+        values[hang - 1] = (hang - Gap + Rows) * 7 % Rows;
+        table.AddInt(hang, 2, &values[hang - 1]);
+        table.FindCell(hang, 2)->AddReact(ETCR_CELLSTATE, hang, 3, L"V,>,0,?,GRAY");
+    }
+    table.InitialAllData();
+    table.SortCell(2);
+    for (int hang = 2; hang <= Rows; ++hang) {
+        const CETCell& cell = *table.FindCell(hang, 3);
+        ASSERT_EQ(*static_cast<int*>(cell.m_pData), hang - 1);
+        ASSERT_EQ(cell.m_eState, ETCS_GRAY);
+    }
+}
+
 TEST(Sorting, TextsAndMixedColumnsSortToo) {
     SampleTable table(4, 3);
     int ten = 10, nine = 9;

@@ -55,12 +55,16 @@ void CellIndex::CatchUp(const CPtrArray& cells) {
 }
 
 void CellIndex::MoveRows(const CPtrArray& cells, std::span<const int> newRows) {
-    m_places.clear();
-    for (void* const entry : cells) {
-        auto* const cell = static_cast<CETCell*>(entry);
+    // Each cell has a cache line of its own, and those of a long table have to come from memory.
+    constexpr std::size_t Lead = 48;
+    const std::span<void* const> entries(cells.begin(), cells.end());
+    m_places.resize(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (i + Lead < entries.size()) __builtin_prefetch(entries[i + Lead]);
+        auto* const cell = static_cast<CETCell*>(entries[i]);
         const bool moves = cell && cell->m_nHang >= 1 && cell->m_nHang <= std::ssize(newRows);
         if (moves) cell->m_nHang = newRows[cell->m_nHang - 1];
-        m_places.push_back(PlaceOf(cell));
+        m_places[i] = PlaceOf(cell);
     }
     LinkAll();
     m_writeCount = cells.GetWriteCount();

@@ -3,6 +3,10 @@
 #include <corvane/tables/bound/easy_table_wnd.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -56,6 +60,117 @@ std::vector<const SortKey*> Sorted(const std::vector<SortKey>& keys, bool upward
     return order;
 }
 
+/// The texts of a column, row by row from 1. They are packed, and a column of numbers is sorted without making nodes:
+/// in a long table, getting fresh memory from the system takes longer than the comparisons.
+class Column {
+public:
+    explicit Column(int rows) {
+        constexpr std::size_t UsualLength = 8;
+        m_texts.reserve(rows * UsualLength);
+        m_rows.reserve(rows);
+    }
+
+    void Add(const CString& text, SortKind kind) {
+        m_texts += text.View();
+        m_rows.push_back({static_cast<unsigned>(m_texts.size()), kind});
+    }
+
+    /// Where each row goes.
+    std::vector<int> NewRows(bool upwards) const {
+        const auto allAre = [&](SortKind kind) {
+            return std::ranges::all_of(m_rows, [&](const Row& row) { return row.kind == kind; });
+        };
+        return allAre(AsReal) || allAre(AsInteger) ? ByNumber(upwards) : ByNode(upwards);
+    }
+
+private:
+    struct Row {
+        unsigned textEnd;
+        SortKind kind;
+    };
+
+    int Size() const { return static_cast<int>(m_rows.size()); }
+    std::wstring_view TextAt(int index) const {
+        const unsigned begin = index == 0 ? 0 : m_rows[index - 1].textEnd;
+        return std::wstring_view(m_texts).substr(begin, m_rows[index].textEnd - begin);
+    }
+
+    std::vector<int> ByNumber(bool upwards) const {
+        struct Entry {
+            double number;
+            int index;
+        };
+        std::vector<Entry> entries;
+        entries.reserve(Size());
+        for (int i = 0; i < Size(); ++i) {
+            const bool real = m_rows[i].kind == AsReal;
+            entries.push_back({real ? Corvane::ParseReal(TextAt(i)) : Corvane::ParseInt(TextAt(i)), i});
+        }
+        std::ranges::stable_sort(entries, {}, &Entry::number);
+        std::vector<int> newRows(Size());
+        for (int i = 0; i < Size(); ++i) newRows[entries[i].index] = upwards ? i + 1 : Size() - i;
+        return newRows;
+    }
+
+    std::vector<int> ByNode(bool upwards) const {
+        std::vector<SortKey> keys;
+        keys.reserve(Size());
+        for (int i = 0; i < Size(); ++i) {
+            keys.emplace_back(CEasyTableWnd::CPxNode{i + 1, CString(TextAt(i)), m_rows[i].kind});
+        }
+        std::vector<int> newRows(Size());
+        int row = 0;
+        for (const SortKey* const key : Sorted(keys, upwards)) newRows[key->m_nHang - 1] = ++row;
+        return newRows;
+    }
+
+    std::wstring m_texts;
+    std::vector<Row> m_rows;
+};
+
+/// A shorter table stays in the processor's cache.
+constexpr int LongTable = 2000;
+constexpr int RowsPerBatch = 64;
+
+[[gnu::always_inline]] inline void Prefetch(const void* begin, const void* end) {
+    constexpr std::uintptr_t CacheLine = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(begin) / CacheLine * CacheLine;
+    for (auto line = first; line < reinterpret_cast<std::uintptr_t>(end); line += CacheLine) {
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+    }
+}
+
+/// Brings into the cache what showing a column reads in a batch of rows. Sorted rows lie scattered in memory, and each
+/// leads along a chain of pointers; following one link for all rows at a time lets the waits overlap.
+/// False when a cell is missing.
+bool PrefetchBatch(CEasyTableWnd& table, int firstHang, int lie) {
+    std::array<const CETCell*, RowsPerBatch> cellRoom;
+    const auto cells = std::span(cellRoom).first(std::min(RowsPerBatch, table.m_nHangNum - firstHang + 1));
+    for (int hang = firstHang; const CETCell*& cell : cells) {
+        cell = table.FindCell(hang++, lie);
+        if (!cell) return false;
+        Prefetch(cell, &cell->m_bCString);
+    }
+    for (const CETCell* const cell : cells) {
+        __builtin_prefetch(cell->m_pData);
+        __builtin_prefetch(cell->m_arReact.GetData());
+    }
+    std::array<const CETReact*, RowsPerBatch> ruleRoom;
+    std::size_t ruleCount = 0;
+    for (const CETCell* const cell : cells) {
+        const auto* const rule = cell->m_arReact.IsEmpty() ? nullptr : static_cast<CETReact*>(cell->m_arReact[0]);
+        if (!rule) continue;
+        Prefetch(rule, rule + 1);
+        ruleRoom[ruleCount++] = rule;
+    }
+    for (const CETReact* const rule : std::span(ruleRoom).first(ruleCount)) {
+        const std::wstring_view expression = rule->m_strExpression.View();
+        Prefetch(expression.data(), expression.data() + expression.size());
+        if (rule->m_eReact == ETCR_CELLSTATE && !table.FindCell(rule->m_nParam1, rule->m_nParam2)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int CEasyTableWnd::FirstIsLarger(CPxNode a, CPxNode b) {
@@ -88,14 +203,16 @@ int CEasyTableWnd::SortCell(int lie) {
 void CEasyTableWnd::SortRows(int lie) {
     lie = std::max(std::min(lie, ColumnCount()), 1);
     const auto pass = BeginCellPass();
-    std::vector<SortKey> keys;
-    keys.reserve(std::max(m_nHangNum, 0));
+    Column column(std::max(m_nHangNum, 0));
+    bool prefetching = m_nHangNum >= LongTable;
     for (int hang = 1; hang <= m_nHangNum; ++hang) {
-        keys.emplace_back(CPxNode{hang, GetHangLieString(hang, lie), SortKindOf(FindCell(hang, lie))});
+        if (prefetching && hang % RowsPerBatch == 1) {
+            prefetching = PrefetchBatch(*this, hang, lie);
+            // Looking ahead must not use up the one check of the list that a pass makes.
+            if (!prefetching) (void)BeginCellPass();
+        }
+        const CString text = GetHangLieString(hang, lie);
+        column.Add(text, SortKindOf(FindCell(hang, lie)));
     }
-
-    std::vector<int> newRows(keys.size());
-    int row = 0;
-    for (const SortKey* const key : Sorted(keys, m_bSortUp)) newRows[key->m_nHang - 1] = ++row;
-    m_index.MoveRows(m_arCell, newRows);
+    m_index.MoveRows(m_arCell, column.NewRows(m_bSortUp));
 }
