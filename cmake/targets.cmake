@@ -83,7 +83,7 @@ function(corvane_register_test name)
     add_test(NAME ${name} COMMAND ${arg_COMMAND} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
     set_tests_properties(${name} PROPERTIES LABELS ${arg_LABEL} TIMEOUT ${arg_TIMEOUT})
     if(arg_DESKTOP)
-        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK desktop)
+        set_tests_properties(${name} PROPERTIES RUN_SERIAL ON)
     endif()
     if(NOT TARGET ${arg_LABEL}_tests)
         add_custom_target(${arg_LABEL}_tests)
@@ -102,7 +102,7 @@ endfunction()
 
 # corvane_test(NAME LABEL label [DESKTOP] [TIMEOUT seconds] SOURCES ... [LIBRARIES ...] [NEEDS target...]):
 # the program NAME_test.exe, run as one test. Pointer, focus and clipboard are shared by all programs on a display,
-# so DESKTOP tests take turns.
+# so a DESKTOP test runs alone.
 function(corvane_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "DESKTOP" "LABEL;TIMEOUT" "SOURCES;LIBRARIES;NEEDS")
     corvane_test_program(${name}_test SOURCES ${arg_SOURCES} LIBRARIES ${arg_LIBRARIES})

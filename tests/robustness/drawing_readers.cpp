@@ -67,6 +67,8 @@ std::wstring Saved(DXF& drawing, FileKind kind, const WorkFolder& folder) {
 }
 
 void SaveAndReadBack(DXF& drawing, FileKind kind, const WorkFolder& folder) {
+    // A binary file may have empty tables, which the R12 writer refuses with a message.
+    if (kind == FileKind::R12 && std::min({drawing.m_nNumLType, drawing.m_nNumLayer, drawing.m_nNumStyle}) == 0) return;
     const std::wstring path = Saved(drawing, kind, folder);
     Require(kind == FileKind::Binary ? LoadDxb(&drawing, path.c_str(), 1) : drawing.Read_FileDxf_To_Mem(path.c_str()),
             "a saved drawing can be read");
