@@ -16,7 +16,7 @@ public:
     /// The polygon through x and y of the points.
     CFRegion(const CFPoint* points, int count);
     /// The rectangle's corners, counter-clockwise from the lower left.
-    explicit CFRegion(const CFRect& rect);
+    CFRegion(const CFRect& rect);
     CFRegion(const CFRegion& other);
     CFRegion& operator=(const CFRegion& other);
 

@@ -17,7 +17,7 @@ public:
     /// Point elements. Every constructor sets z to 0.
     CFShape() = default;
     CFShape(float atX, float atY) : CFPoint(atX, atY) {}
-    explicit CFShape(const CFPoint& point) : CFPoint(point.x, point.y) {}
+    CFShape(const CFPoint& point) : CFPoint(point.x, point.y) {}
     /// The segment of length 1 from `start` in the given direction.
     CFShape(const CFPoint& start, float direction) : CFShape(start, 1, direction, 0) {}
     /// The element with these fields.

@@ -43,6 +43,13 @@ TEST(Region, TwoHalfCirclesHoldTheUnitDisc) {
     }
 }
 
+TEST(Region, ARectangleConvertsToItsOutline) {
+    const CFRegion outline = CFRect(2, 1, 0, 0);
+    ASSERT_EQ(outline.GetSize(), 4);
+    EXPECT_TRUE(outline.IsOrder());
+    EXPECT_THAT(Extent(outline), RectNear({0, 0, 2, 1}));
+}
+
 TEST(Region, OwnsItsRightAndUpperSides) {
     const CFRegion square = Box(0, 0, 2, 2);
     EXPECT_TRUE(square.InRegion(CFPoint(2, 1)) && square.InRegion(CFPoint(1, 2)));

@@ -48,6 +48,12 @@ TEST(Shape, CollinearPointsGiveTheSegment) {
         ExpectPath(Through({0, 0}, {-2, 0, 3}, third), {0, 0}, {-1, 0}, {-2, 0});
 }
 
+TEST(Shape, APointConvertsToAPointElementInThePlane) {
+    const CFShape element = CFPoint(1, 2, 3);
+    EXPECT_TRUE(element.IsPoint());
+    EXPECT_THAT(element, PointNear({1, 2, 0}));
+}
+
 TEST(Shape, KindsAndTheNegativeRadius) {
     EXPECT_TRUE(CFShape({}, 1, 0, 6.28318f).IsArc());
     EXPECT_TRUE(CFShape({}, 1, 0, -TwoPiF).IsCircle());
