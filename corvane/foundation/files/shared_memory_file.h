@@ -14,10 +14,12 @@ public:
     int Create(const wchar_t* name, long size);
     /// Opens an area that another object has created. 0 on failure.
     int Open(const wchar_t* name);
+    /// Lets go of the area; the object can then create or open another. Closing twice is harmless.
     void Close();
 
     /// SEEK_END counts backwards: the position is the size less `offset`. Always 1; reads and writes are checked.
     int fseek(long offset, int origin);
+    /// The position in bytes from the start of the data.
     long ftell() const { return m_nPosition; }
     /// Both copy all of size x count bytes or nothing, and return the number of bytes, not of items.
     unsigned fwrite(const void* buffer, unsigned size, unsigned count);

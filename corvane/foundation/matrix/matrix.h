@@ -14,6 +14,7 @@
 /// A matrix, stored row by row.
 class CORVANE_API CMatrix {
 public:
+    /// 0 x 0, without elements.
     CMatrix() = default;
     /// All zeros.
     CMatrix(int rows, int columns) { ReDimension(rows, columns); }
@@ -21,14 +22,17 @@ public:
     CMatrix& operator=(const CMatrix&) = default;
     virtual ~CMatrix();
 
+    /// The numbers of rows and of columns.
     int GetNumRow() const { return m_nRows; }
     int GetNumCol() const { return m_nColumns; }
+    /// Element (row, column), both counted from 1.
     double& __getAt(int row, int column) { return m_elements[IndexOf(row, column)]; }
     double& operator()(int row, int column) { return __getAt(row, column); }
     double operator()(int row, int column) const { return m_elements[IndexOf(row, column)]; }
     /// Hands out a copy of a row, which the caller frees with delete[].
     void GetRow(int row, double*& values) const;
 
+    /// Becomes a copy of `source`.
     void CopyData(const CMatrix& source) { *this = source; }
     /// Frees the elements but keeps the counts; until the matrix is filled anew, every access throws.
     void DestroyData() { m_elements = std::vector<double>(); }
@@ -37,6 +41,7 @@ public:
     /// Append rows at the bottom, or columns at the right, filled with `value`.
     void RowExtend(int count, double value);
     void ColExtend(int count, double value);
+    /// Removes a row; those below it move up.
     void DeleteRow(int row);
 
     /// The record is two int32 counts and the elements. Writing returns 0 when it fails; reading a bad or short record
@@ -61,11 +66,14 @@ private:
 /// A matrix of one row.
 class CORVANE_API CVector : public CMatrix {
 public:
+    /// Of length 0, without elements.
     CVector() = default;
     CVector(int length, double value);
 
+    /// Element `index`, counted from 1.
     double& operator[](int index) { return (*this)(1, index); }
     double operator[](int index) const { return (*this)(1, index); }
+    /// The number of elements.
     int GetLength() const { return GetNumCol(); }
     /// A new length, all zeros.
     void SetLength(int length) { ReDimension(1, length); }

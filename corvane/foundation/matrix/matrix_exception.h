@@ -13,8 +13,8 @@ public:
     CITE_Exception& operator=(const CITE_Exception&) = default;
     virtual ~CITE_Exception();
 
-    char m_szFile[MAX_PATH + 1] = "";
-    int m_nLine = 0;
-    int m_nCode = -1;
-    CString m_strMessage;
+    char m_szFile[MAX_PATH + 1] = "";  ///< Where the fault was found: "matrix" for the matrix classes.
+    int m_nLine = 0;                   ///< The source line that threw.
+    int m_nCode = -1;                  ///< Always -1.
+    CString m_strMessage;              ///< What went wrong, as "CMatrix error: 数组下标越界！".
 };

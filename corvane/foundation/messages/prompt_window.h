@@ -8,6 +8,7 @@
 /// The prompt window "计算信息". Closing it only hides it.
 class CORVANE_API CDlgPrompt : public CDialog {
 public:
+    /// Not yet a window: Create makes it.
     explicit CDlgPrompt(CWnd* pParent = nullptr);
 
     /// Creates the window, hidden.
@@ -15,6 +16,7 @@ public:
 
     /// Adds text at the end, in the present colour and height. A final line feed ends the line in any case.
     void Append(const wchar_t* text);
+    /// Removes all text.
     void Clear();
     /// Down when positive.
     void Scroll(int lines);

@@ -50,6 +50,7 @@ public:
     bool operator>=(const CQvIntSet& other) const { return *this * other == other; }
     bool operator<=(const CQvIntSet& other) const { return other >= *this; }
 
+    /// The bounds of the range, both members of it.
     int GetLow() const { return m_nLow; }
     int GetHigh() const { return m_nHigh; }
     /// The number of values in the range.

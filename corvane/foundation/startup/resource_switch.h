@@ -14,6 +14,7 @@ class CORVANE_API ResourceManager {
 public:
     /// The module `name`.dll, which must already be loaded; otherwise the current resource handle becomes null.
     explicit ResourceManager(const wchar_t* name);
+    /// The module `resource`, which may be null.
     explicit ResourceManager(HINSTANCE resource);
     ResourceManager(const ResourceManager&) = delete;
     ResourceManager& operator=(const ResourceManager&) = delete;

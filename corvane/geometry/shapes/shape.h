@@ -40,8 +40,11 @@ public:
     void SetA(float a);
     void SetB(float b) { B = b; }
 
+    /// Where an arc starts, seen from its centre, or the direction of a segment: A for a positive R.
     double GetStartAngle() const;
     double GetEndAngle() const { return GetStartAngle() + B; }
+    /// The ends of the element. The start of a segment or a point is the stored point, z included; any other end has
+    /// z = 0.
     CFPoint GetStartPoint() const;
     CFPoint GetEndPoint() const;
     /// The point half way along; for a circle its top.

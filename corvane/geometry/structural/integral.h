@@ -20,6 +20,7 @@ public:
     double Int(double a, double b);
 
 protected:
+    /// What Int does, to any tolerance.
     double Romberg(double a, double b, double tolerance);
 
     int m_nParameter = 0;
