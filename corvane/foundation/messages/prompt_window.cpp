@@ -49,6 +49,7 @@ void CDlgPrompt::Append(const wchar_t* text) {
     std::wstring note = text;
     if (note.empty()) return;
     const bool endsLine = note.ends_with(L'\n') || m_bAutoNewline;
+    // A CR LF goes whole: the rich edit would take the CR CR LF of CR + CR LF for a soft break and end no line.
     if (note.ends_with(L'\n')) note.resize(note.size() - (note.ends_with(L"\r\n") ? 2 : 1));
     if (endsLine) note += L"\r\n";
 

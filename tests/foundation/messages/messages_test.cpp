@@ -80,6 +80,8 @@ TEST(TellError, LaterTextTakesTheNewFormatAndLeavesTheUsersSelectionAlone) {
     tell_error(Report::Note, L"");
     tell_error(Report::Note, nullptr);
     EXPECT_EQ(PromptText(), L"ab\r\n");
+    tell_error(Report::Note, L"d\r\n");
+    EXPECT_EQ(PromptText(), L"ab\r\nd\r\n");
     EXPECT_EQ(HeightAndColourAt(0), std::pair(180L, RGB(0, 0, 0)));
     EXPECT_EQ(HeightAndColourAt(1), std::pair(400L, RGB(255, 0, 0)));
 
