@@ -13,6 +13,7 @@ namespace {
 
 using Text = std::wstring_view;
 
+constexpr wchar_t kFieldLetters[] = L"sdlfg*";
 constexpr wchar_t kNoLetter = L'\0';
 constexpr wchar_t kSkipLetter = L'*';
 
@@ -27,7 +28,7 @@ Text FirstLine(const wchar_t* text) {
 wchar_t TakeField(Text& format) {
     const Text field = format.substr(0, format.find(L','));
     format.remove_prefix(std::min(field.size() + 1, format.size()));
-    const std::size_t letter = field.find_last_of(L"sdlfg*");
+    const std::size_t letter = field.find_last_of(kFieldLetters);
     return letter == Text::npos ? kNoLetter : field[letter];
 }
 
@@ -80,9 +81,10 @@ int ScanFields(const wchar_t* input, const wchar_t* format, std::initializer_lis
 int ScanNextField(const wchar_t* input, const wchar_t* format, std::initializer_list<ScanTarget> targets) {
     if (!input) return 0;
     Text fields = FirstLine(format);
-    const bool hasComma = fields.find(L',') != Text::npos;
+    // A first field without a letter counts as read, but only where a later field has one.
+    const bool isEmptyField = fields.find(L',') != Text::npos && fields.find_first_of(kFieldLetters) != Text::npos;
     const wchar_t letter = TakeField(fields);
-    if (letter == kNoLetter) return hasComma;
+    if (letter == kNoLetter) return isEmptyField;
 
     const Text line = FirstLine(input);
     Text tokens = line.substr(std::min(g_nextFieldPosition, line.size()));

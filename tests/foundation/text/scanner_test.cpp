@@ -43,6 +43,12 @@ TEST(Scanner, ReadsOneFieldACall) {
         EXPECT_EQ(sscanf_next(L"5,6", L"%s", token), expected[0] != L'\n');
         EXPECT_STREQ(token, expected);
     }
+    // A first field without a letter is read without a token, provided that a later field has a letter.
+    sscanf_next_begin();
+    EXPECT_EQ(sscanf_next(L"5", L"x,%d", token), 1);
+    EXPECT_EQ(sscanf_next(L"5", L"x,y", token), 0);
+    EXPECT_EQ(sscanf_next(L"5", L"%s", token), 1);
+    EXPECT_STREQ(token, L"5");
 }
 
 TEST(Parse, TakesTheLongestNumber) {
