@@ -98,28 +98,29 @@ public:
     /// 1 when the cursor is over the table that is shown, else 0.
     int bMouseInTableWindow();
 
-    int m_nBakDxfPos = BakUnder;
+    int m_nBakDxfPos = BakUnder;       ///< A `BakDxfPos`: the background (bak) drawings lie under or over.
     int m_nBakDxfAlpha = 0;            ///< Below 1 opaque; otherwise its low byte is the opacity, of 255.
     int m_nRuberMode = 0;              ///< The `DXFW_RUBERTYPE` that a click starts, or 0.
     CGouJian* m_pUserRuber = nullptr;  ///< Borrowed.
     int m_bSingleSel = 1;              ///< A pick replaces the selection, and a window takes one entity only.
-    int m_nSelMode = SelNone;
-    int m_bSelByID = 1;
-    CArray<INT_PTR> m_aSelList;  ///< IDs or, while `m_bSelByID` is 0, entity addresses, in the order selected.
-    CStringArray m_aSelLayer;    ///< In upper case. Empty for all layers.
-    CPtrArray m_aBakDxf;         ///< Borrowed `DXF` pointers, or null, by slot.
-    int m_nOneTimeSel = 0;
-    CGouJian* m_pRuber = nullptr;  ///< The active band. Borrowed.
-    int m_nRuberIndex = 0;         ///< Its grip that follows the mouse.
-    int m_bRuberErased = 1;        ///< Its image is not on screen.
-    int m_nOutTicks = 0;           ///< Seconds that the cursor has been off the in-place table.
+    int m_nSelMode = SelNone;          ///< A `SelMode`: what a left click picks.
+    int m_bSelByID = 1;                ///< The entities of one ID are picked together, and listed by the ID.
+    CArray<INT_PTR> m_aSelList;        ///< IDs or, while `m_bSelByID` is 0, entity addresses, in the order selected.
+    CStringArray m_aSelLayer;          ///< In upper case. Empty for all layers.
+    CPtrArray m_aBakDxf;               ///< Borrowed `DXF` pointers, or null, by slot.
+    int m_nOneTimeSel = 0;             ///< The code that the right button confirms a selection with, or 0.
+    CGouJian* m_pRuber = nullptr;      ///< The active band. Borrowed.
+    int m_nRuberIndex = 0;             ///< Its grip that follows the mouse.
+    int m_bRuberErased = 1;            ///< Its image is not on screen.
+    int m_nOutTicks = 0;               ///< Seconds that the cursor has been off the in-place table.
+    /// The stock bands (ruber: rubber). The owner reads a finished input from them.
     CRectRuber m_RectRuber;
     CLineRuber m_LineRuber;
     CPolyRuber m_PolyRuber;
     CLinesRuber m_LinesRuber;
     CArcRuber m_ArcRuber;
-    CPopupTip* m_pHint = nullptr;
-    CString m_strTipClass;
+    CPopupTip* m_pHint = nullptr;              ///< The hint of a band, which closes itself.
+    CString m_strTipClass;                     ///< The window class of the hints.
     CEasyTableWnd* m_pInplaceTable = nullptr;  ///< The table last shown, until the mouse leaves its entities.
     CPtrArray m_aInplace;                      ///< Owned `CInplaceInput` records.
 

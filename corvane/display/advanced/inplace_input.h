@@ -21,8 +21,8 @@ public:
     CInplaceInput& operator=(const CInplaceInput& source);
     ~CInplaceInput();
 
-    int m_nKey = 0;  ///< The entity ID.
-    CEasyTableWnd* m_pTable = nullptr;
+    int m_nKey = 0;                     ///< The entity ID.
+    CEasyTableWnd* m_pTable = nullptr;  ///< Shown at the mouse, with its window made on first use.
     int m_nCx = 0;  ///< The table's size in pixels. While either is 0, it is measured when it is first shown.
     int m_nCy = 0;
     Corvane::ACAD_ENTITY* m_pEntity = nullptr;  ///< The entity that was last under the mouse.

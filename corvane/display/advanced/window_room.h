@@ -42,7 +42,7 @@ public:
     virtual void Draw(CDC* pDC);
 
     COLORREF m_BackColor = RGB(255, 255, 255);
-    int m_bFirstPaint = 1;
+    int m_bFirstPaint = 1;     ///< The next paint first clears the window on screen.
     CWnd* m_pOwner = nullptr;  ///< Gets the children's messages.
     CPtrArray m_aItem;         ///< Owned `CQvWndRoomItem` records.
     int m_nMaxRight = 0;       ///< How far the children reach, in pixels.

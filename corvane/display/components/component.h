@@ -53,6 +53,7 @@ public:
     virtual int LoadData(FILE* stream);
     virtual int SaveData(FILE* stream);
 
+    /// Selects or deselects; both models stay, so switching back and forth costs nothing.
     virtual void set_m_byteStatus(unsigned char status) { m_byteStatus = status; }
     /// For `DrawDXF`: gives the builder the layer's colour and returns it. -1, changing nothing, on layer "0" or none.
     virtual int UseLayerColor(CDXF_3D* pDxf);
@@ -88,11 +89,11 @@ public:
 
     CDXF_3D* m_pDxfNormal = nullptr;  ///< Owned, like the next; null until needed.
     CDXF_3D* m_pDxfSelected = nullptr;
-    DWORD m_dwGouJianID = 0;
-    DWORD m_dwGouJianNO = 0;  ///< A number of the host's.
-    unsigned char m_byteStatus = StatusNormal;
-    CString m_strLayer = G_strCurLayer;
-    CGouJianLayer* m_pGouJianLayer = nullptr;  ///< Borrowed.
+    DWORD m_dwGouJianID = 0;                    ///< The type in the top byte, and a sequence number.
+    DWORD m_dwGouJianNO = 0;                    ///< A number of the host's.
+    unsigned char m_byteStatus = StatusNormal;  ///< A `Status`.
+    CString m_strLayer = G_strCurLayer;         ///< The name of the layer that it lies on.
+    CGouJianLayer* m_pGouJianLayer = nullptr;   ///< Borrowed.
 
 protected:
     CGouJian() = default;
@@ -118,10 +119,10 @@ public:
     int LoadData(FILE* stream) override;
     int SaveData(FILE* stream) override;
 
-    int m_bCurrent = 0;  ///< Not saved.
-    wchar_t m_szLayerName[NameSize] = L"0";
-    int m_nColor = 0;  ///< A colour number.
-    int m_bVisible = 1;
+    int m_bCurrent = 0;                      ///< Not saved.
+    wchar_t m_szLayerName[NameSize] = L"0";  ///< On the layer "0" components keep their own colours.
+    int m_nColor = 0;                        ///< A colour number.
+    int m_bVisible = 1;                      ///< While 0 its components are neither drawn, picked nor snapped to.
     wchar_t m_szLineType[NameSize] = L"CONTINUOUS";
 };
 

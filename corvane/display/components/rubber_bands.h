@@ -23,6 +23,7 @@ public:
     int OnDragJiaDian(int index, CFPoint& delta, CString& hint) override;
     int GetNeedJiaDianNum() override { return 2; }
 
+    /// The first and the second corner, in world units.
     float m_fX1 = 0;
     float m_fY1 = 0;
     float m_fX2 = 0;
@@ -49,7 +50,7 @@ public:
     /// Appends the point unless it repeats a fixed one.
     int OnLButtonDown(CFPoint& point) override;
 
-    CArray<CFPoint> m_aPoint;
+    CArray<CFPoint> m_aPoint;  ///< In the order entered, in world units.
 };
 
 /// A counter-clockwise arc from three points: centre, start, and a point in the direction of the end.

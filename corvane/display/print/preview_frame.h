@@ -40,8 +40,8 @@ public:
     /// Ends the preview, which deletes this object.
     afx_msg void OnPreviewClose();
 
-    CTabEditButton m_btnPageSetup;
-    int m_bCloseFrame = 1;  ///< Cleared, the frame outlives the preview.
+    CTabEditButton m_btnPageSetup;  ///< "页面设置", beside the toolbar's Close button.
+    int m_bCloseFrame = 1;          ///< Cleared, the frame outlives the preview.
 
 protected:
     afx_msg int OnCreate(CREATESTRUCT* lpcs);
@@ -70,7 +70,7 @@ public:
     explicit CQvPrint(CWnd* pParent);
     virtual ~CQvPrint() = default;
 
-    std::unique_ptr<CQvDocTemplate> m_pTemplate;
+    std::unique_ptr<CQvDocTemplate> m_pTemplate;  ///< Makes the frame, its document and its view.
     CFrameWnd* m_pFrame = nullptr;  ///< Null when it could not be made. Not valid after the user has closed it.
-    CWnd* m_pParent;
+    CWnd* m_pParent;                ///< The caller's window, which owns the frame.
 };

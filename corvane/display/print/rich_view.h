@@ -38,8 +38,8 @@ public:
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
 
-    PrintFunction m_pfnPrint = nullptr;
-    CFrameWnd* m_pPreviewFrame;
+    PrintFunction m_pfnPrint = nullptr;  ///< Draws each page in place of the text; null for a book.
+    CFrameWnd* m_pPreviewFrame;          ///< The frame that holds the preview.
 
 protected:
     afx_msg void OnFilePrintPreview();

@@ -18,12 +18,12 @@ public:
     /// The colour whose square holds a point of the palette drawing, or -1.
     static int HitPalette(const CFPoint& point);
 
-    WORD* m_pTemplate;  ///< Stands in for the dialog resource where that cannot be found. Owned.
-    std::unique_ptr<CBase_SGT> m_pPaletteDxf;
-    std::unique_ptr<CBase_SGT> m_pColorDxf;
-    CDxfWnd m_wndPalette;
-    CDxfWnd m_wndColor;
-    int m_nSelColor = 0;
+    WORD* m_pTemplate;                         ///< Stands in for the dialog resource where that cannot be found. Owned.
+    std::unique_ptr<CBase_SGT> m_pPaletteDxf;  ///< A square for each colour that can be chosen.
+    std::unique_ptr<CBase_SGT> m_pColorDxf;    ///< The chosen colour and its number.
+    CDxfWnd m_wndPalette;                      ///< Shows the squares.
+    CDxfWnd m_wndColor;                        ///< Shows the chosen colour.
+    int m_nSelColor = 0;                       ///< The chosen colour number.
 
 protected:
     LRESULT OnDxfWndNotify(WPARAM code, LPARAM lParam);

@@ -31,8 +31,8 @@ public:
     /// For templates: stores an ANSI text as UTF-16 and returns the units used, terminator included.
     static int nCopyAnsiToWideChar(WORD* destination, const char* text);
 
-    WORD* m_pTemplate;  ///< Owned.
-    Corvane::TransientViewer m_DxfWnd;
+    WORD* m_pTemplate;                  ///< Owned.
+    Corvane::TransientViewer m_DxfWnd;  ///< Offers the view commands, but no separate window and no scale lock.
 
 protected:
     void OnSize(UINT nType, int cx, int cy);

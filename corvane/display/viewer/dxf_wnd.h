@@ -73,6 +73,8 @@ public:
 
     // The mouse. Dialogs and derived windows may feed events in.
 
+    /// These four do what the window's own handlers do: without a view tool they tell the owner, else they work the
+    /// tool. A right click then opens the view menu, where `m_bRightMenu` allows it.
     virtual void MouseMove(UINT nFlags, CPoint point);
     void LButtonDown(UINT nFlags, CPoint point);
     void LButtonUp(UINT nFlags, CPoint point);
@@ -93,43 +95,43 @@ public:
     /// Saves the client area in the format that the extension names. 0 on failure.
     int SavePic(const wchar_t* path);
 
-    int m_bFirstDraw = 1;   ///< The next draw of a drawing fits it.
-    int m_bFirstPaint = 1;  ///< The next paint first clears the window on screen.
-    CToolBar m_wndToolBar;
-    CFCoor m_PrevCoor;
+    int m_bFirstDraw = 1;           ///< The next draw of a drawing fits it.
+    int m_bFirstPaint = 1;          ///< The next paint first clears the window on screen.
+    CToolBar m_wndToolBar;          ///< The view tools, which `Create` makes where `m_bToolBar` asks for them.
+    CFCoor m_PrevCoor;              ///< The view before the last view operation, which "恢复前屏" brings back.
     DXF* m_pCombinedDxf = nullptr;  ///< What `NewCombinedDxf` gave for the last print. Owned.
-    COLORREF m_BackColor = RGB(0, 0, 0);
-    CWnd* m_pOwner = nullptr;  ///< Gets `WM_DXFWND_NOTIFY`.
-    DXF* m_pDxf = nullptr;
-    CChang* m_pChang = nullptr;  ///< A field, whose coordinates are multiplied by 1000.
-    CQvSlide* m_pSlide = nullptr;
-    CQvMetaFile* m_pMetaFile = nullptr;
-    CRoZiz* m_pPic = nullptr;
-    CFCoor m_Coor;         ///< The view. Each draw sets its angles.
-    float m_fAngle1 = 15;  ///< The angles of the 3D view, in degrees.
+    COLORREF m_BackColor = RGB(0, 0, 0);  ///< A slide or a metafile shows what has this colour inverted.
+    CWnd* m_pOwner = nullptr;             ///< Gets `WM_DXFWND_NOTIFY`.
+    DXF* m_pDxf = nullptr;                ///< Shown when there is neither slide nor metafile.
+    CChang* m_pChang = nullptr;           ///< A field, whose coordinates are multiplied by 1000.
+    CQvSlide* m_pSlide = nullptr;         ///< Shown in place of the metafile and the drawing.
+    CQvMetaFile* m_pMetaFile = nullptr;   ///< Shown in place of the drawing.
+    CRoZiz* m_pPic = nullptr;             ///< A picture over, or with `m_bPicUnder` under, what is shown.
+    CFCoor m_Coor;                        ///< The view. Each draw sets its angles.
+    float m_fAngle1 = 15;                 ///< The angles of the 3D view, in degrees.
     float m_fAngle2 = 30;
-    int m_b3D = 0;
+    int m_b3D = 0;              ///< The drawing is shown in an axonometric view, not in plan.
     int m_bLockScale = 0;       ///< `All` keeps the view.
     int m_bDispCoordinate = 0;  ///< The cursor's world coordinates are shown.
     int m_bToolBar = 0;         ///< `Create` makes a toolbar, provided that `m_bCanZoom` is set.
-    int m_bRightMenu = 1;
-    int m_bMenuLockScale = 1;  ///< This and the other `m_bMenu` flags each offer one menu item.
-    int m_bCanZoom = 0;        ///< While 0, the view commands are hidden and every draw fits the drawing.
+    int m_bRightMenu = 1;       ///< The right button opens the view menu.
+    int m_bMenuLockScale = 1;   ///< This and the other `m_bMenu` flags each offer one menu item.
+    int m_bCanZoom = 0;         ///< While 0, the view commands are hidden and every draw fits the drawing.
     int m_bMenuNewWnd = 1;
     int m_bMenuPrint = 1;
     int m_bMenuSaveDxf = 1;
     int m_bMenuSavePic = 1;
-    int m_bDrawTuLi = 1;   ///< The colour map may draw its legend (TuLi).
-    int m_bPicUnder = 0;   ///< The picture lies under the drawing, not over it.
-    int m_bSaveHatch = 1;  ///< Hatches go into a saved R12 file.
-    UINT m_nFlags = 0;     ///< The key flags of the last mouse event that the owner was told of.
-    CPoint m_ptMouse;      ///< Its point, or the start of a rotation.
-    int m_nMouseOp = OpNone;
-    int m_bDragging = 0;  ///< The tool has its first point.
-    CPoint m_ptAnchor;    ///< That point.
-    CPoint m_ptSecond;    ///< Where the tool ended.
-    CPoint m_ptPrev;      ///< The moving end of the tool's line or box on screen.
-    CToolTipCtrl m_ToolTip;
+    int m_bDrawTuLi = 1;      ///< The colour map may draw its legend (TuLi).
+    int m_bPicUnder = 0;      ///< The picture lies under the drawing, not over it.
+    int m_bSaveHatch = 1;     ///< Hatches go into a saved R12 file.
+    UINT m_nFlags = 0;        ///< The key flags of the last mouse event that the owner was told of.
+    CPoint m_ptMouse;         ///< Its point, or the start of a rotation.
+    int m_nMouseOp = OpNone;  ///< The chosen view tool, a `MouseOp`, which stays after each use.
+    int m_bDragging = 0;      ///< The tool has its first point.
+    CPoint m_ptAnchor;        ///< That point.
+    CPoint m_ptSecond;        ///< Where the tool ended.
+    CPoint m_ptPrev;          ///< The moving end of the tool's line or box on screen.
+    CToolTipCtrl m_ToolTip;   ///< Tells over the whole window that the right button opens a menu.
 
 protected:
     /// Called after `Draw` in each paint, and again after a picture that lies on top.

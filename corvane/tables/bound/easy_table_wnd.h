@@ -181,21 +181,21 @@ public:
     void DrawContent(CDC* pDC) override;
     void DrawTitle(CDC* pDC) override;
 
-    int m_nEasyHangNum = 0;  ///< Data rows.
-    UINT m_nTitleBmpID = 0;
-    int m_bTextTitle = 0;    ///< The titles are the cells of row 0.
-    int m_bTitleEscape = 0;  ///< They are marked up for `Draw_Text_Ext`.
-    CPtrArray m_arControl;   ///< `CETControl*`, owned.
-    CPtrArray m_arCell;      ///< `CETCell*`, owned, in the order added.
-    CPtrArray m_arReact;     ///< `CETReact*`, owned.
-    ETCELL_STATE m_eTableState = ETCS_EDIT;
-    int m_bSameLieValue = 0;
+    int m_nEasyHangNum = 0;                  ///< Data rows.
+    UINT m_nTitleBmpID = 0;                  ///< A bitmap resource shown as the title row, or 0.
+    int m_bTextTitle = 0;                    ///< The titles are the cells of row 0.
+    int m_bTitleEscape = 0;                  ///< They are marked up for `Draw_Text_Ext`.
+    CPtrArray m_arControl;                   ///< `CETControl*`, owned.
+    CPtrArray m_arCell;                      ///< `CETCell*`, owned, in the order added.
+    CPtrArray m_arReact;                     ///< `CETReact*`, owned.
+    ETCELL_STATE m_eTableState = ETCS_EDIT;  ///< The state of the whole table.
+    int m_bSameLieValue = 0;   ///< An entry is copied to the same column (lie) of the other selected rows.
     CArray<int> m_arLieState;  ///< These three have -1 where nothing was set.
     CArray<int> m_arHangState;
     CArray<int> m_arSetLieWidth;
     int m_bTitleSort = 0;  ///< A click on a title sorts, and so does each initialisation.
-    int m_bSortUp = 1;
-    int m_nSortLie = 1;
+    int m_bSortUp = 1;     ///< Sorts are ascending.
+    int m_nSortLie = 1;    ///< The column of the last title sort.
 
 protected:
     int OnCreate(CREATESTRUCT* cs);

@@ -11,6 +11,7 @@ public:
     /// The widths are pixels.
     explicit CEasyInput(int nLabelWidth = 100, int nValueWidth = 100);
 
+    /// A fixed text, formatted like printf.
     template <class... Args>
     CETCell* AddText(CString label, const wchar_t* format, const Args&... args) {
         return AddFixedText(label, Corvane::Format(format, args...));

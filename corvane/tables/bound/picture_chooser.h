@@ -25,12 +25,12 @@ public:
     int ReSetCellData() override;
     void AfterDataChange(int hang, int lie) override;
 
-    int m_nBmpNum = 0;
-    int m_nBmpPerHang = 1;
+    int m_nBmpNum = 0;           ///< The number of pictures.
+    int m_nBmpPerHang = 1;       ///< Pictures in a row (hang).
     CArray<int> m_arBmpID;       ///< Image ids, as for `GetCheckImage`.
     int* m_pBmpCheck = nullptr;  ///< For each picture, whether it is the chosen one.
     int* m_pnSelBmp = nullptr;   ///< The host's variable.
-    int m_nBmpWidth = 0;
+    int m_nBmpWidth = 0;         ///< The first picture's size in pixels, which every cell takes.
     int m_nBmpHeight = 0;
 
 private:

@@ -30,6 +30,7 @@ public:
     CETCell& operator=(const CETCell&) = delete;
     ~CETCell();
 
+    /// The printf format of the shown value, taken as it is.
     int SetFormat(const wchar_t* format);
     /// In display units. An entered number is clamped to them without a message.
     int SetLimit(double least, double most);
@@ -72,21 +73,21 @@ public:
     // What every display and entry reads comes first and close together: a long table has more cells than a
     // processor's cache holds.
 
-    int m_nHang = 1;  ///< The row; 0 for a title.
-    int m_nLie = 1;   ///< The column that it was added in.
-    ETCELL_STATE m_eState = ETCS_EDIT;
-    int m_nType = Int;
-    void* m_pData = nullptr;
-    int* m_pModFlag = nullptr;
-    CETControl* m_pControl = nullptr;  ///< The shared list of choices. Borrowed.
-    int m_bComb = 0;                   ///< It has a list, so pasting passes over it.
-    int m_bButton = 0;
-    CWnd* m_pMsgWnd = nullptr;  ///< Is told when showing a rebar text has rewritten it.
-    int m_nGangJinType = NoRebar;
-    float m_fFactor = 1;  ///< A float or double is shown multiplied by this.
-    double m_dMin = -1e30;
+    int m_nHang = 1;                    ///< The row; 0 for a title.
+    int m_nLie = 1;                     ///< The column that it was added in.
+    ETCELL_STATE m_eState = ETCS_EDIT;  ///< The cell's own state, which those of its row, column and table override.
+    int m_nType = Int;                  ///< A `ValueType`.
+    void* m_pData = nullptr;            ///< The host's variable; null for fixed text.
+    int* m_pModFlag = nullptr;          ///< See `SetModFlag`.
+    CETControl* m_pControl = nullptr;   ///< The shared list of choices. Borrowed.
+    int m_bComb = 0;                    ///< It has a list, so pasting passes over it.
+    int m_bButton = 0;                  ///< See `SetButton`.
+    CWnd* m_pMsgWnd = nullptr;          ///< Is told when showing a rebar text has rewritten it.
+    int m_nGangJinType = NoRebar;       ///< A `RebarUse` (gangjin: rebar).
+    float m_fFactor = 1;                ///< A float or double is shown multiplied by this.
+    double m_dMin = -1e30;              ///< The limits of an entered number, in display units.
     double m_dMax = 1e30;
-    CString m_strFormat;
+    CString m_strFormat;  ///< See `SetFormat`.
     CPtrArray m_arReact;  ///< `CETReact*`, owned.
 
 private:

@@ -21,7 +21,7 @@ public:
     /// Makes the combo box as a hidden child of the table, unless it is that already. Returns 1.
     int CreateCombo(CWnd* table);
 
-    int m_nType = Unfilled;
+    int m_nType = Unfilled;         ///< A `Kind`.
     CComboBox* m_pCombo = nullptr;  ///< Owned.
     CStringArray m_arText;          ///< What is shown; for bitmaps "0", "1", ...
     CStringArray m_arValue;         ///< What is stored for each text. Empty: the text itself, or its index.

@@ -22,6 +22,7 @@ public:
     /// Reads a text that `FromString_KnowReinID` rejected. Here 0.
     virtual int FromString(CString& text);
 
+    /// The host's. Before each conversion a cell resets all eight, then sets the first two and may clear the sixth.
     int m_nSetting1 = 0;
     int m_nSetting2 = 2;
     int m_nSetting3 = 2;

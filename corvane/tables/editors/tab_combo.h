@@ -33,6 +33,7 @@ class CORVANE_API CTabBmpCombo : public CTabCombo {
 public:
     CTabBmpCombo() { m_bBmpCombo = 1; }
 
+    /// Appends an entry that shows a bitmap resource.
     void AddBitmapItem(unsigned long nBitmapID);
 
     void DrawItem(DRAWITEMSTRUCT* item) override;

@@ -26,15 +26,16 @@ public:
     static int nCopyAnsiToWideChar(WORD* dest, const char* text);
 
     DLGTEMPLATE* m_pTemplate;  ///< Owned.
+    /// The caption and the texts of the two buttons.
     CString m_strTitle = L"请输入";
     CString m_strOk = L"确认";
     CString m_strCancel = L"取消";
-    int m_nTabTop = 20;
+    int m_nTabTop = 20;   ///< Where the table stands, and its size.
     int m_nTabLeft = 15;  ///< Also the right margin.
     int m_nTabWidth = 200;
     int m_nTabHeight = 24;
     int m_bVScroll = 0;  ///< Leave room for a vertical scroll bar.
-    int m_bShowOk = 1;
+    int m_bShowOk = 1;   ///< Whether each button is shown. One alone stands in the middle.
     int m_bShowCancel = 1;
     CTableWnd* m_pTableWnd = nullptr;  ///< Borrowed.
 

@@ -35,6 +35,8 @@ public:
     virtual void ResetData();
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
+    /// These four set `m_bConctrlESC`, `m_bTableTip`, `m_bIfInvalidate` and `m_bShowBckClor` (the background colour of
+    /// selected cells).
     virtual void SetConctrlESC(int on);
     virtual void SetTableTip(int on);
     virtual void SetIfInvalidate(int on);
@@ -58,6 +60,7 @@ public:
     virtual int IsTextEscape(int hang, int lie);     ///< The text is marked up for `Draw_Text_Ext`; here 1.
     virtual int IsMutiLine(int hang, int lie);       ///< Lines end in CR LF.
 
+    /// A check cell toggles on a click, through `SetCheck`. Here 0.
     virtual int IsCheck(int hang, int lie);
     /// Toggles a clicked check cell.
     virtual int SetCheck(int hang, int lie);
@@ -66,6 +69,7 @@ public:
     /// without one for the present value, that of value 0 in a red frame.
     virtual int GetCheckImage(int hang, int lie, int value);
 
+    /// The cell has a button of the kind that `GetButtonID` tells. Here 0.
     virtual int IsButton(int hang, int lie);
     /// Negative: the whole cell is a push button. Positive: it has a ">" button.
     virtual int GetButtonID(int hang, int lie);
@@ -141,6 +145,7 @@ public:
 
     // Windows over a cell.
 
+    /// Shows a cell's hint, where `m_bTableTip` allows it.
     virtual void Disp_Hint(int hang, int lie);
     /// Shows a text at a screen point, whatever `m_bTableTip` says.
     virtual void Disp_Hint(CPoint ptScreen, CString text);
@@ -152,6 +157,7 @@ public:
 
     // Geometry, in client pixels.
 
+    /// The number of columns.
     int ColumnCount() const { return m_LieWidth.GetSize(); }
     /// A column beyond the last counts as the last; one below 1 has no width.
     virtual void GetHangLieRect(int hang, int lie, RECT& rect);
@@ -192,6 +198,7 @@ public:
 
     // Drawing. Any mapping may be in effect, and the context is left as it was.
 
+    /// The whole table, then its grid lines (grib), its data cells, one cell, and one cell's centred text.
     virtual void DrawTable(CDC* pDC);
     virtual void DrawGrib(CDC* pDC);
     virtual void DrawContent(CDC* pDC);
@@ -225,32 +232,32 @@ public:
     /// Pads with blanks and never cuts. Returns 1.
     virtual int SetToLen(CString& text, int length);
 
-    int m_nTitleHeight = 0;
-    int m_bKeepWidth = 0;  ///< `Create` keeps the given width even when the columns need less.
-    int m_nTableWidth = 0;
+    int m_nTitleHeight = 0;  ///< Of row 0, in pixels.
+    int m_bKeepWidth = 0;    ///< `Create` keeps the given width even when the columns need less.
+    int m_nTableWidth = 0;   ///< The size of the table area, without scroll bars.
     int m_nTableHeight = 0;
-    CRect m_rcWnd;      ///< Where `Create` put the window.
-    CRect m_rcContent;  ///< The client area, moved up by the rows that are scrolled off.
-    int m_nHOverflow = 0;
-    int m_nHRemainder = 0;
+    CRect m_rcWnd;          ///< Where `Create` put the window.
+    CRect m_rcContent;      ///< The client area, moved up by the rows that are scrolled off.
+    int m_nHOverflow = 0;   ///< The window's width less what the columns need, as last worked out.
+    int m_nHRemainder = 0;  ///< What is left of an overflow after whole scroll units.
 
     CUIntArray m_LieShift;  ///< Columns drawn half a row lower, which show one cell less.
     CArray<int> m_LiePos;   ///< The column boundaries of a cell-bound table, in the order added, from 0.
     CArray<int> m_LieXu;    ///< Its display order (xu) of columns; empty for the order added.
     int m_bCanDragLie = 0;  ///< The boundaries can be dragged in the title row.
-    int m_bDragLie = 0;
+    int m_bDragLie = 0;     ///< A boundary is being dragged: entry `m_nDragLie` of `m_LiePos`.
     int m_nDragLie = 0;
 
     CWordArray m_arSelHang;  ///< In the order selected.
-    int m_nSelAnchor = 0;
+    int m_nSelAnchor = 0;    ///< Where a range selection starts.
 
-    CTabEdit m_edit;
-    CString m_strEditString;  ///< The editor's text when it was placed or last handed over.
-    CToolTipCtrl m_toolTip;
-    CString m_strTipClass;  ///< The window class of the hints.
-    LOGFONTW m_logFont{};
-    CStringArray m_arBmpFile;  ///< The bitmap files of the image ids -1, -2, ...
-    CString m_strOutPut;
+    CTabEdit m_edit;                                   ///< The in-cell edit.
+    CString m_strEditString;                           ///< The editor's text when it was placed or last handed over.
+    CToolTipCtrl m_toolTip;                            ///< Tells of the row menu.
+    CString m_strTipClass;                             ///< The window class of the hints.
+    LOGFONTW m_logFont{};                              ///< The font of the cells.
+    CStringArray m_arBmpFile;                          ///< The bitmap files of the image ids -1, -2, ...
+    CString m_strOutPut;                               ///< What the text export writes without a stream.
     Corvane::ACAD_ENTITY* m_pInplaceEntity = nullptr;  ///< What an in-place table serves. Borrowed.
 
 protected:

@@ -16,7 +16,7 @@ public:
 
     CRect m_rect;  ///< Where it was last laid out.
     CString m_strText;
-    int m_nTextWidth = 0;
+    int m_nTextWidth = 0;  ///< The measured size of the text.
     int m_nTextHeight = 0;
     int m_bHot = 0;  ///< The mouse is on it.
 };
@@ -40,13 +40,13 @@ public:
     int bMouseInWindow();
     void SetupFont();
 
-    CWnd* m_pParentWnd = nullptr;
+    CWnd* m_pParentWnd = nullptr;  ///< The hint that holds the list.
     COLORREF m_crBk = RGB(255, 255, 255);
     CFont* m_pFont;                  ///< Owned; null when it could not be made.
     CArray<CListWndItem> m_arItems;  ///< The back arrow, the forward arrow, then the choices.
     int m_nScrollTop = 0;            ///< How many choices are hidden before the first shown one.
     CWnd* m_pTargetEdit = nullptr;   ///< Borrowed. Without one a click does nothing.
-    int m_nBackTicks = 0;
+    int m_nBackTicks = 0;            ///< How long the mouse has rested on each arrow.
     int m_nForwardTicks = 0;
     int m_bRedraw = 0;  ///< The next drawing fills the background first.
 

@@ -28,31 +28,34 @@ public:
     /// Closes the popup in `holder`, shown or not, and leaves the pointer null.
     static void Close(CPopupTip*& holder);
 
+    /// The marked-up text (see `Draw_Text_Ext`).
     void SetDisplay(const CString& text);
     /// Comma-separated choices.
     void SetSelect(const CString& choices);
     /// Takes the font over, in place of the present one.
     void SetFont(CFont* font);
+    /// Makes the font, in 宋体; when that fails, `m_pFont` becomes null.
     void SetupFont();
 
     /// Shows the popup at a screen point, moved to stay on the screen. An unknown style counts as `Plain`. On failure
     /// 0, and the object stays the caller's.
     int PopItUp(POINT pt, UINT style);
 
+    /// 1 while the cursor is over the popup, or over its choices, else 0.
     int bMouseInWindow();
     int bMouseInListWindow();
 
-    int m_nTipStyle = Plain;
-    int m_bShowAbove = 0;  ///< The point is the popup's lower edge, not its upper one.
-    int m_nTickCount = 0;  ///< Seconds that the mouse has been outside.
-    CFont* m_pFont;        ///< Owned; null when it could not be made.
-    CString m_strDisplay;  ///< Marked-up text, ending in a line feed.
-    CString m_strSelect;
-    CString m_strClassName;
+    int m_nTipStyle = Plain;         ///< A `Style`, set by `PopItUp`.
+    int m_bShowAbove = 0;            ///< The point is the popup's lower edge, not its upper one.
+    int m_nTickCount = 0;            ///< Seconds that the mouse has been outside.
+    CFont* m_pFont;                  ///< Owned; null when it could not be made.
+    CString m_strDisplay;            ///< Marked-up text, ending in a line feed.
+    CString m_strSelect;             ///< See `SetSelect`.
+    CString m_strClassName;          ///< The registered window class.
     UINT m_nBitmapID = 0;            ///< A bitmap resource above the text, or 0.
     CListWnd* m_pListWnd = nullptr;  ///< Owned.
     CWnd* m_pTargetEdit = nullptr;   ///< What a click on a choice fills. Borrowed.
-    HWND m_hOwnerWnd = nullptr;
+    HWND m_hOwnerWnd = nullptr;      ///< Gets `WM_TABLE_CLEARHINT`; the popup goes with its top-level window.
 
 protected:
     void PostNcDestroy() override;

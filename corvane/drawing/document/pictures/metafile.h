@@ -35,9 +35,9 @@ public:
     HENHMETAFILE m_hEnhMetaFile = nullptr;  ///< Owned.
     int m_nWidth = 0;                       ///< In screen pixels; 400 by 300 when the file doesn't say.
     int m_nHeight = 0;
-    int m_nFileSize = 0;
+    int m_nFileSize = 0;            ///< In bytes.
     std::vector<BYTE> m_pFileBits;  ///< The file without its placeable header.
-    int m_bFirstDraw = 1;
+    int m_bFirstDraw = 1;           ///< The next draw recolours the picture first.
 
 private:
     void Adopt(HENHMETAFILE metafile);

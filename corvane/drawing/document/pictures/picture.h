@@ -18,6 +18,7 @@ public:
     PictureComponentPtr& operator=(const PictureComponentPtr& other);
     ~PictureComponentPtr();
 
+    /// The component, or null.
     operator IPictureComponent*() const { return m_pComponent; }
     IPictureComponent* operator->() const { return m_pComponent; }
 
@@ -67,8 +68,8 @@ public:
     /// Draws there opaquely, stretched by m_fScaleX and m_fScaleY.
     int DrawXY(CDC* pDC, CFCoor* pCoor);
 
-    Corvane::PictureComponentPtr m_pComponent;
-    int m_nWidth = 0;  ///< In pixels, like the next three.
+    Corvane::PictureComponentPtr m_pComponent;  ///< Null when RoZiz.dll can't be had.
+    int m_nWidth = 0;                           ///< In pixels, like the next three.
     int m_nHeight = 0;
     int m_nBlendWidth = 0;
     int m_nBlendHeight = 0;

@@ -19,8 +19,8 @@ public:
 
     ~CSlideItem() override;
 
-    WORD m_nKind = 0;  ///< kVector, kFill, or the colour number of the items that follow.
-    float m_fX[4] = {};
+    WORD m_nKind = 0;    ///< kVector, kFill, or the colour number of the items that follow.
+    float m_fX[4] = {};  ///< The corners; a vector uses two.
     float m_fY[4] = {};
 };
 
@@ -84,7 +84,7 @@ public:
     float m_fScale = 1;  ///< Pixels per dot.
     float m_fOrgX = 0;   ///< The slide point at the device's origin.
     float m_fOrgY = 0;
-    float m_fPenX = 0;
+    float m_fPenX = 0;  ///< Where the pen of the drawing calls stands.
     float m_fPenY = 0;
 };
 

@@ -34,9 +34,9 @@ public:
     /// Copies every slide that it can; 1 when that was all of them.
     int SLB2SLD(const wchar_t* folder);
 
-    int m_nCount = 0;
-    std::vector<Entry> m_pDir;
-    Corvane::FileHandle m_fp;
+    int m_nCount = 0;           ///< Slides in the directory; 0 while no library is open.
+    std::vector<Entry> m_pDir;  ///< The directory, in the order of the file.
+    Corvane::FileHandle m_fp;   ///< The library, open between calls.
 
 private:
     /// -1 when no slide has the name.
