@@ -20,13 +20,14 @@ public:
     /// IDOK or IDCANCEL.
     INT_PTR DoModal();
 
+    /// The chosen file, with its folder.
     CString GetPathName() const;
     /// The name with its extension, without the folder.
     CString GetFileName() const;
     /// The extension without its dot.
     CString GetFileExt() const;
 
-    OPENFILENAME m_ofn{};
+    OPENFILENAME m_ofn{};  ///< What is handed to the system, and what it answers.
 
 private:
     bool m_bOpen;

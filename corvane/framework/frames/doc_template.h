@@ -26,7 +26,9 @@ public:
     /// Asks for a file of this kind to open or to save to. Zero when the user cancels.
     BOOL PromptFileName(CString& fileName, BOOL bOpenFileDialog) const;
 
+    /// The open documents, in the order opened.
     const std::vector<CDocument*>& GetDocuments() const { return m_documents; }
+    /// Forgets a document, which stays alive.
     void RemoveDocument(CDocument* pDoc);
     /// Zero when the user wants to keep one of the documents open.
     BOOL SaveAllModified();
