@@ -21,8 +21,9 @@ public:
         void Ini();
         /// Reads a VERTEX record; the present widths stay where it gives none. 0 when another record comes.
         int Read(FILE* stream);
-        /// Write a VERTEX record. 0 when the stream fails.
+        /// Writes a VERTEX record in the R12 form. 0 when the stream fails.
         int Write(FILE* stream) const;
+        /// The same in the 2000 form, with the vertex's handle. A polyline's own 2000 record does not use it.
         int Write2000(FILE* stream) const;
         /// The same for a reader or writer that is kept over many records.
         bool ReadRecord(GroupReader& reader);
@@ -110,5 +111,9 @@ private:
     void WriteLightweight(GroupWriter& writer);
     void CopyProjected(const ACAD_POLYLINE& source, double a, double b);
 };
+
+/// The vertex of a polyline, by the name that hosts use when they build one: `new ACAD_VERTEX`, appended to
+/// `ACAD_POLYLINE::m_VertexList`, which then owns it.
+using ACAD_VERTEX = ACAD_POLYLINE::ACAD_VERTEX;
 
 }  // namespace Corvane

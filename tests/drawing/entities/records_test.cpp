@@ -214,7 +214,7 @@ TEST(Records, PolylineHeaderGivesDefaultsAndEndsAtAnyRecord) {
 }
 
 TEST(Records, AVertexHasA2000FormOfItsOwn) {
-    const ACAD_POLYLINE::ACAD_VERTEX vertex{.m_ptPosition = {1, 2, 3}, .m_dBulge = 0.5, .m_nHandle = 0x2A};
+    const ACAD_VERTEX vertex{.m_ptPosition = {1, 2, 3}, .m_dBulge = 0.5, .m_nHandle = 0x2A};
     EXPECT_EQ(Written([&](FILE* stream) { return vertex.Write2000(stream); }),
               "  0|VERTEX|  5|2A|100|AcDbEntity|  8|0|100|AcDbVertex|100|AcDb2dVertex |"
               " 10|1.| 20|2.| 30|3.| 70|0| 40|0.| 41|0.| 42|0.5|");
