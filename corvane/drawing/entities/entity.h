@@ -55,6 +55,9 @@ inline constexpr wchar_t LinetypeByLayer[] = L"BYLAYER";
 /// A handle for a new record: 5000 to 37767. The document's writers renumber it.
 CORVANE_API int NewEntityHandle();
 
+/// The base of every entity and of the block definition: owner, host tag, selection, layer, linetype, colour,
+/// handle and the host's component words. Owners delete entities through the virtual destructor.
+///
 /// Angles `a` and `b` are the view angles of the axonometric projection, in radians; the plan is (0, pi / 2).
 class CORVANE_API ACAD_ENTITY : public BulkAllocated {
 public:
@@ -83,6 +86,7 @@ public:
     /// `Write` or `Write2000` for a writer that is kept over many records. A host's overrides of those are called.
     void WriteTo(GroupWriter& writer, DxfForm form);
 
+    /// The kind; `ENTITY_NONE` for the base and BLOCK.
     virtual ACAD_Entity_Type GetType();
     /// The extent in plan; 0, 0, 0, 0 when there is none.
     virtual CFRect GetFRect();
@@ -154,15 +158,15 @@ public:
     static int TransOne(double& x, double& y, double& z, const double* rotation, const double* translation,
                         const double* scale);
 
-    DXF* m_pDxf = nullptr;  ///< The owner document, whose tables are searched; borrowed.
-    int m_nID = 0;          ///< The host's tag.
-    int m_bSelected = 0;
-    int m_bWriteR12 = 1;  ///< While 0, a HATCH writes no R12 record.
-    int m_nColor = ColourFromLayer;
-    int m_nHandle = NewEntityHandle();
-    int m_nXData[3] = {};  ///< The component words.
+    DXF* m_pDxf = nullptr;              ///< The owner document, whose tables are searched; borrowed.
+    int m_nID = 0;                      ///< The host's tag.
+    int m_bSelected = 0;                ///< While set, the entity draws with a dotted pen and its grips.
+    int m_bWriteR12 = 1;                ///< While 0, a HATCH writes no R12 record.
+    int m_nColor = ColourFromLayer;     ///< A palette number, `ColourByLayer`, `ColourFromLayer` or -COLORREF.
+    int m_nHandle = NewEntityHandle();  ///< Written in the 2000 form, in hexadecimal.
+    int m_nXData[3] = {};               ///< The component words.
     wchar_t m_szLayer[EntityNameSize] = L"0";
-    wchar_t m_szLType[EntityNameSize] = L"BYLAYER";
+    wchar_t m_szLType[EntityNameSize] = L"BYLAYER";  ///< A linetype's name, or "BYLAYER" for the layer's.
 
 protected:
     /// Which of the common groups a kind keeps in its record.

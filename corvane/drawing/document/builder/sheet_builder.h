@@ -47,6 +47,7 @@ public:
 
     // Single entities
 
+    /// One entity each, through the transform; radii follow its scale and angles its turn.
     Corvane::ACAD_POINT* Draw_Point(float x, float y);
     Corvane::ACAD_LINE* Draw_Line(float x1, float y1, float x2, float y2, float ltScale = 1);
     Corvane::ACAD_CIRCLE* Draw_Circle(float x, float y, float radius, float ltScale = 1);
@@ -78,12 +79,14 @@ public:
 
     // The pen: each of these leaves it at the point reached.
 
+    /// The pen is kept before the transform; a relative call moves it by (dx, dy).
     void MoveTo(float x, float y);
     void MoveTo_Relative(float dx, float dy);
     Corvane::ACAD_LINE* LineTo(float x, float y);
     Corvane::ACAD_LINE* LineTo_Relative(float dx, float dy);
     Corvane::ACAD_POLYLINE* PlineTo(float x, float y, float startWidth, float endWidth);
     Corvane::ACAD_POLYLINE* PlineTo_Relative(float dx, float dy, float startWidth, float endWidth);
+    /// A line with an arrow head at its end.
     void ArrowTo(float x, float y);
     void ArrowTo_Relative(float dx, float dy);
 

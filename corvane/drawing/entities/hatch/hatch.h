@@ -68,9 +68,11 @@ public:
             virtual void Store(const Group& group);
         };
 
+        /// A straight edge from its start to its end.
         class CORVANE_API HATCH_LINE_EDGEDATA : public HATCH_EDGE_DATA {
         public:
             HATCH_LINE_EDGEDATA() { m_nEdgeType = LineEdge + 1; }
+            /// Back to the defaults, the edge type included.
             void Ini() { *this = {}; }
             int GetKind() override { return LineEdge; }
             void WriteGroups(GroupWriter& writer) const override;
@@ -85,9 +87,11 @@ public:
             void Store(const Group& group) override;
         };
 
+        /// An edge along a circle.
         class CORVANE_API HATCH_ARC_EDGEDATA : public HATCH_EDGE_DATA {
         public:
             HATCH_ARC_EDGEDATA() { m_nEdgeType = ArcEdge + 1; }
+            /// Back to the defaults, the edge type included.
             void Ini() { *this = {}; }
             int GetKind() override { return ArcEdge; }
             void WriteGroups(GroupWriter& writer) const override;
@@ -104,9 +108,11 @@ public:
             void Store(const Group& group) override;
         };
 
+        /// An edge along an ellipse.
         class CORVANE_API HATCH_ELLIPSE_EDGEDATA : public HATCH_EDGE_DATA {
         public:
             HATCH_ELLIPSE_EDGEDATA() { m_nEdgeType = EllipseEdge + 1; }
+            /// Back to the defaults, the edge type included.
             void Ini() { *this = {}; }
             int GetKind() override { return EllipseEdge; }
             void WriteGroups(GroupWriter& writer) const override;
@@ -125,9 +131,11 @@ public:
             void Store(const Group& group) override;
         };
 
+        /// An edge along a spline: its degree, knots and control points.
         class CORVANE_API HATCH_SPLINE_EDGEDATA : public HATCH_EDGE_DATA {
         public:
             HATCH_SPLINE_EDGEDATA() { m_nEdgeType = SplineEdge + 1; }
+            /// Back to the defaults, the edge type included.
             void Ini() { *this = {}; }
             int GetKind() override { return SplineEdge; }
             void WriteGroups(GroupWriter& writer) const override;
@@ -236,6 +244,7 @@ public:
     /// Maps the boundary and scales the pattern, but does not turn it.
     int Transform(const Transformation& transformation) override;
 
+    /// These set the fields of their names; a flag becomes 0 or 1.
     void setLayer(const wchar_t* name);
     void setElevation(double z) { m_ptElevation = {0, 0, z}; }
     void setNormal(double x, double y, double z) { m_ptNormal = {x, y, z}; }
@@ -261,6 +270,7 @@ public:
     /// positions, counted from 1. With fewer than four crossings the outline has only those.
     void setBoundary(int type, const CArray<int, int>& positions, int count, const CPtrList& entities);
 
+    /// These give the fields of their names; the float forms round the doubles.
     const wchar_t* layer() const { return m_szLayer; }
     int associative() const { return m_nAssociative; }
     int solidFlag() const { return m_nSolidFlag; }

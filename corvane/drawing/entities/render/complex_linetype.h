@@ -37,6 +37,7 @@ public:
     /// The element that stands for the next text.
     static constexpr float TextPlace = -1000000;
 
+    /// A segment between two world points, with no pattern until `Load`.
     ComplexLineType(float x1, float y1, float x2, float y2, float ltScale, float docLtScale, COLORREF colour);
 
     /// Takes the pattern of that name from the file, which is read again only when it has changed. 0 when the file or

@@ -21,6 +21,7 @@ public:
         float bottom = 0;
     };
 
+    /// Borrows the context; the limit starts as the primary screen.
     explicit CSafeDC(CDC* pDC = nullptr);
 
     /// Sets the limit to the printer's page or else the primary screen, grown by the margin. Every clipped operation
