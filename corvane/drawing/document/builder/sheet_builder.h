@@ -194,11 +194,13 @@ public:
     /// A ring bar.
     void Draw_DoNutGangJin(float x, float y, float innerRadius, float outerRadius);
 
-    /// The notation of bars by count or by spacing, with the grade (1 to 14) as character 129 + grade. Another grade
-    /// leaves the buffer, which holds 100 characters, as it is.
+    /// The notation of bars (GangJin, GJ): count, grade sign and diameter (nqd), or grade sign, diameter, "@" and
+    /// spacing (qdas). The sign of grade 1 to 14 is character 129 + grade; another grade leaves the buffer, which
+    /// holds 100 characters, as it is.
     static void FormString_GJ_nqd(wchar_t* buffer, int count, int grade, int diameter);
     static void FormString_GJ_qdas(wchar_t* buffer, int grade, int diameter, int spacing);
-    /// The notation of seven-wire strands of the nominal diameter 9, 12 or 15.
+    /// The notation of seven-wire strands (GangJiaoXian, GJX): the count, "-7", the strand sign and a digit for the
+    /// nominal diameter `kind` of 9, 12 or 15; another `kind` has no digit.
     static void FormString_GJX_nqd(wchar_t* buffer, int count, int kind);
 
     /// A label (BiaoZhu): a leader by (dx, dy), then a line to the right or, for a negative length, left, with the text
@@ -210,7 +212,7 @@ public:
                               int mark, const wchar_t* text);
     /// A plain leader line.
     void Draw_Line_BiaoZhu(float x1, float y1, float x2, float y2);
-    /// A bar mark (GJH) in its circle.
+    /// A bar mark (GangJinHao, GJH): its number in a circle.
     void Draw_GJH(float x, float y, float angle, int mark);
     /// A text along a segment after its bar mark, both at m_fDimTextHeight.
     void Draw_GJH_And_Text_Along_Line(float x1, float y1, float x2, float y2, int mark, int divisions, int position,
