@@ -32,6 +32,7 @@ public:
     /// Values of m_nMode.
     enum Mode { ModeClosed = -1, ModeWriting = 0, ModeReading = 1 };
 
+    /// Closed and without tables: call New() or New_MemDxf() before any table or entity call.
     DXF();
     DXF(const DXF&) = delete;
     DXF& operator=(const DXF&) = delete;

@@ -9,6 +9,7 @@ namespace Corvane {
 /// indexes (256 by layer). DIMTXSTY is written as the handle of the owner's style of that name and is never read.
 class CORVANE_API ACAD_DIMSTYLE : public ACAD_TABLE {
 public:
+    /// The defaults below, and a new handle.
     ACAD_DIMSTYLE();
 
     bool ReadRecord(GroupReader& reader) override;

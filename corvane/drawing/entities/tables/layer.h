@@ -8,6 +8,7 @@ namespace Corvane {
 /// A layer, with the colour and linetype of the entities that have none of their own.
 class CORVANE_API ACAD_LAYER : public ACAD_TABLE {
 public:
+    /// The defaults below, and a new handle.
     ACAD_LAYER();
 
     bool ReadRecord(GroupReader& reader) override;

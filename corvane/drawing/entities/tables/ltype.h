@@ -10,6 +10,7 @@ class CORVANE_API ACAD_LTYPE : public ACAD_TABLE {
 public:
     static constexpr int MaxDashes = 100;
 
+    /// The defaults below, and a new handle.
     ACAD_LTYPE();
 
     /// The dashes in use.

@@ -8,6 +8,7 @@ namespace Corvane {
 /// A text style with its fonts.
 class CORVANE_API ACAD_STYLE : public ACAD_TABLE {
 public:
+    /// The defaults below, and a new handle.
     ACAD_STYLE();
 
     bool ReadRecord(GroupReader& reader) override;
