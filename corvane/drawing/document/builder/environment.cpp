@@ -5,6 +5,8 @@
 #include <corvane/geometry/angles.h>
 #include <corvane/geometry/plane/transforms.h>
 
+#include <new>
+
 using namespace Corvane;
 
 float CBase_SGT::m_fGF_BiKuan[6] = {0.35f, 0.5f, 0.7f, 1.0f, 1.4f, 2.0f};
@@ -119,7 +121,11 @@ void CBase_SGT::Convert_XY(double& x, double& y) const {
 }
 
 int CBase_SGT::Push_ENV() {
-    m_lstENV.push_back(*this);
+    try {
+        m_lstENV.push_back(*this);
+    } catch (const std::bad_alloc&) {
+        return 0;  // The stack is as it was.
+    }
     return 1;
 }
 

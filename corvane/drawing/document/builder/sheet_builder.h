@@ -38,7 +38,7 @@ public:
     void Convert_XY(double& x, double& y) const;
     /// Resets scale, names, colours, transform and dimension sizes. Pens, symbol sizes and the pen position stay.
     void Set_Default_ENV();
-    /// Saves the environment on a stack; gives 1.
+    /// Saves the environment on a stack; 0, changing nothing, when there is no memory for it.
     int Push_ENV();
     /// Restores the one last saved; 0 when there is none.
     int Pop_ENV();
