@@ -53,7 +53,14 @@ int CDataBaseFile::Open_File(const wchar_t* name, IO_MODE mode) {
     Close_File();
     Clear_Map();
     m_nIOMode = mode;
-    m_fp = mode == IO_WRITE ? open_file(name, L"wt") : open_file_no_comment(name, L"rt");
+    if (mode != IO_WRITE) {
+        m_fp = open_file_no_comment(name, L"rt");
+    } else if (m_output.emplace(WorkFilePath(name), L"wt")) {
+        m_fp = m_output->Stream();
+    } else {
+        m_output.reset();
+        TellCannotOpen(name);
+    }
     if (IsOpenFor(IO_READ)) {
         ReadIndex();
         std::rewind(m_fp);
@@ -64,9 +71,15 @@ int CDataBaseFile::Open_File(const wchar_t* name, IO_MODE mode) {
 int CDataBaseFile::Close_File() {
     m_bInSegment = 0;
     const bool indexWritten = IsOpenFor(IO_WRITE) && Write_Index();
-    FileHandle file(std::exchange(m_fp, nullptr));
-    if (file) --YD_OpenFileNum;
-    return m_nIOMode != IO_WRITE || (indexWritten && CloseFile(file));
+    if (m_fp) --YD_OpenFileNum;
+    if (!m_output) {
+        const FileHandle wasRead(std::exchange(m_fp, nullptr));
+        return m_nIOMode != IO_WRITE;
+    }
+    m_fp = nullptr;  // The new file's own stream, which the commit closes.
+    const bool saved = indexWritten && m_output->Commit();
+    m_output.reset();
+    return saved;
 }
 
 void CDataBaseFile::Clear_Map() {

@@ -2,14 +2,17 @@
 #pragma once
 
 #include <corvane/export.h>
+#include <corvane/foundation/files/replacing_file.h>
 #include <corvane/framework/core/format.h>
 #include <corvane/framework/core/object.h>
 
 #include <cstdio>
 #include <map>
+#include <optional>
 
 /// See docs/formats/module.md. Names, values and free lines are formatted like printf and cut to 299 characters.
-/// Functions that write give 0 without a file that is open for writing, and when the write fails.
+/// Functions that write give 0 without a file that is open for writing, and when the write fails. A file is written
+/// beside the earlier one, which it replaces only when `Close_File` has written all of it.
 class CORVANE_API CDataBaseFile : public CObject {
 public:
     enum IO_MODE { IO_READ = 0, IO_WRITE = 1 };
@@ -25,7 +28,8 @@ public:
     /// Opens a file of the work folder. 0 on failure, which is reported for writing only. A file without a sound
     /// index opens, and has no sections.
     int Open_File(const wchar_t* name, IO_MODE mode);
-    /// Writes the index of a written file, closes the file and decrements `YD_OpenFileNum`.
+    /// Writes the index of a written file, closes the file and decrements `YD_OpenFileNum`. A written file then takes
+    /// the earlier one's place; 0, with the earlier file as it was, when any of its writes failed.
     int Close_File();
     /// Forgets the sections and the items.
     void Clear_Map();
@@ -74,7 +78,7 @@ public:
     wchar_t* Get_Item(const wchar_t* key);
 
     wchar_t m_szSegName[TextCapacity] = L"";  ///< The current section.
-    FILE* m_fp = nullptr;                     ///< Owned.
+    FILE* m_fp = nullptr;                     ///< Owned, or for writing borrowed from the new file.
     IO_MODE m_nIOMode = IO_READ;
     wchar_t m_szItem[TextCapacity] = L"";
     int m_bInSegment = 0;
@@ -98,6 +102,7 @@ private:
     void ReadIndex();
     bool ReadSection(const CString& name);
 
+    std::optional<Corvane::ReplacingFile> m_output;  ///< While a file is written.
     std::map<CString, Range> m_mapIndex;
     std::map<CString, CString> m_mapItem;
 };

@@ -12,13 +12,17 @@ CString Corvane::WorkFilePath(const wchar_t* name) {
     return G_strWorkPath + name;
 }
 
+void Corvane::TellCannotOpen(const wchar_t* name) {
+    tell_error1(Report::Error, L"打不开文件: %s", name);
+}
+
 void get_full_path_name(const wchar_t* name, wchar_t* path) {
     if (path) std::wcscpy(path, WorkFilePath(name));
 }
 
 FILE* open_file(const wchar_t* name, const wchar_t* mode) {
     FILE* stream = open_file_no_comment(name, mode);
-    if (!stream) tell_error1(Corvane::Report::Error, L"打不开文件: %s", name);
+    if (!stream) Corvane::TellCannotOpen(name);
     return stream;
 }
 

@@ -9,6 +9,8 @@
 namespace Corvane {
 /// The full path of a work-folder file.
 CORVANE_API CString WorkFilePath(const wchar_t* name);
+/// The error box of a work-folder file that can't be opened.
+CORVANE_API void TellCannotOpen(const wchar_t* name);
 }  // namespace Corvane
 
 /// Copies the full path into `path`, which must be large enough.

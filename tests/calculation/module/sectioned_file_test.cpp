@@ -2,6 +2,7 @@
 #include <corvane/calculation/module/module.h>
 #include <corvane/foundation/foundation.h>
 #include <gmock/gmock.h>
+#include <io.h>
 #include <tests/support/files.h>
 #include <tests/support/modal_driver.h>
 
@@ -46,6 +47,32 @@ TEST_F(SectionedFile, ReadsBackAndIndexesTheRawBytes) {
     EXPECT_EQ(file.Read_Segment(L"first"), 1);
     EXPECT_STREQ(file.Get_Item(L"long"), longValue + L'\n');
     EXPECT_EQ(file.Get_Item(L"free"), nullptr);
+}
+
+TEST_F(SectionedFile, AFailedSaveKeepsTheEarlierFile) {
+    folder.Write(L"data", "earlier");
+    ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_WRITE), 1);
+    file.Write_FileVersion(L"V2");
+    file.Begin_Segment(L"first");
+    EXPECT_EQ(file.Write_Item(L"key", L"1"), 1);
+    // Until the file is closed, as when the host stops now, the earlier one is whole.
+    EXPECT_EQ(folder.Read(L"data"), "earlier");
+    // Without its descriptor the stream's writes fail, as on a failing disk.
+    ASSERT_EQ(_close(_fileno(file.m_fp)), 0);
+    EXPECT_EQ(file.Close_File(), 0);
+    EXPECT_EQ(folder.Read(L"data"), "earlier");
+    EXPECT_THAT(folder.Names(), testing::ElementsAre(L"data"));
+
+    ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_WRITE), 1);
+    file.Write_FileVersion(L"V2");
+    EXPECT_EQ(file.Close_File(), 1);
+    EXPECT_THAT(folder.Read(L"data"), testing::StartsWith("V2\r\n[Index]\r\n"));
+    EXPECT_THAT(folder.Names(), testing::ElementsAre(L"data"));
+
+    Modals().AnswerBox();
+    EXPECT_EQ(file.Open_File(L"missing\\data", CDataBaseFile::IO_WRITE), 0);
+    EXPECT_EQ(Modals().Last().text, L"打不开文件: missing\\data");
+    EXPECT_EQ(file.Close_File(), 0);
 }
 
 TEST_F(SectionedFile, DamagedIndexGivesNoItems) {
