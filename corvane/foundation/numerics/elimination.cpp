@@ -1,6 +1,7 @@
 // Determinants and equation systems.
 #include <corvane/foundation/numerics/linear_algebra.h>
 #include <corvane/foundation/numerics/matrix_view.h>
+#include <corvane/foundation/numerics/outputs.h>
 #include <corvane/foundation/numerics/work_array.h>
 #include <corvane/framework/windows/message_box.h>
 
@@ -8,9 +9,15 @@
 #include <utility>
 #include <vector>
 
+using Corvane::CanHold;
 using Corvane::MatrixView;
 
 namespace {
+
+/// Whether the matrix a (n x n) and the right-hand sides b (n x m) can be worked on. Without sides b may be null.
+bool CanSolve(const void* a, int n, const void* b, int m) {
+    return CanHold(a, n) && CanHold(b, std::min(n, m));
+}
 
 constexpr double kTiny = 1 / 3.4e38;  // Stands in for a vanishing pivot, so that every division stays finite.
 
@@ -134,13 +141,16 @@ double Mat_Det(int n, const double* a) {
 }
 
 void gaussj(float* a, int n, float* b, int m) {
+    if (!CanSolve(a, n, b, m)) return;
     GaussJordan<float>({a, n}, n, {b, m});
 }
 void gaussj(double* a, int n, double* b, int m) {
+    if (!CanSolve(a, n, b, m)) return;
     GaussJordan<double>({a, n}, n, {b, m});
 }
 
 int GetInverse(double* a, double* b, int n, int m, double eps) {
+    if (!CanSolve(a, n, b, m)) return 0;
     const MatrixView<double> left{a, n}, right{b, m};
     for (int k = 0; k < n; ++k) {
         const int row = FindPartialPivot(left, n, k);

@@ -1,5 +1,6 @@
 // Interpolation in tables and on planes.
 #include <corvane/foundation/numerics/interpolation.h>
+#include <corvane/foundation/numerics/outputs.h>
 #include <corvane/foundation/numerics/work_array.h>
 
 #include <cfloat>
@@ -43,7 +44,7 @@ Real InterpolateWithJumps(int n, const Real* x, const Real* yl, const Real* yr, 
 
 // Neville's scheme: each round raises the degree by one and adds the correction that stays nearest to x.
 void polint(const float* xa, const float* ya, int n, float x, float* y, float* dy) {
-    if (n < 1) return;
+    if (n < 1 || !Corvane::AllGiven(y, dy)) return;
     const auto corrections = Corvane::NewWorkArray<float>(2LL * n, L"Out of memery in polint");
     if (!corrections) return;
     float* const towardsEnd = corrections.get();

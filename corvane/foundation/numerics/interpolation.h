@@ -4,7 +4,7 @@
 #include <corvane/export.h>
 
 /// The value at x of the polynomial through n points, and its last correction as an estimate of the error. Two equal
-/// abscissas give an error box and a result that is not finite.
+/// abscissas give an error box and a result that is not finite. With a null output nothing is written.
 CORVANE_API void polint(const float* xa, const float* ya, int n, float x, float* y, float* dy);
 
 /// Linear interpolation, carried on beyond both ends. 0 for an empty table. A segment without length gives a warning.
@@ -20,6 +20,7 @@ CORVANE_API double liner_inter_2_right(int n, const double* x, const double* yl,
 
 /// The sum of two piecewise-linear functions, each 0 outside its own range, on the abscissas of both. The caller frees
 /// the arrays with delete[]. While YD_ERROR_CODE is set, and without memory, the count is 0 and the arrays are null.
+/// With a null output nothing is written.
 CORVANE_API void add_segment_function(int np, const float* xp, const float* yp, int nq, const float* xq,
                                       const float* yq, int* n, float** x, float** y);
 /// The same for functions with jumps.

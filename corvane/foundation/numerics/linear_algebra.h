@@ -1,4 +1,5 @@
-// Determinants, equation systems and products on plain row-major arrays, which the caller owns.
+// Determinants, equation systems and products on plain row-major arrays, which the caller owns. A null array that
+// would be written makes a function do nothing, and those with a result return 0.
 #pragma once
 
 #include <corvane/export.h>

@@ -1,6 +1,7 @@
 // Matrix products and the scatter of a small matrix into a large one.
 #include <corvane/foundation/numerics/linear_algebra.h>
 #include <corvane/foundation/numerics/matrix_view.h>
+#include <corvane/foundation/numerics/outputs.h>
 #include <corvane/foundation/numerics/work_array.h>
 
 using Corvane::MatrixView;
@@ -9,8 +10,10 @@ namespace {
 
 enum class Left { AsStored, Transposed };
 
+// A product of no rows or no columns writes nothing, so its result may be null.
 template <Left left, class Real>
 void Multiply(Real* c, const Real* a, const Real* b, int m, int n, int p) {
+    if (!Corvane::CanHold(c, std::min(m, p))) return;
     const MatrixView<const Real> first{a, left == Left::AsStored ? n : m}, second{b, p};
     for (int i = 0; i < m; ++i) {
         for (int j = 0; j < p; ++j) {
@@ -23,6 +26,7 @@ void Multiply(Real* c, const Real* a, const Real* b, int m, int n, int p) {
 
 template <Left left, class Real>
 void MultiplyThree(Real* r, const Real* a, const Real* b, const Real* c, int m, int n, int p, int q) {
+    if (!Corvane::CanHold(r, std::min(m, q))) return;
     const auto ab = Corvane::NewWorkArray<Real>(static_cast<long long>(m) * p, L"Out of memery in mut_matrix_lr");
     if (!ab) return;
     Multiply<left>(ab.get(), a, b, m, n, p);
@@ -31,6 +35,7 @@ void MultiplyThree(Real* r, const Real* a, const Real* b, const Real* c, int m, 
 
 template <class Real>
 int Scatter(MatrixView<const Real> source, const int* index, MatrixView<Real> target) {
+    if (!Corvane::CanHold(target.elements, target.columns)) return 0;
     const auto isKept = [&](int i) { return index[i] >= 0 && index[i] < target.columns; };
     if (target.columns > 0) std::fill(target.Row(0), target.Row(target.columns), Real(0));
     for (int i = 0; i < source.columns; ++i)

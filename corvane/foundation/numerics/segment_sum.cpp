@@ -1,5 +1,6 @@
 // The sum of two piecewise-linear functions.
 #include <corvane/foundation/numerics/interpolation.h>
+#include <corvane/foundation/numerics/outputs.h>
 #include <corvane/foundation/numerics/work_array.h>
 #include <corvane/foundation/startup/globals.h>
 
@@ -47,6 +48,7 @@ float ValueOrZero(Abscissas x, const float* y, float x0) {
 void add_segment_function(int np, const float* xp, const float* yp, int nq, const float* xq, const float* yq, int* n,
                           float** x, float** y) {
     constexpr double kTolerance = 1e-7;
+    if (!Corvane::AllGiven(n, x, y)) return;
     const Abscissas p = AbscissasOf(xp, np), q = AbscissasOf(xq, nq);
     *n = 0;
     *x = *y = nullptr;
@@ -63,6 +65,7 @@ void add_segment_function(int np, const float* xp, const float* yp, int nq, cons
 void add_segment_function_2(int np, const float* xp, const float* ylp, const float* yrp, int nq, const float* xq,
                             const float* ylq, const float* yrq, int* n, float** x, float** yl, float** yr) {
     constexpr double kTolerance = 1e-5;
+    if (!Corvane::AllGiven(n, x, yl, yr)) return;
     const Abscissas p = AbscissasOf(xp, np), q = AbscissasOf(xq, nq);
     *n = 0;
     *x = *yl = *yr = nullptr;

@@ -1,4 +1,5 @@
 // Small operations on numbers and arrays of numbers.
+#include <corvane/foundation/numerics/outputs.h>
 #include <corvane/foundation/numerics/values.h>
 
 #include <algorithm>
@@ -50,7 +51,7 @@ float get_dim_absmin(int n, const float* values, int* index) {
 }
 
 void Engineering_mode(float* value, int step) {
-    if (step == 0) return;
+    if (step == 0 || !Corvane::AllGiven(value)) return;
     const double modulus = std::fabs(step);
     const double multiples = std::ceil(std::trunc(*value) / modulus);
     *value = multiples == 0 ? 0 : static_cast<float>(multiples * modulus);  // Never -0, which would print as "-0".
@@ -66,7 +67,7 @@ int AddOneX2Array(CArray<int, int>* values, int x, int descending, float tol) {
 
 int RandomArray(int n, int* out) {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    if (n < 1) return 0;
+    if (n < 1 || !Corvane::AllGiven(out)) return 0;
     std::vector<int> keys(n);
     for (int& key : keys) key = static_cast<int>(std::rand() * (static_cast<unsigned>(n) + 1));
     std::iota(out, out + n, 0);
@@ -75,11 +76,11 @@ int RandomArray(int n, int* out) {
 }
 
 void swap_float(float* a, float* b) {
-    std::swap(*a, *b);
+    if (Corvane::AllGiven(a, b)) std::swap(*a, *b);
 }
 void swap_double(double* a, double* b) {
-    std::swap(*a, *b);
+    if (Corvane::AllGiven(a, b)) std::swap(*a, *b);
 }
 void swap_int(int* a, int* b) {
-    std::swap(*a, *b);
+    if (Corvane::AllGiven(a, b)) std::swap(*a, *b);
 }

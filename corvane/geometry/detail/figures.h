@@ -1,6 +1,8 @@
 // The value types behind the float and double geometry functions. Hosts do not need the headers of this folder.
 #pragma once
 
+#include <corvane/foundation/numerics/outputs.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -174,7 +176,8 @@ struct Meeting {
 inline constexpr int CollinearSegments = 2;
 inline constexpr int SameCircle = -1;
 
-// Store hands a result to the output pointers of an exported function.
+// Store hands a result to the output pointers of an exported function. Those that return a count give 0 for a null
+// output, and write nothing.
 
 template <std::floating_point Real>
 void Store(Point<Real> point, Real* x, Real* y) {
@@ -197,18 +200,21 @@ void Store(Box<Real> box, Real* minX, Real* minY, Real* maxX, Real* maxY) {
 
 template <std::floating_point Real>
 int Store(const Meeting<Real>& meeting, Real* x, Real* y) {
+    if (!AllGiven(x, y)) return 0;
     if (meeting.filled > 0) Store(meeting.points[0], x, y);
     return meeting.count;
 }
 
 template <std::floating_point Real>
 int Store(const Meeting<Real>& meeting, Real* ax, Real* ay, Real* bx, Real* by) {
+    if (!AllGiven(ax, ay, bx, by)) return 0;
     if (meeting.filled > 1) Store(meeting.points[1], bx, by);
     return Store(meeting, ax, ay);
 }
 
 template <std::floating_point Real>
 int StoreAll(const Meeting<Real>& meeting, Real* xs, Real* ys) {
+    if (!AllGiven(xs, ys)) return 0;
     for (int i = 0; i < meeting.count; ++i) Store(meeting.points[i], xs + i, ys + i);
     return meeting.count;
 }

@@ -41,6 +41,7 @@ int Fillet(float x0, float y0, float x1, float y1, float x2, float y2, float rad
 
 int JH_GetXYOnArc(double radius, double start, double length, double cx, double cy, double direction, double* x,
                   double* y, double tolerance) {
+    if (!Corvane::AllGiven(x, y)) return 0;
     const Circle<double> circle{{cx, cy}, radius};
     const double angle = length / radius * direction + ReducedAngle(static_cast<float>(start));
     Store(radius < tolerance || radius == 0 ? circle.centre : circle.At(angle), x, y);

@@ -15,7 +15,7 @@ CORVANE_API int Fillet(float x0, float y0, float x1, float y1, float x2, float y
                        float& tangent1X, float& tangent1Y, float& tangent2X, float& tangent2Y);
 
 /// The point `length` along a circle from the angle `start`; `direction` is 1 for counter-clockwise and -1 for
-/// clockwise. A radius below the tolerance gives the centre. Returns 1.
+/// clockwise. A radius below the tolerance gives the centre. Returns 1, or 0 with a null output.
 CORVANE_API int JH_GetXYOnArc(double radius, double start, double length, double cx, double cy, double direction,
                               double* x, double* y, double tolerance);
 /// 1 when (px, py) lies on the arc about (cx, cy) that runs counter-clockwise from the start point to the direction

@@ -25,7 +25,7 @@ Real SignedArea(const PolygonView<Real>& polygon) {
 // Sums in double about the first vertex: a small figure far from the origin would otherwise drown in rounding.
 template <std::floating_point Real>
 void StoreCentroid(const PolygonView<Real>& polygon, Real* x, Real* y) {
-    if (polygon.Count() == 0) return;
+    if (polygon.Count() == 0 || !Corvane::AllGiven(x, y)) return;
     const auto origin = Converted<double>(polygon.Vertex(0));
     double doubleArea = 0;
     Point<double> moment;

@@ -8,7 +8,8 @@
 CORVANE_API float area_poli(int count, const float* xs, const float* ys);
 CORVANE_API double area_poli(int count, const double* xs, const double* ys);
 
-/// The centroid, or the first vertex of a polygon without area. Without vertices nothing is written.
+/// The centroid, or the first vertex of a polygon without area. Without vertices, or with a null output, nothing is
+/// written.
 CORVANE_API void centroid_poli(int count, const float* xs, const float* ys, float* cx, float* cy);
 CORVANE_API void centroid_poli(int count, const double* xs, const double* ys, double* cx, double* cy);
 

@@ -3,6 +3,7 @@
 
 #include <corvane/geometry/detail/intersecting.h>
 
+using Corvane::AllGiven;
 using namespace Corvane::Figures;
 
 namespace {
@@ -52,10 +53,12 @@ double area_tri(double x1, double y1, double x2, double y2, double x3, double y3
 }
 
 void line_func(float x1, float y1, float x2, float y2, float* a, float* b, float* c) {
+    if (!AllGiven(a, b, c)) return;
     Store(EquationOf<float>({{x1, y1}, {x2, y2}}), a, b, c);
 }
 
 void line_func(double x1, double y1, double x2, double y2, double* a, double* b, double* c) {
+    if (!AllGiven(a, b, c)) return;
     Store(EquationOf<double>({{x1, y1}, {x2, y2}}), a, b, c);
 }
 

@@ -1,4 +1,5 @@
-// Directions, distances, triangle areas and line crossings, each for float and double.
+// Directions, distances, triangle areas and line crossings, each for float and double. A null output pointer makes a
+// function write nothing, and return 0 if it returns anything.
 #pragma once
 
 #include <corvane/export.h>

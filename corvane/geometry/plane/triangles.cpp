@@ -98,6 +98,7 @@ void get_triangle_inter_angle(float x1, float y1, float x2, float y2, float x3, 
 
 int segment_cross_point(const POINT_2D* a, const POINT_2D* b, const POINT_2D* c, const POINT_2D* d,
                         POINT_2D* crossing) {
+    if (!Corvane::AllGiven(crossing)) return 0;
     return Store(MeetSegmentsExactly<float>({At(a), At(b)}, {At(c), At(d)}, ParallelSlope<float>), &crossing->x,
                  &crossing->y);
 }

@@ -33,6 +33,7 @@ CORVANE_API void get_triangle_inter_angle(float x1, float y1, float x2, float y2
                                           float& angle2, float& angle3);
 
 /// 1 when the segments ab and cd cross or touch. Unless they are parallel, `crossing` gets that of their lines.
+/// 0 for a null `crossing`.
 CORVANE_API int segment_cross_point(const POINT_2D* a, const POINT_2D* b, const POINT_2D* c, const POINT_2D* d,
                                     POINT_2D* crossing);
 /// 1 when the point lies inside the polygon or within 0.0001 of its boundary.

@@ -1,6 +1,7 @@
 // The common points of lines, segments, rays, circles and arcs. The conventions of the JH_ families are in measures.h.
 //
 // Each function returns the number of points and writes them to its first outputs; further outputs mean nothing.
+// A null output gives 0 and nothing written.
 // A ray starts at its first point and runs through its second. `xs` and `ys` need room for two values.
 #pragma once
 

@@ -3,6 +3,7 @@
 
 #include <corvane/geometry/detail/measuring.h>
 
+using Corvane::AllGiven;
 using namespace Corvane::Figures;
 
 float JH_GetDistance(float x1, float y1, float x2, float y2) {
@@ -22,18 +23,22 @@ double _JH_GetDist(double x1, double y1, double x2, double y2) {
 }
 
 void JH_MovePoint0(float* x, float* y, float x0, float y0) {
+    if (!AllGiven(x, y)) return;
     Store(Point<float>{*x - x0, *y - y0}, x, y);
 }
 
 void _JH_MovePoint0(double* x, double* y, double x0, double y0) {
+    if (!AllGiven(x, y)) return;
     Store(Point<double>{*x - x0, *y - y0}, x, y);
 }
 
 void JH_RotatePoint0(float* x, float* y, float angle) {
+    if (!AllGiven(x, y)) return;
     Store(Turn<float>(angle).Apply({*x, *y}), x, y);
 }
 
 void _JH_RotatePoint0(double* x, double* y, double angle) {
+    if (!AllGiven(x, y)) return;
     Store(Turn<double>(angle).Apply({*x, *y}), x, y);
 }
 
@@ -70,10 +75,12 @@ double _JH_GetDet_Tri(double x1, double y1, double x2, double y2, double x3, dou
 }
 
 void JH_GetLineFunction(float x1, float y1, float x2, float y2, float* a, float* b, float* c) {
+    if (!AllGiven(a, b, c)) return;
     Store(EquationOf<float>({{x1, y1}, {x2, y2}}), a, b, c);
 }
 
 void _JH_GetLineFunction(double x1, double y1, double x2, double y2, double* a, double* b, double* c) {
+    if (!AllGiven(a, b, c)) return;
     Store(EquationOf<double>({{x1, y1}, {x2, y2}}), a, b, c);
 }
 
@@ -102,18 +109,22 @@ double _JH_GetMinDist_PointToLineSection(double px, double py, double x1, double
 }
 
 void JH_Update_OutLook_Rect(float* minX, float* minY, float* maxX, float* maxY, float x, float y) {
+    if (!AllGiven(minX, minY, maxX, maxY)) return;
     Store(Box<float>{{*minX, *maxX}, {*minY, *maxY}}.With({x, y}), minX, minY, maxX, maxY);
 }
 
 void _JH_Update_OutLook_Rect(double* minX, double* minY, double* maxX, double* maxY, double x, double y) {
+    if (!AllGiven(minX, minY, maxX, maxY)) return;
     Store(Box<double>{{*minX, *maxX}, {*minY, *maxY}}.With({x, y}), minX, minY, maxX, maxY);
 }
 
 void JH_GetCuiZu_PointToLine(float px, float py, float x1, float y1, float x2, float y2, float* x, float* y) {
+    if (!AllGiven(x, y)) return;
     Store(FootOnLine<float>({px, py}, {{x1, y1}, {x2, y2}}), x, y);
 }
 
 void _JH_GetCuiZu_PointToLine(double px, double py, double x1, double y1, double x2, double y2, double* x, double* y) {
+    if (!AllGiven(x, y)) return;
     Store(FootOnLine<double>({px, py}, {{x1, y1}, {x2, y2}}), x, y);
 }
 

@@ -70,6 +70,7 @@ bool RayCrossEdge(Point<float> point, Side side) {
 // Collects what `meet(side, room)` finds for each side; a negative result ends the search and is passed on.
 template <class Meet>
 int CollectPoints(const CFRegion& region, CFPoint* points, bool untilFound, Meet meet) {
+    if (!Corvane::AllGiven(points)) return 0;
     int total = 0;
     AnySide(region, [&](Side side) {
         const int found = meet(side.Shape(), points + total);

@@ -36,7 +36,7 @@ public:
     int Similar(const CFRegion& other, float tolerance) const;
 
     /// Writes the points where the element meets the boundary and returns their number, or -1 when it runs along a
-    /// side. `points` needs room for two per side.
+    /// side. `points` needs room for two per side; null gives 0.
     int Intersect(const CFShape& shape, CFPoint* points) const;
     /// Whether that call would give anything but 0. It needs no room.
     bool BoundaryMeets(const CFShape& shape) const;

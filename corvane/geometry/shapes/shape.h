@@ -86,7 +86,7 @@ public:
     /// 1 when the elements cross or touch. A point element meets nothing.
     int Intersect(const CFShape& other, float tolerance) const;
     /// Writes x and y of up to two common points and returns their number, or -1 when the elements overlap along a
-    /// stretch. With both flags set, two segments stand for their whole lines.
+    /// stretch. With both flags set, two segments stand for their whole lines. Null `points` give 0.
     int Intersect(const CFShape& other, CFPoint* points, int extendThis, int extendOther) const;
     /// 1 when the stored fields agree: the points within 1e-5, the rest within the tolerance as a length.
     int Similar(const CFShape& other, float tolerance) const;

@@ -129,7 +129,7 @@ int CFShape::Intersect(const CFShape& other, float tolerance) const {
 }
 
 int CFShape::Intersect(const CFShape& other, CFPoint* points, int extendThis, int extendOther) const {
-    if (IsPoint() || other.IsPoint()) return 0;
+    if (IsPoint() || other.IsPoint() || !Corvane::AllGiven(points)) return 0;
     const Meeting<float> meeting = IsLine() && other.IsLine()
                                        ? MeetStraight(*this, other, extendThis && extendOther, FixedTolerance<float>)
                                        : MeetCurved(*this, other, 0);

@@ -18,6 +18,7 @@ struct Axes {
 
 template <std::floating_point Target, std::floating_point Real>
 int StoreRows(const Axes<Real>& axes, Target* lambda) {
+    if (!Corvane::AllGiven(lambda)) return 0;
     Store(axes.x, lambda);
     Store(axes.y, lambda + 3);
     Store(axes.z, lambda + 6);
@@ -79,6 +80,7 @@ int StoreMemberMatrix(const Real* xs, const Real* ys, const Real* zs, double sec
 
 template <std::floating_point Real>
 int ToGlobal(const Real* origin, const Real* lambda, Real* point) {
+    if (!Corvane::AllGiven(point)) return 0;
     const auto rowTimesPoint = [&](int row) { return Dot(VectorAt(lambda + 3 * row), VectorAt(point)); };
     Store(Vector<Real>{rowTimesPoint(0), rowTimesPoint(1), rowTimesPoint(2)} + VectorAt(origin), point);
     return 1;

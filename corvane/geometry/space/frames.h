@@ -1,6 +1,6 @@
 // Direction-cosine (lambda) matrices between global axes, with Z up, and local ones.
 //
-// A matrix is nine numbers, row by row. Every function here returns 1.
+// A matrix is nine numbers, row by row. Every function here returns 1, or 0 with nothing written for a null output.
 #pragma once
 
 #include <corvane/export.h>

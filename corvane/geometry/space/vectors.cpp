@@ -3,6 +3,7 @@
 
 #include <corvane/geometry/detail/space_vector.h>
 
+using Corvane::AllGiven;
 using namespace Corvane::Figures;
 
 namespace {
@@ -40,10 +41,12 @@ bool OnMember(const Real* start, const Real* end, const Real* point, Real tolera
 }  // namespace
 
 void form_vector(const float* from, const float* to, float* unit) {
+    if (!AllGiven(unit)) return;
     Store(UnitOrZero(VectorAt(to) - VectorAt(from)), unit);
 }
 
 void form_vector(const double* from, const double* to, double* unit) {
+    if (!AllGiven(unit)) return;
     Store(UnitOrZero(VectorAt(to) - VectorAt(from)), unit);
 }
 
@@ -64,11 +67,13 @@ double vector_len(const double* a) {
 }
 
 int vector_cross_vector(const float* a, const float* b, float* product) {
+    if (!AllGiven(product)) return 0;
     Store(Cross(VectorAt(a), VectorAt(b)), product);
     return 0;
 }
 
 int vector_cross_vector(const double* a, const double* b, double* product) {
+    if (!AllGiven(product)) return 0;
     Store(Cross(VectorAt(a), VectorAt(b)), product);
     return 0;
 }

@@ -1,4 +1,4 @@
-// Vectors in space, each an array of three numbers.
+// Vectors in space, each an array of three numbers. A null output is not written.
 #pragma once
 
 #include <corvane/export.h>

@@ -10,6 +10,7 @@
 #include <tests/support/prompt.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -129,6 +130,50 @@ TEST(Interpolation, AddsSegmentFunctionsUnlessAnErrorIsPending) {
     YD_ERROR_CODE = 301;
     add_segment_function(2, xp, yp, 3, xq, yq, &n, &x, &y);
     EXPECT_TRUE(n == 0 && !x && !y);
+}
+
+TEST(Outputs, ANullOneGivesNothing) {
+    // Each call would write; one output is null, and the others must keep their 7s.
+    float f[4] = {7, 7, 7, 7};
+    double d[4] = {7, 7, 7, 7};
+    int n = 7;
+    float *held = f, *alsoHeld = f;
+    const float xs[] = {0, 1}, ys[] = {1, 3};
+    const int index[] = {0, 1};
+    const std::function<int()> calls[] = {
+        [&] { return polint(xs, ys, 2, 0.5f, f, nullptr), 0; },
+        [&] { return polint(xs, ys, 2, 0.5f, nullptr, f), 0; },
+        [&] { return add_segment_function(2, xs, ys, 2, xs, ys, &n, &held, nullptr), 0; },
+        [&] { return add_segment_function(2, xs, ys, 2, xs, ys, nullptr, &held, &alsoHeld), 0; },
+        [&] { return add_segment_function_2(2, xs, ys, ys, 2, xs, ys, ys, &n, &held, &alsoHeld, nullptr), 0; },
+        [&] { return Engineering_mode(nullptr, 5), 0; },
+        [&] { return RandomArray(3, nullptr); },
+        [&] { return swap_float(f, nullptr), 0; },
+        [&] { return swap_double(nullptr, d), 0; },
+        [&] { return swap_int(&n, nullptr), 0; },
+        [&] { return gaussj(static_cast<float*>(nullptr), 2, f, 2), 0; },
+        [&] { return gaussj(d, 2, nullptr, 2), 0; },
+        [&] { return GetInverse(d, nullptr, 2, 2, 1e-10); },
+        [&] { return GetInverse(nullptr, d, 2, 2, 1e-10); },
+        [&] { return mut_matrix(nullptr, f, f, 2, 2, 2), 0; },
+        [&] { return mut_matrix(nullptr, d, d, 2, 2, 2), 0; },
+        [&] { return mut_matrix_1(nullptr, f, f, 2, 2, 2), 0; },
+        [&] { return mut_matrix_1(nullptr, d, d, 2, 2, 2), 0; },
+        [&] { return mut_matrix_lr(nullptr, f, f, f, 2, 2, 2, 2), 0; },
+        [&] { return mut_matrix_lr(nullptr, d, d, d, 2, 2, 2, 2), 0; },
+        [&] { return mut_matrix_lr_1(nullptr, f, f, f, 2, 2, 2, 2), 0; },
+        [&] { return mut_matrix_lr_1(nullptr, d, d, d, 2, 2, 2, 2), 0; },
+        [&] { return matrix_transfer(f, 2, index, nullptr, 2); },
+        [&] { return matrix_transfer(d, 2, index, nullptr, 2); },
+    };
+    for (int call = 0; call < std::ssize(calls); ++call) {
+        EXPECT_EQ(calls[call](), 0) << call;
+        EXPECT_THAT(f, testing::Each(7)) << call;
+        EXPECT_THAT(d, testing::Each(7)) << call;
+        EXPECT_TRUE(n == 7 && held == f && alsoHeld == f) << call;
+    }
+    // The index of an extreme is optional.
+    EXPECT_EQ(get_dim_absmax(2, ys, nullptr), 3);
 }
 
 TEST(Interpolation, ASmallTriangleIsStillAPlane) {

@@ -3,6 +3,8 @@
 #include <corvane/geometry/plane/plane.h>
 #include <tests/support/geometry_matchers.h>
 
+#include <functional>
+
 using namespace Corvane;
 using testing::ElementsAre;
 
@@ -155,6 +157,34 @@ TEST(Arcs, PointsOnAnArc) {
         EXPECT_TRUE(JH_TestPointIn_Arc(0, 0, 5, 0, 0, endY, 3, 4, 1e-6));
         EXPECT_FALSE(JH_TestPointIn_Arc(0, 0, 5, 0, 0, endY, -3, 4, 1e-6));
         EXPECT_TRUE(JH_TestPointIn_Arc(0, 0, 5, 0, 0, -endY, -3, -4, 1e-6));
+    }
+}
+
+TEST(Outputs, ANullOneGivesNothing) {
+    // Each call would find something; one output is null, and the others must keep their 7.
+    float f = 7, g = 7;
+    double d = 7, e = 7;
+    const float xs[] = {0, 2, 0}, ys[] = {0, 0, 2};
+    const double wideXs[] = {0, 2, 0}, wideYs[] = {0, 0, 2};
+    const POINT_2D a{0, 0}, b{2, 2}, c{0, 2}, corner{2, 0};
+    const std::function<int()> calls[] = {
+        [&] { return line_func(0.0f, 0.0f, 1.0f, 2.0f, &f, &g, nullptr), 0; },
+        [&] { return line_func(0.0, 0.0, 1.0, 2.0, nullptr, &d, &e), 0; },
+        [&] { return line_func_inter(1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, &f, nullptr); },
+        [&] { return line_func_inter(1.0, 0.0, 0.0, 0.0, 1.0, 0.0, nullptr, &d); },
+        [&] { return line_point_inter(0.0f, 0.0f, 1.0f, 0.0f, 5.0f, -1.0f, 5.0f, 1.0f, nullptr, &f); },
+        [&] { return line_point_inter(0.0, 0.0, 1.0, 0.0, 5.0, -1.0, 5.0, 1.0, &d, nullptr); },
+        [&] { return centroid_poli(3, xs, ys, &f, nullptr), 0; },
+        [&] { return centroid_poli(3, wideXs, wideYs, nullptr, &d), 0; },
+        [&] { return segment_cross_point(&a, &b, &c, &corner, nullptr); },
+        [&] { return JH_GetXYOnArc(2, 0, Pi, 0, 0, 1, &d, nullptr, 1e-6); },
+        [&] { return JH_GetXYOnArc(2, 0, Pi, 0, 0, 1, nullptr, &e, 1e-6); },
+        [&] { return shift_coordinate(1.0f, 1.0f, &f, nullptr), 0; },
+        [&] { return rotate_coordinate(1.0, nullptr, &d), 0; },
+    };
+    for (int index = 0; const auto& call : calls) {
+        EXPECT_EQ(call(), 0) << index;
+        EXPECT_THAT(std::tuple(f, g, d, e), testing::FieldsAre(7, 7, 7, 7)) << index++;
     }
 }
 

@@ -20,7 +20,7 @@ void Check(const Twins& function, const std::vector<Row>& rows) {
     for (const auto& [arguments, result, written] : rows) {
         SCOPED_TRACE(function.name + testing::PrintToString(arguments));
         for (const Form& form : function.forms) {
-            const Answer answer = form(arguments);
+            const Answer answer = form(arguments, -1);
             EXPECT_NEAR(answer.result, result, 1e-5);
             EXPECT_THAT(answer.written, testing::Pointwise(testing::DoubleNear(1e-4), written));
         }
@@ -133,6 +133,46 @@ TEST(Families, OrderAndContactOfCirclePoints) {
           {{{0, 0, 5, 0, 1, 0, 0, 5, 2, 3, 0}, 0}, {{0, 0, 5, 0, 1, 0, 0, 5, 0.5, 2, 0}, -1}});
     Check(OVERLOADS(GetInterPoint_Ray_Arc),
           {{{0, 0, 5, 6, 1, 0, 0, 4, 3, 0}, 0}, {{0, 0, 5, 6, 1 + TwoPi, 0, 0, 4, 3, 0}, 1, {4, 3}}});
+}
+
+TEST(Families, ANullOutputGivesNothing) {
+    // Each with arguments for which it finds something.
+    const std::pair<Twins, Numbers> cases[] = {
+        {TWINS(MovePoint0), {1, 1}},
+        {TWINS(RotatePoint0), {1}},
+        {TWINS(GetLineFunction), {0, 0, 1, 2}},
+        {TWINS(Update_OutLook_Rect), {5, 5}},
+        {TWINS(GetCuiZu_PointToLine), {1, 7, 1, 1, 2, 2}},
+        {TWINS(GetCuiZu_PointToLineSection), {3, 1, 0, 0, 2, 0, 1}},
+        {TWINS(GetCuiZu_PointToArc), {6, 8, 0, 0, 5, 0, 2, 0}},
+        {TWINS(GetInterPoint_Line_ByFunc), {1, 0, 2, 0, 1, -3, 0}},
+        {TWINS(GetInterPoint_Line), {0, 0, 1, 0, 5, -1, 5, 1, 0.01}},
+        {TWINS(GetInterPoint_LineSection_LineSection), {0, 0, 10, 0, 5, -5, 5, 5, 0.001}},
+        {TWINS(GetInterPoint_LineSection), {0, 0, 10, 0, 5, -5, 5, 5, 0.001}},
+        {TWINS(GetInterPoint_LineSection_Old), {0, 0, 10, 0, 5, -1, 5, 1, 0.01}},
+        {TWINS(GetInterPoint_Circle_LineSection), {0, 0, 5, -10, 0, 10, 0, 0}},
+        {TWINS(GetInterPoint_LineSection_Arc), {-10, 0, 10, 0, 0, 0, 5, 6, 3.5, 0.01}},
+        {TWINS(GetInterPoint_Circle_Circle), {0, 0, 5, 8, 0, 5, 0}},
+        {TWINS(GetInterPoint_Circle_Arc), {0, 0, 5, 8, 0, 5, 2, 4, 0}},
+        {TWINS(GetInterPoint_Arc_Arc), {0, 0, 5, 5.5, 1, 8, 0, 5, 2, 4, 0}},
+        {OVERLOADS(GetInterPoint_Line_Circle), {0, 0, 5, -10, 3, 10, 3, 0}},
+        {OVERLOADS(GetInterPoint_Ray_Cirlce), {0, 0, 5, 0, 0, 1, 0, 0}},
+        {OVERLOADS(GetInterPoint_Ray_Arc), {0, 0, 5, 6, 1 + TwoPi, 0, 0, 4, 3, 0}},
+        {OVERLOADS(GetInterPoint_Ray_Line), {0, 0, 1, 0, 2, -1, 2, 1, 0.01}},
+        {OVERLOADS(GetInterPoint_Ray_LineSection), {0, 0, 1, 0, 2, -1, 2, 1, 0.01}},
+        {OVERLOADS(GetInterPoint_Ray_Ray), {0, 0, 1, 0, 2, -1, 2, 1, 0.01}},
+    };
+    for (const auto& [function, arguments] : cases) {
+        for (const Form& form : function.forms) {
+            const Answer whole = form(arguments, -1);
+            EXPECT_THAT(whole.written, testing::Not(testing::IsEmpty())) << function.name;
+            for (int output = 0; output < whole.outputs; ++output) {
+                const Answer answer = form(arguments, output);
+                EXPECT_EQ(answer.result, 0) << function.name << " " << output;
+                EXPECT_THAT(answer.written, testing::IsEmpty()) << function.name << " " << output;
+            }
+        }
+    }
 }
 
 TEST(Families, AreasThatOnlyTouchOrOnlyCross) {

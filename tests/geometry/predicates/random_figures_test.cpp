@@ -27,29 +27,29 @@ CFRegion TakeRegion(const double*& numbers) {
     return region;
 }
 
-Answer ElementsCross(const Numbers& n) {
+Answer ElementsCross(const Numbers& n, int) {
     return {double(ElementAt(&n[0]).Intersect(ElementAt(&n[5]), Tolerance)), {}};
 }
 
-Answer ElementsIntersect(const Numbers& n) {
+Answer ElementsIntersect(const Numbers& n, int) {
     CFPoint points[2];
     const int count = ElementAt(&n[0]).Intersect(ElementAt(&n[5]), points, 0, 0);
     return {double(count), {points[0].x, points[0].y, points[1].x, points[1].y}};
 }
 
 template <bool bounded>
-Answer ElementOverLine(const Numbers& n) {
+Answer ElementOverLine(const Numbers& n, int) {
     const double dx = n[7] - n[5], dy = n[8] - n[6];
     const CFPoint origin(n[5], n[6]);
     return {double(ElementAt(&n[0]).OverLine(origin, std::atan2(dy, dx), bounded ? std::hypot(dx, dy) : 0)), {}};
 }
 
-Answer PointInRegion(const Numbers& n) {
+Answer PointInRegion(const Numbers& n, int) {
     const double* rest = &n[2];
     return {double(TakeRegion(rest).InRegion(CFPoint(n[0], n[1]))), {}};
 }
 
-Answer RegionsOverlap(const Numbers& n) {
+Answer RegionsOverlap(const Numbers& n, int) {
     const double* rest = n.data();
     const CFRegion first = TakeRegion(rest);
     return {double(first.Intersect(TakeRegion(rest), 0)), {}};
@@ -173,7 +173,7 @@ TEST(RandomFigures, MeetWhereGeosSaysTheyDo) {
         EXPECT_TRUE(std::ranges::any_of(pairs, &Case::meets)) << function.name;
         for (const Case& pair : pairs) {
             for (const Form& form : function.forms) {
-                const Answer answer = form(pair.arguments);
+                const Answer answer = form(pair.arguments, -1);
                 EXPECT_TRUE(givesPoints ? HoldsEveryPoint(answer, pair.points) : answer.result == pair.meets)
                     << function.name << testing::PrintToString(pair.arguments) << " gave " << answer.result;
             }
@@ -200,7 +200,7 @@ TEST(RandomFigures, DegenerateInputNeitherHangsNorTraps) {
             AppendFigure(numbers, first, next);
             AppendFigure(numbers, second, next);
             numbers.push_back(next());
-            for (const Form& form : function.forms) ASSERT_LE(std::abs(form(numbers).result), 4) << function.name;
+            for (const Form& form : function.forms) ASSERT_LE(std::abs(form(numbers, -1).result), 4) << function.name;
         }
     }
 }

@@ -13,11 +13,12 @@ namespace Corvane::Testing {
 
 using Numbers = std::vector<double>;
 
-/// Turns numbers into arguments: a polygon takes its count, then its xs and its ys; outputs take nothing.
+/// Turns numbers into arguments: a polygon takes its count, then its xs and its ys; outputs take nothing. The output
+/// numbered `nullOutput`, if any, is null.
 template <class Real>
 class ArgumentFeed {
 public:
-    explicit ArgumentFeed(const Numbers& numbers) : m_numbers(numbers) {}
+    ArgumentFeed(const Numbers& numbers, int nullOutput) : m_numbers(numbers), m_nullOutput(nullOutput) {}
 
     template <class Parameter>
     Parameter Take() {
@@ -28,6 +29,7 @@ public:
             for (Real& value : values) value = Next();
             return values.data();
         } else if constexpr (std::same_as<Parameter, Real*>) {
+            if (m_outputCount++ == m_nullOutput) return nullptr;
             return m_outputs.emplace_back(std::array<Real, 2>{Unwritten, Unwritten}).data();
         } else {
             return Next();
@@ -42,6 +44,7 @@ public:
                 if (output[slot] != Unwritten) written.push_back(output[slot]);
         return written;
     }
+    int OutputCount() const { return m_outputCount; }
 
 private:
     static constexpr Real Unwritten = -12345;
@@ -49,6 +52,8 @@ private:
     Real Next() { return static_cast<Real>(m_numbers.at(m_next++)); }
 
     const Numbers& m_numbers;
+    const int m_nullOutput;
+    int m_outputCount = 0;
     std::size_t m_next = 0;
     int m_count = 0;
     std::deque<std::vector<Real>> m_arrays;
@@ -58,14 +63,16 @@ private:
 struct Answer {
     double result = 0;
     Numbers written;
+    int outputs = 0;
 };
 
-using Form = std::function<Answer(const Numbers&)>;
+/// Calls a function with the numbers and, unless it is -1, that output null.
+using Form = std::function<Answer(const Numbers&, int nullOutput)>;
 
 template <class Real, class Result, class... Parameters>
 Form FormOf(Result (*function)(Parameters...)) {
-    return [function](const Numbers& numbers) {
-        ArgumentFeed<Real> feed(numbers);
+    return [function](const Numbers& numbers, int nullOutput) {
+        ArgumentFeed<Real> feed(numbers, nullOutput);
         const std::tuple<Parameters...> arguments{feed.template Take<Parameters>()...};
         Answer answer;
         if constexpr (std::is_void_v<Result>)
@@ -73,6 +80,7 @@ Form FormOf(Result (*function)(Parameters...)) {
         else
             answer.result = std::apply(function, arguments);
         answer.written = feed.Written();
+        answer.outputs = feed.OutputCount();
         return answer;
     };
 }

@@ -3,6 +3,8 @@
 #include <corvane/geometry/shapes/shapes.h>
 #include <tests/support/geometry_matchers.h>
 
+#include <functional>
+
 using namespace Corvane;
 using testing::ElementsAre;
 
@@ -75,6 +77,18 @@ TEST(Region, BoundaryPointsComeClosingSideFirst) {
     EXPECT_EQ(square.Intersect(CFShape(CFPoint(1, 0), CFPoint(3, 0)), points), -1);
     EXPECT_EQ(square.Intersect(Box(-1, 0.5f, 3, 1), points, 0), 4);
     EXPECT_EQ(square.Intersect(Box(-1, 0.5f, 3, 1), points, 1), 2);
+}
+
+TEST(Region, NullPointsGiveNoIntersections) {
+    const CFRegion square = Box(0, 0, 2, 2);
+    const CFShape across(CFPoint(3, 1), CFPoint(-1, 1));
+    const std::function<int()> calls[] = {
+        [&] { return across.Intersect(CFShape(CFPoint(1, -1), CFPoint(1, 3)), nullptr, 0, 0); },
+        [&] { return square.Intersect(across, nullptr); },
+        [&] { return square.Intersect(Box(-1, 0.5f, 3, 1), nullptr, 0); },
+        [&] { return square.Intersect(CFShape(CFPoint(1, 0), CFPoint(3, 0)), nullptr); },
+    };
+    for (int index = 0; const auto& call : calls) EXPECT_EQ(call(), 0) << index++;
 }
 
 TEST(Region, OverlapHasNoLimitOnSides) {

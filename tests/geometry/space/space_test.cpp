@@ -91,6 +91,21 @@ TYPED_TEST(Space, PointOnAMember) {
             << testing::PrintToString(point);
 }
 
+TYPED_TEST(Space, ANullOutputIsNotWritten) {
+    using Real = TypeParam;
+    const Real from[] = {0, 0, 0}, to[] = {1, 2, 2}, xs[] = {0, 1}, ys[] = {0, 0}, zs[] = {0, 0};
+    const Real identity[] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    Real* const none = nullptr;
+    form_vector(from, to, none);
+    EXPECT_EQ(vector_cross_vector(from, to, none), 0);
+    EXPECT_EQ(form_vecter_lamda(identity, identity + 3, identity + 6, none), 0);
+    EXPECT_EQ(form_euler_lamda(Real(1), Real(0), Real(0), none), 0);
+    EXPECT_EQ(form_zhigan_lamda(xs, ys, zs, Real(0), none), 0);
+    EXPECT_EQ(xyz_to_XYZ(from, identity, none), 0);
+    const float a[] = {0, 0, 0}, b[] = {10, 0, 0}, c[] = {5, 5, 0}, d[] = {5, 0, 0};
+    EXPECT_EQ(get_break_point(a, b, c, d, nullptr, 0.001f), 0);
+}
+
 TEST(BreakPoint, Joints) {
     const float a[] = {0, 0, 0}, b[] = {10, 0, 0};
     const struct {
