@@ -109,7 +109,8 @@ void CBase_SGT::Draw_Dim_Polar_deviz(float x, float y, float length, const wchar
 
 void CBase_SGT::Draw_Dim_Points_deviz(int count, const float* x, const float* y, const wchar_t* style, int reverse, int,
                                       int) {
-    for (int from = 0; x && y && from + 1 < count; ++from) {
+    if (!AllGiven(x, y)) return;
+    for (int from = 0; from + 1 < count; ++from) {
         const int start = reverse ? from + 1 : from, end = reverse ? from : from + 1;
         Draw_Dim_Points_deviz(x[start], y[start], x[end], y[end], style, nullptr, 0, 0);
     }

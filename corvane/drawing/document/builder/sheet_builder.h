@@ -4,6 +4,7 @@
 #include <corvane/drawing/document/builder/sheet_environment.h>
 #include <corvane/drawing/document/dxf.h>
 #include <corvane/drawing/entities/entities.h>
+#include <corvane/foundation/numerics/outputs.h>
 
 #include <concepts>
 #include <vector>
@@ -152,8 +153,10 @@ public:
     void Draw_Dim_Points(float x1, float y1, float x2, float y2, const wchar_t* text, int above, int side);
     void Draw_Dim_Points(float x1, float y1, float x2, float y2, int above, int side);
     /// A chain of them; `reverse` puts it on the other side. A template, so that a literal 0 is never taken for a list.
+    /// Nothing without both arrays.
     template <std::same_as<float> Real>
     void Draw_Dim_Points(int count, const Real* x, const Real* y, int reverse, int above, int side) {
+        if (!Corvane::AllGiven(x, y)) return;
         for (int from = 0; from + 1 < count; ++from) {
             const int start = reverse ? from + 1 : from, end = reverse ? from : from + 1;
             Draw_Dim_Points(x[start], y[start], x[end], y[end], above, side);

@@ -169,6 +169,18 @@ TEST_F(Builder, APlainDimensionHasLinesTicksAndItsLength) {
                              {1500 - width / 2, -50}}));
 }
 
+TEST_F(Builder, AChainOfDimensionsNeedsBothLists) {
+    const float xs[] = {0, 1000, 3000}, ys[] = {0, 0, 0}, *none = nullptr;
+    s.Draw_Dim_Points(3, xs, ys, 1, 1, 0);
+    EXPECT_THAT(TextsOf(s), ElementsAre(L"1000", L"2000"));
+    Take();
+    for (const auto& [x, y] : {std::pair(none, ys), std::pair(xs, none), std::pair(none, none)}) {
+        s.Draw_Dim_Points(3, x, y, 0, 1, 0);
+        s.Draw_Dim_Points_deviz(3, x, y, L"QV", 0, 0, 0);
+    }
+    EXPECT_THAT(Take(), IsEmpty());
+}
+
 TEST_F(Builder, RealDimensionsAreDrawnBetweenTheirPoints) {
     const auto block = [&](int index) { return s.FindBlock(EntitiesOf<ACAD_DIMENSION>(s).at(index)->m_szBlockName); };
     const auto hasLine = [&](int index, CFPoint from, CFPoint to) {
