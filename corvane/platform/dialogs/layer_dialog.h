@@ -16,7 +16,7 @@ public:
 
     CObjectUndoContain* m_pContain = nullptr;  ///< Borrowed; set it before the dialog runs.
     CWnd* m_pView = nullptr;                   ///< Is repainted after each change. Borrowed; may be null.
-    CTabLayer m_TabLayer;
+    CTabLayer m_TabLayer;                      ///< The grid, created over the dialog's first button.
 
 protected:
     BOOL OnInitDialog() override;

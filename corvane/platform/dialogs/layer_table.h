@@ -10,6 +10,7 @@ class CObjectUndoContain;
 /// One row for each layer of a container, bound to its record. The marked row names `G_strCurLayer`.
 class CORVANE_API CTabLayer : public CEasyTableWnd {
 public:
+    /// The columns: the row's number, the name, the visible flag, the colour number and the current layer's mark.
     enum Column { NumberColumn = 1, NameColumn, VisibleColumn, ColourColumn, CurrentColumn };
 
     /// Also gives a container without layers the layer "0".

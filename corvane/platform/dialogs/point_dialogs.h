@@ -9,7 +9,7 @@ class CORVANE_API CDtLocateDlg : public CDialog {
 public:
     explicit CDtLocateDlg(CWnd* pParent = nullptr);
 
-    float m_fX = 0;
+    float m_fX = 0;  ///< In metres, as are the next two.
     float m_fY = 0;
     float m_fZ = 0;
 
@@ -25,11 +25,12 @@ public:
 
     explicit CDtOffsetDlg(CWnd* pParent = nullptr);
 
-    float m_fA = 0;  ///< The increment of x, or the radius.
-    float m_fB = 0;  ///< The increment of y, or the angle in degrees.
-    int m_nCoord = Cartesian;
-    float m_fZ = 0;
-    /// The increments that a change of form shows, in place of what has been typed.
+    float m_fA = 0;            ///< The increment of x, or the radius.
+    float m_fB = 0;            ///< The increment of y, or the angle in degrees.
+    int m_nCoord = Cartesian;  ///< The `Form` shown.
+    float m_fZ = 0;            ///< The increment of z, in either form.
+    /// The increments of x and y that a change of form shows, in place of what has been typed. OK in polar form sets
+    /// them.
     float m_fDX = 0;
     float m_fDY = 0;
 

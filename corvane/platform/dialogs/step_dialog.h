@@ -14,8 +14,8 @@ public:
     /// The rung below that one, so 0.3 gives 0.1. A step above the ladder gives its top.
     static float NextSmaller(float metres);
 
-    CString m_strStep;
-    float m_fStep = 0;
+    CString m_strStep;  ///< The text of the combo box.
+    float m_fStep = 0;  ///< In metres: set it before the dialog runs, and read it after OK.
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

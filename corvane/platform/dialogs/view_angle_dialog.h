@@ -21,13 +21,13 @@ public:
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    CTabEdit m_editV;
-    CTabEdit m_editH;
-    float m_fHAngle = 0;  ///< Degrees.
-    float m_fVAngle = 0;
+    CTabEdit m_editV;           ///< The edit of the vertical angle; Enter in either edit applies the angles.
+    CTabEdit m_editH;           ///< The edit of the horizontal angle.
+    float m_fHAngle = 0;        ///< The horizontal angle in degrees, from 0 to 360.
+    float m_fVAngle = 0;        ///< The vertical angle in degrees, from -90 to 90.
     CFCoor* m_pCoor = nullptr;  ///< Borrowed.
     CWnd* m_pView = nullptr;    ///< Borrowed.
-    CToolTipCtrl m_ToolTip;
+    CToolTipCtrl m_ToolTip;     ///< Names the angle of each edit.
 
 protected:
     /// Brings the members into range (0 to 360, -90 to 90), shows them, and gives them to the view if they differ.

@@ -46,11 +46,11 @@ public:
     int LoadData(FILE* stream);
 
     int m_bOnlyDot = 0;  ///< Only the nodes are drawn.
-    int m_bShow = 1;
-    float m_fOrgX = 0;
+    int m_bShow = 1;     ///< The grid is drawn, and its nodes are caught.
+    float m_fOrgX = 0;   ///< The origin in world units (millimetres), as are the next two.
     float m_fOrgY = 0;
     float m_fOrgZ = 0;
-    CString m_strKuaX = L"5.0*4";
+    CString m_strKuaX = L"5.0*4";  ///< The span list along x, in metres; the next two along y and in elevation.
     CString m_strKuaY = L"5.0*5";
     CString m_strKuaZ = L"6.0*3";
 };

@@ -17,6 +17,7 @@ class CDrawMethod;
 /// The points of an ended input stay until the next one starts, so the owner reads them when the report arrives.
 class CORVANE_API CDrawTool {
 public:
+    /// The most points of one input, views in the history, and strategies.
     static constexpr int MostPoints = 30;
     static constexpr int MostViews = 10;
     static constexpr int MostMethods = 20;
@@ -115,20 +116,20 @@ public:
     int m_bShowPressed = 0;        ///< That tool has had its first press.
     /// The strategy of each state. Those of the `DRAWTYPE` values are owned; the rest are null, for a host to lend.
     CDrawMethod* m_pDrawMethod[MostMethods] = {};
-    CFPoint m_ptInput[MostPoints];
+    CFPoint m_ptInput[MostPoints];  ///< The points of the present or the last input, in world units.
     short m_nInputNum = 0;
     CFCoor m_CoorHistory[MostViews];  ///< Oldest first.
-    short m_nHistoryNum = 0;
-    HWND m_hOwnerWnd = nullptr;  ///< Without it nothing is drawn or posted.
-    BYTE m_bInputting = 0;       ///< Points are being collected.
-    BYTE m_bCatchAll = 0;        ///< Snapping is on.
-    BYTE m_bCatchOne = 0;        ///< A one-time catch is armed.
-    DRAWTYPE m_DrawType = DRAW_NONE;
-    unsigned int m_nMessage = 0;
-    float m_fStep = 1000;  ///< Of the arrow and page keys, in world units.
-    CFPoint m_ptCursor;    ///< Stays on a snap point while snapping is on.
-    CFPoint m_ptOffset;    ///< What keys or a catch have added to that snap point.
-    CFCoor m_Coor;
+    short m_nHistoryNum = 0;          ///< How many of them are kept.
+    HWND m_hOwnerWnd = nullptr;       ///< Without it nothing is drawn or posted.
+    BYTE m_bInputting = 0;            ///< Points are being collected.
+    BYTE m_bCatchAll = 0;             ///< Snapping is on.
+    BYTE m_bCatchOne = 0;             ///< A one-time catch is armed.
+    DRAWTYPE m_DrawType = DRAW_NONE;  ///< The state, which chooses the strategy.
+    unsigned int m_nMessage = 0;      ///< What progress is posted with.
+    float m_fStep = 1000;             ///< Of the arrow and page keys, in world units.
+    CFPoint m_ptCursor;               ///< Stays on a snap point while snapping is on.
+    CFPoint m_ptOffset;               ///< What keys or a catch have added to that snap point.
+    CFCoor m_Coor;                    ///< The view: world units to the window's pixels.
 
 protected:
     /// Keeps the cursor mark and the rubber band off the screen while it lives. Hold one while changing what they show.

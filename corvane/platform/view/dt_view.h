@@ -50,7 +50,9 @@ public:
     enum CatchType { NodeType = 1, MemberType = 2 };
     /// The catch bit for nodes of the axis grid, beside those of `CGouJian::CatchKind`.
     static constexpr unsigned int CatchGridNodes = 8;
+    /// The `m_dwFilter` that admits every type.
     static constexpr DWORD AllTypes = 0xFFFFFFFF;
+    /// `m_nCurCommand` while no command runs, and `m_nSelectMode` before a selection mode is chosen.
     static constexpr int NoCommand = -1;
     static constexpr int NoSelectMode = -1;
 
@@ -58,6 +60,7 @@ public:
 
     // The host's data.
 
+    /// The container of the components; without one nothing is selected or caught. Borrowed.
     virtual CObjectUndoContain* GetContain() { return nullptr; }
     /// The background (beijing) axis grid, or null.
     virtual CBeiJing* GetBeiJin() { return nullptr; }
@@ -73,9 +76,11 @@ public:
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
     /// Draws the axis triad and the tool's overlays, which must lie on top.
     void OnDraw(CDC* pDC) override;
+    /// Draws the axis triad in the lower left corner, larger on paper.
     void Draw_Axis(CDC* pDC);
     /// Invalidates the area of a component.
     void InvalObj(CGouJian* component);
+    /// Shows a prompt in pane 0 of the main frame's status bar.
     virtual void SetPromptText(CString text);
 
     // Commands.
@@ -86,12 +91,14 @@ public:
     void PushMessage(DRAWTYPE type, unsigned int message, unsigned int param);
     /// Goes back to the OLDEST queued state, with its code or as cancelled; with none, enters the given state.
     void PopMessage(DRAWTYPE type, unsigned int message, int cancel);
+    /// Forgets the queued states.
     void ClearMessageStack() { m_MessageStack.RemoveAll(); }
 
     // The selection.
 
     /// `m_pSelectedList` without the components that have left the container or lost their selected status.
     ComponentList& GetSelection() const;
+    /// Deselects every selected component, repaints it and empties the list.
     virtual void Clearm_pSelectedList();
     /// Draws the selected components, with their grips.
     virtual void Drawm_pSelectedList(CDC* pDC, CFCoor* pCoor) const;
@@ -155,7 +162,7 @@ public:
     /// A cross-hair over the whole window with a pick box, crossed out while snapping is on.
     void DrawCursor(CDC& dc, int n) override;
 
-    BYTE m_bFocus = 0;
+    BYTE m_bFocus = 0;                 ///< The view has the keyboard focus.
     int m_nUnit = 1;                   ///< Millimetres per world unit.
     CDtWork* m_pWork = nullptr;        ///< The running command. Owned.
     CArray<int, int> m_SelectENV;      ///< Saved selection modes, the newest first.
@@ -163,7 +170,7 @@ public:
     int m_nSelectMode = NoSelectMode;  ///< One of the three WM_DTVIEW_SELECT messages.
     DWORD m_dwFilter = AllTypes;       ///< Bit t - 1 admits components of type t.
 
-    // The input that a pan or a window zoom has interrupted.
+    /// The input that a pan or a window zoom has interrupted: its points, its count and flags, its state and message.
     CFPoint m_ptSaveInput[MostPoints];
     short m_nSaveInputNum = 0;
     BYTE m_bSaveInputting = 0;
@@ -173,7 +180,9 @@ public:
     unsigned int m_nSaveMessage = 0;
 
     CList<SMessage> m_MessageStack;  ///< A queue, the oldest first.
+    /// What the running snap catches: bits of `CGouJian::CatchKind` and `CatchGridNodes`.
     unsigned int m_nCatchAllMask = CGouJian::CatchEnds | CatchGridNodes;
+    /// What the one-time catch catches: one such bit.
     unsigned int m_nCatchOneMode = CGouJian::CatchEnds;
     ComponentList* m_pSelectedList;      ///< The list is owned. Read it through `GetSelection`.
     CPoint m_ptShowStart;                ///< A view tool's first press.

@@ -39,7 +39,7 @@ public:
     int m_nCmdID = 0;             ///< Becomes the view's `m_nCurCommand`.
     int m_bRepeatNormal = 0;      ///< Run again after `OnNormal`.
     int m_bRepeatOk = 0;          ///< Run again after `OnOk`.
-    CString m_strBegin;
+    CString m_strBegin;           ///< The prompts of `OnBegin`, `OnTemp` and `OnNormal`; an empty one changes nothing.
     CString m_strTemp;
     CString m_strNormal;
     int m_bKeepSelected = 0;  ///< `Run` leaves the selection alone.

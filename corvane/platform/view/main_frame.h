@@ -15,16 +15,16 @@ public:
     /// Docks a toolbar directly after another one, at the same edge.
     void DockControlBarRightOf(CToolBar* pBar, CToolBar* pLeftOf);
 
-    CToolBar m_wndShowBar;
-    CToolBar m_wndLocateBar;
-    // Each hides a button of the display toolbar, when it is set before `CreatToolBar`.
-    int m_bHideRestore = 0;  ///< Redo.
-    int m_bHideCancel = 0;   ///< Undo.
-    int m_bHideSelectOne = 0;
-    int m_bHideSelectRect = 0;
-    int m_bHideSelectPoly = 0;
-    int m_bHideLayerManage = 0;
-    int m_bHideLayerChange = 0;
+    CToolBar m_wndShowBar;    ///< The display toolbar "显示": zoom, pan, views, selection modes and layers.
+    CToolBar m_wndLocateBar;  ///< The locate toolbar "单点定位": typed points, the step and snapping.
+    /// Each hides a button of the display toolbar, when it is set before `CreatToolBar`.
+    int m_bHideRestore = 0;      ///< Redo.
+    int m_bHideCancel = 0;       ///< Undo.
+    int m_bHideSelectOne = 0;    ///< Picking one component.
+    int m_bHideSelectRect = 0;   ///< Selecting by a rectangle.
+    int m_bHideSelectPoly = 0;   ///< Selecting by a polygon.
+    int m_bHideLayerManage = 0;  ///< The layer manager.
+    int m_bHideLayerChange = 0;  ///< Moving components to another layer.
 
 protected:
     CBMDIFrmWnd() = default;

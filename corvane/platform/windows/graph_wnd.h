@@ -21,15 +21,19 @@ public:
 
     // The container's operations. Adding and deleting repaint nothing, and return 1.
 
+    /// The container, which the window owns.
     CObjectUndoContain* GetContain() { return m_pContain; }
     CGouJian* FindGouJian(unsigned long id) { return m_pContain->FindGouJian(id); }
     DWORD GetNextID(unsigned char type) { return m_pContain->GetNextID(type); }
+    /// The container takes the components over, and puts each on the layer that it names.
     int AddGouJian(CGouJian* component) { return m_pContain->AddGoujian(component); }
     int AddGouJian(ComponentList& components);
     /// Both leave the layers alone. The list may be the selection.
     int DeleteGouJian(CGouJian* component);
     int DeleteGouJian(ComponentList* components);
+    /// Closes the undo step.
     void Start() { m_pContain->Start(); }
+    /// Both take a step of the container back or forward, and repaint what it touched.
     void Undo();
     void Redo();
     int CanUndo() const { return m_pContain->CanUndo(); }
@@ -42,6 +46,7 @@ public:
 
     // The selection.
 
+    /// Deselects every selected component, repaints it and empties the list.
     void ClearSelectedList();
     /// Both select what is not selected and deselect what is.
     void TangleSel(CGouJian* component);

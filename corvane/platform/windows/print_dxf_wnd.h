@@ -54,11 +54,11 @@ public:
     void AdditionalDrawBefore(CDC* pDC) override;
     void AdditionalDrawAfter(CDC* pDC) override;
 
-    CFRect m_rcPage{0, 0, 210, 297};
-    CFRect m_rcMargin;  ///< minX left, minY bottom, maxX right, maxY top. Set the fields: a constructor sorts them.
-    int m_bShowMargin = 0;
+    CFRect m_rcPage{0, 0, 210, 297};  ///< The sheet, from (0, 0) to its width and height in millimetres.
+    CFRect m_rcMargin;      ///< minX left, minY bottom, maxX right, maxY top. Set the fields: a constructor sorts them.
+    int m_bShowMargin = 0;  ///< The margins are framed on screen.
     CBase_SGT* m_pMB = nullptr;  ///< The template. Owned.
-    // The anchors in the template's coordinates: "[TP]", "[SP]" and "[EP]" at index 0, "[TP1]" and so on at index 1.
+    /// The anchors in the template's coordinates: "[TP]", "[SP]" and "[EP]" at index 0, "[TP1]" and so on at index 1.
     float m_fTPX[2] = {};
     float m_fTPY[2] = {};
     float m_fSPX[2] = {};
