@@ -22,9 +22,11 @@ class MeshIndex;
 /// operations; elsewhere it throws CInvalidArgException, as does a value index outside 0 to 9.
 class CORVANE_API CChang {
 public:
+    /// An empty field with the default settings.
     CChang();
     CChang(const CChang&) = delete;
     CChang& operator=(const CChang&) = delete;
+    /// Frees the traced lines and the quadtree with the rest.
     virtual ~CChang();
 
     // The mesh
@@ -45,6 +47,7 @@ public:
 
     /// Writes nodes and triangles as text, with six decimals. 0 on a failure.
     int SaveData(FILE* stream) const;
+    /// The same into a whole file, which a failure leaves as it was.
     int SaveData(const wchar_t* path) const;
     /// Replaces nodes and triangles. 0, changing nothing, for a missing, foreign, short or inconsistent file.
     int LoadData(FILE* stream);
@@ -64,6 +67,7 @@ public:
 
     // Contours (DengGaoXian). Unless it says otherwise, each operation gives 1.
 
+    /// Empties the level list m_arrayDGZ.
     int ClearDengGaoZhi();
     /// Appends a level to m_arrayDGZ.
     int AddDengGaoZhi(float value, float width, float textHeight, int color);
@@ -106,6 +110,7 @@ public:
 
     // Colours
 
+    /// Empties the ranges m_arrayModeRange.
     int ClearModeRange();
     /// Appends a range; CModeRange says what the colour means.
     int AddModeRange(float min, float max, int color);
@@ -113,6 +118,7 @@ public:
     int GetModeColor(float value) const;
     /// The positions of two values in g_cChangColorIndex, which spans m_fRangeMin to m_fRangeMax.
     void GetRangeIndex(float first, float second, int& firstIndex, int& secondIndex) const;
+    /// The colour of g_cChangColorIndex for a value multiplied by m_fRangeValueScale, limited to the ends.
     COLORREF GetIndexColorByRange(float value) const;
     /// The position of a value in m_arrayTuLiColor, counted from the largest. Without a legend: a hint, and 0.
     int GetColorIndex(float value) const;
@@ -141,22 +147,22 @@ public:
     /// Emits coloured GL triangles (YunTu: colour map) at (x, value 0, -y), showing value m_nSurfaceValue.
     void DrawYunTu_OpenGL() const;
 
-    CArray<CChangNode> m_arrayNode;
-    CArray<CChangTri> m_arrayTri;
-    int m_nCurValue = 0;     ///< The value in use, from 0 to 9.
-    int m_b3D = 0;           ///< The base map paints in the order of depth.
-    int m_bSurfaceMode = 0;  ///< Value 0 is the height, and m_nSurfaceValue the value in use.
-    int m_nSurfaceValue = 1;
-    float m_fSpare1 = 0;  ///< This and the next are the host's.
+    CArray<CChangNode> m_arrayNode;  ///< The nodes; triangles name them by their number, from 1.
+    CArray<CChangTri> m_arrayTri;    ///< The triangles. Pointers into the array last until it changes.
+    int m_nCurValue = 0;             ///< The value in use, from 0 to 9.
+    int m_b3D = 0;                   ///< The base map paints in the order of depth.
+    int m_bSurfaceMode = 0;          ///< Value 0 is the height, and m_nSurfaceValue the value in use.
+    int m_nSurfaceValue = 1;         ///< The value in use in surface mode, and that of DrawNet3D and the OpenGL map.
+    float m_fSpare1 = 0;             ///< This and the next are the host's.
     float m_fSpare2 = 0;
-    int m_bColorByRange = 0;  ///< Colours come from g_cChangColorIndex, spread over the next two.
-    float m_fRangeMin = -99999;
+    int m_bColorByRange = 0;     ///< Colours come from g_cChangColorIndex, spread over the next two.
+    float m_fRangeMin = -99999;  ///< The value of the ramp's first colour, and of its last.
     float m_fRangeMax = 99999;
     std::unique_ptr<CQvQuadTree> m_pQuadTree;  ///< Its items are CChangTri pointers.
-    CFRect m_rcExtent;
-    float m_fCurLevel = 0;        ///< The level last traced.
-    float m_fLabelHeight = 0.5f;  ///< In field units.
-    int m_nLabelDecimals = 1;
+    CFRect m_rcExtent;                         ///< The extent of the nodes when GetFRect last found one.
+    float m_fCurLevel = 0;                     ///< The level last traced.
+    float m_fLabelHeight = 0.5f;               ///< In field units.
+    int m_nLabelDecimals = 1;                  ///< Of the contour labels.
     float m_fEps = 1e-5f;                      ///< Has no effect: a node is on a level when it is within 1e-7.
     CArray<CArray<CDengGaoDian>*> m_arrayDGX;  ///< The lines last traced; owned.
     int m_bAciColor = 0;                       ///< Twenty colour classes in place of the hue ramp.
@@ -164,13 +170,13 @@ public:
     CArray<int> m_arrayColor;                  ///< Colour numbers of the contours at an interval.
     CArray<CDengGaoZhi> m_arrayDGZ;            ///< The contour levels.
     int m_bModeRange = 0;                      ///< Colours come from the ranges; this goes before m_bColorByRange.
-    CArray<CModeRange> m_arrayModeRange;
-    int m_bDrawTuLi = 1;  ///< The map may draw its legend.
-    CFPoint m_ptTuLi;     ///< The legend's corner in the world; used when neither x nor y is 0 and it is in view.
-    int m_nTuLiTextSize = 9;
-    COLORREF m_crTuLiText = RGB(255, 255, 255);
-    int m_nTuLiBoxSize = 10;    ///< The height of a range's box in pixels.
-    float m_fTuLiLow = -1e10f;  ///< Only ranges between this and the next get a box.
+    CArray<CModeRange> m_arrayModeRange;       ///< Value ranges and their colours; the first that holds a value counts.
+    int m_bDrawTuLi = 1;                       ///< The map may draw its legend.
+    CFPoint m_ptTuLi;         ///< The legend's corner in the world; used when neither x nor y is 0 and it is in view.
+    int m_nTuLiTextSize = 9;  ///< Of the legend; its font is one and a half times as many pixels high.
+    COLORREF m_crTuLiText = RGB(255, 255, 255);  ///< The legend's text colour.
+    int m_nTuLiBoxSize = 10;                     ///< The height of a range's box in pixels.
+    float m_fTuLiLow = -1e10f;                   ///< Only ranges between this and the next get a box.
     float m_fTuLiHigh = 1e10f;
     int m_nTuLiDivisions = 10;           ///< Intervals of the horizontal bar; the vertical one has one more.
     int m_nTuLiStockObject = WHITE_PEN;  ///< The pen of frames and ticks.
@@ -178,10 +184,10 @@ public:
     int m_bTuLiNegate = 0;               ///< A bar's labels show negated values.
     float m_fRangeValueScale = 1;        ///< Multiplies values for m_bColorByRange, and a vertical bar's labels.
     CArray<int> m_arrayTuLiColor;        ///< The 32 by 256 COLORREFs of the last vertical bar, from the top.
-    int m_nLabelColor = 5;
-    int m_bTuLiVertical = 1;
-    int m_bLabel = 1;      ///< Contours are labelled.
-    int m_bShowYunTu = 1;  ///< A viewer shows the colour map.
+    int m_nLabelColor = 5;               ///< The colour number of the contour labels.
+    int m_bTuLiVertical = 1;             ///< The legend stands upright; 0 lays it out horizontally.
+    int m_bLabel = 1;                    ///< Contours are labelled.
+    int m_bShowYunTu = 1;                ///< A viewer shows the colour map.
 
 private:
     bool HasQuadTree() const;

@@ -17,6 +17,7 @@ inline constexpr unsigned char kToVisit = 0, kNothingToVisit = 1;
 /// A node of a field (Chang).
 class CORVANE_API CChangNode {
 public:
+    /// The values that a node holds.
     static constexpr int kValueCount = 10;
 
     /// A bad index throws CInvalidArgException.
@@ -28,8 +29,8 @@ public:
     int SaveData(FILE* stream) const;
     int LoadData(FILE* stream);
 
-    unsigned char m_byFlag = 255;
-    float x = 0;
+    unsigned char m_byFlag = 255;  ///< Kept by a trace: `Corvane::kToVisit` or `Corvane::kNothingToVisit`.
+    float x = 0;                   ///< The node's place in the plane.
     float y = 0;
     float m_fValue[kValueCount] = {};  ///< In surface mode the first is the node's height.
 };
@@ -41,6 +42,7 @@ public:
     int SaveData(FILE* stream) const;
     int LoadData(FILE* stream);
 
+    /// One for each edge, kept by a trace.
     unsigned char m_byFlag[3] = {Corvane::kNothingToVisit, Corvane::kNothingToVisit, Corvane::kNothingToVisit};
     float m_fDeep = 0;             ///< Set by CChang::SortTriByDeep.
     std::int64_t m_nNode[3] = {};  ///< The corners' node numbers, counted from 1.

@@ -7,6 +7,7 @@
 /// An eye and the point that it looks at. It walks in x and z; its y never changes.
 class CORVANE_API CCamera {
 public:
+    /// Sets the eye, the point looked at and the up vector.
     void PositionCamera(float posX, float posY, float posZ, float viewX, float viewY, float viewZ, float upX, float upY,
                         float upZ);
     /// Turns the view point by `angle` radians about the unit axis (x, y, z) through the eye.
@@ -25,12 +26,13 @@ public:
     /// Multiplies the current matrix by the view.
     void Look() const;
 
+    /// Copies of the four vectors.
     CVector3 Position() const { return m_vPosition; }
     CVector3 View() const { return m_vView; }
     CVector3 UpVector() const { return m_vUpVector; }
     CVector3 Strafe() const { return m_vStrafe; }
 
-    CVector3 m_vPosition;
+    CVector3 m_vPosition;          ///< The eye.
     CVector3 m_vView{0, 1, 0.5f};  ///< The point looked at.
     CVector3 m_vUpVector{0, 0, 1};
     CVector3 m_vStrafe;  ///< To the right, not normalised; zero until Update.

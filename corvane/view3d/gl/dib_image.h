@@ -7,6 +7,7 @@
 /// A device-independent bitmap that it owns: rows from the bottom, pixels as blue, green, red and perhaps alpha.
 class CORVANE_API CDibImage {
 public:
+    /// No image.
     CDibImage() { GdiFlush(); }
     CDibImage(const CDibImage&) = delete;
     CDibImage& operator=(const CDibImage&) = delete;
@@ -20,10 +21,10 @@ public:
     BYTE* RowPointer(int row) const;
     void Release();
 
-    int m_nWidth = 0;
+    int m_nWidth = 0;  ///< In pixels, as is the height.
     int m_nHeight = 0;
-    int m_nBytesPerPixel = 0;
-    int m_nStride = 0;  ///< The bytes from one row to the next: a multiple of 4.
-    HBITMAP m_hBitmap = nullptr;
-    BYTE* m_pBits = nullptr;
+    int m_nBytesPerPixel = 0;     ///< 3 or 4.
+    int m_nStride = 0;            ///< The bytes from one row to the next: a multiple of 4.
+    HBITMAP m_hBitmap = nullptr;  ///< Owned.
+    BYTE* m_pBits = nullptr;      ///< The first byte of the bottom row; the bitmap's.
 };

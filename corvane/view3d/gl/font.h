@@ -13,7 +13,9 @@
 /// each text as it is drawn, so its text can't be compiled into a display list; nor can a character above 255.
 class CORVANE_API CGLFont {
 public:
+    /// Extruded outlines, flat outlines, or bitmaps at a raster position.
     enum GLFontType : int { GL_FONT_SOLID = 0, GL_FONT_LINE = 1, GL_FONT_BITMAP = 2 };
+    /// The display lists of a font: one for each character code below 256.
     static constexpr int kListCount = 256;
 
     CGLFont() = default;
@@ -99,17 +101,18 @@ public:
     void SetShininess(float value) { m_fShininess = value; }
     float GetShininess() const { return m_fShininess; }
 
-    HDC m_hDC = nullptr;
-    CFont m_Font;
-    int m_bDBCS = 1;  ///< The face has a double-byte name.
+    HDC m_hDC = nullptr;  ///< Borrowed from CreateFontW.
+    CFont m_Font;         ///< The system's font.
+    int m_bDBCS = 1;      ///< The face has a double-byte name.
     const int m_nListNum = kListCount;
     GLYPHMETRICSFLOAT m_GlyphMetrics[kListCount] = {};  ///< Of each outline list.
     GLubyte m_byListIndex[kListCount] = {};             ///< The lists that GLDrawDBText made, counted from the first.
-    float m_fTextColor[3] = {1, 0, 0};
-    float m_fDimColor[3] = {0, 1, 0};  ///< Of dimension lines and leaders.
-    GLFontType m_nFontType = GL_FONT_SOLID;
-    GLuint m_nListBase = 0;  ///< 0 without a font.
-    double m_dFontSize = 0.05;
+    float m_fTextColor[3] = {1, 0, 0};                  ///< Of PrintString: red, green and blue.
+    float m_fDimColor[3] = {0, 1, 0};                   ///< Of dimension lines and leaders.
+    GLFontType m_nFontType = GL_FONT_SOLID;             ///< The type of the lists that are made next.
+    GLuint m_nListBase = 0;                             ///< 0 without a font.
+    double m_dFontSize = 0.05;                          ///< The depth of extruded outlines.
+    /// The text transform: see SetXOffset.
     double m_dXOffset = 0;
     double m_dYOffset = 0;
     double m_dZOffset = 0;
@@ -119,6 +122,7 @@ public:
     double m_dXRotate = 0;
     double m_dYRotate = 0;
     double m_dZRotate = 0;
+    /// The material of GLDrawText: see SetEmission.
     float m_fEmission[4] = {0, 0, 0, 1};
     float m_fSpecular[4] = {0, 0, 0, 1};
     float m_fAmbient[4] = {0.2f, 0.2f, 0.2f, 1};

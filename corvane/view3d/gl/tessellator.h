@@ -16,12 +16,14 @@ public:
     /// The doubles of a vertex: x, y, z; red, green, blue; the normal's x, y, z.
     static constexpr int kRecordSize = 9;
 
+    /// Makes the tessellator, whose pieces go straight to glBegin, glVertex and glEnd.
     int Init();
     /// Gives up the tessellator.
     int End();
     /// One of the GLU_TESS_WINDING_... rules.
     int Set_Winding_Rule(GLenum rule);
 
+    /// The GLU calls of the same names.
     int Begin_Polygon();
     int Begin_Contour();
     /// The records must live until End_Polygon.
@@ -32,7 +34,7 @@ public:
     /// Draws the polygon. Where edges cross, colour and normal are interpolated.
     int End_Polygon();
 
-    GLUtesselator* m_pTess = nullptr;
+    GLUtesselator* m_pTess = nullptr;  ///< Null before Init and after End.
 
 private:
     struct State;

@@ -39,11 +39,14 @@ enum OpenGlViewMode {
 /// is made current once, at creation. It goes, with the font, textures and list, when the window is destroyed.
 class CORVANE_API COpenGlWnd : public CWnd {
 public:
+    /// What picking gives where there is no object.
     static constexpr int kNoObject = -1;
 
+    /// No window and no context yet; one empty texture slot.
     COpenGlWnd();
     ~COpenGlWnd() override;
 
+    /// Creates the child window, whose creation makes the context. The parent receives WM_OPENGL_NOTIFY.
     BOOL Create(const RECT& rect, CWnd* pParent, UINT nID);
 
     // The context. The window calls these itself.
@@ -88,20 +91,20 @@ public:
     int SetGLFont(const wchar_t* face, int height);
     CGLFont* glFont() const { return m_pGLFont; }
 
-    HGLRC m_hRC = nullptr;
-    CWnd* m_pParent = nullptr;
-    int m_nTextNum = 0;                       ///< The number of texture slots; 1 at first.
+    HGLRC m_hRC = nullptr;      ///< The context, the window's own or one that was current at its creation.
+    CWnd* m_pParent = nullptr;  ///< Borrowed.
+    int m_nTextNum = 0;         ///< The number of texture slots; 1 at first.
     Corvane::OwnedArray<GLuint> m_pTextures;  ///< 0 in an empty slot.
     DXF* m_pDxf = nullptr;                    ///< Borrowed. Its millimetres become the scene's metres.
     CChang* m_pChang = nullptr;               ///< Borrowed, and in metres.
-    CPoint m_ptMouse;
-    int m_bSelect = 0;
-    int m_bListBuilt = 0;
-    GLuint m_nListID = ~0u;
-    CFPoint m_ptMax;  ///< With the next, the extent of the compiled drawing.
+    CPoint m_ptMouse;                         ///< The pointer when last pressed or moved, in client pixels.
+    int m_bSelect = 0;                        ///< A left press picks.
+    int m_bListBuilt = 0;                     ///< m_nListID holds the compiled drawing.
+    GLuint m_nListID = ~0u;                   ///< The list of the compiled drawing.
+    CFPoint m_ptMax;                          ///< With the next, the extent of the compiled drawing.
     CFPoint m_ptMin;
-    int m_nSelectedID = kNoObject;
-    float m_fRotX = 0;  ///< The model's rotation about x, and then about y, in degrees.
+    int m_nSelectedID = kNoObject;  ///< The name of the object last picked.
+    float m_fRotX = 0;              ///< The model's rotation about x, and then about y, in degrees.
     float m_fRotY = 0;
     float m_fRotFactorX = 1;  ///< Degrees for a pixel of left drag.
     float m_fRotFactorY = 1;
@@ -113,8 +116,8 @@ public:
     float m_fPanSpeedZ = 0.05f;
     float m_fScale = 1;          ///< The model's scale, except in kViewWalk.
     float m_fScaleStep = 0.05f;  ///< For a notch of the wheel.
-    CCamera m_Camera;
-    int m_bPerspective = 1;  ///< This and the next seven take effect in SizeOpenGLScreen.
+    CCamera m_Camera;            ///< Moved by the wheel and a right drag in kViewWalk.
+    int m_bPerspective = 1;      ///< This and the next seven take effect in SizeOpenGLScreen.
     float m_fFovy = 45;
     float m_fNear = 0.5f;
     float m_fFar = 200;
@@ -122,13 +125,13 @@ public:
     float m_fOrthoRight = 50;
     float m_fOrthoBottom = -50;
     float m_fOrthoTop = 50;
-    int m_nViewMode = Corvane::kViewWalk;
-    CPoint m_ptLast;
-    int m_bLDown = 0;
+    int m_nViewMode = Corvane::kViewWalk;  ///< A Corvane::OpenGlViewMode.
+    CPoint m_ptLast;                       ///< The pointer at the last step of a drag.
+    int m_bLDown = 0;                      ///< The left, middle and right buttons are held in the window.
     int m_bMDown = 0;
     int m_bRDown = 0;
-    int m_bRToggle = 0;  ///< Flips at each right press, for the host.
-    CGLFont* const m_pGLFont = &m_font;
+    int m_bRToggle = 0;                  ///< Flips at each right press, for the host.
+    CGLFont* const m_pGLFont = &m_font;  ///< The window's font, made by SetGLFont.
 
 protected:
     afx_msg int OnCreate(CREATESTRUCT* pCreate);

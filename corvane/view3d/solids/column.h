@@ -21,7 +21,7 @@ public:
     void FormTaper(float topRadius, float bottomRadius, float x1, float y1, float z1, float x2, float y2, float z2,
                    float sweep, float step);
 
-    float m_fCenterX = 0;
+    float m_fCenterX = 0;  ///< The axis in the plan of the last form.
     float m_fCenterY = 0;
 
 protected:

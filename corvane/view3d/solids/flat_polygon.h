@@ -8,6 +8,7 @@
 class CORVANE_API CPolygonSimple : public C3DObject {
 public:
     CPolygonSimple() = default;
+    /// Forms the polygon at once.
     CPolygonSimple(int count, const float* xs, const float* ys, const float* zs);
 
     /// An outline that can't be triangulated in the x-z plane gets its segments and no triangles.
@@ -25,5 +26,5 @@ public:
     /// Draws the face, whatever the m_bShow switches say.
     void Draw_Object() override;
 
-    Corvane::HoleList m_vHoles;
+    Corvane::HoleList m_vHoles;  ///< Owned.
 };

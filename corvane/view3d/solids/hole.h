@@ -15,13 +15,14 @@ public:
     using Record = std::array<double, 6>;
 
     CPolygonHole() = default;
+    /// The outline through these corners, in order.
     explicit CPolygonHole(std::span<const CVector3> corners);
     CPolygonHole(const CPolygonHole&) = default;
     CPolygonHole& operator=(const CPolygonHole&) = default;
     virtual ~CPolygonHole() = default;
 
-    int m_nNum = 0;
-    Corvane::OwnedArray<Record> m_pData;
+    int m_nNum = 0;                       ///< The number of corners.
+    Corvane::OwnedArray<Record> m_pData;  ///< One record for each corner.
 };
 
 namespace Corvane {

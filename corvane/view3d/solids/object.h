@@ -35,6 +35,7 @@ public:
     /// The texture is borrowed, and shows while the host has GL_TEXTURE_2D enabled.
     void SetTexture(GLuint texture);
 
+    /// The points, and the segments, unlit in their colours and one pixel wide.
     virtual void Draw_Points();
     virtual void Draw_Lines();
     /// Lit by light 0, with one normal for each face.
@@ -48,31 +49,33 @@ public:
     /// Sets the material or the colour of the faces.
     void OpenMaterial();
 
-    int m_nPointNum = 0;
+    int m_nPointNum = 0;  ///< The numbers of points, segments and triangles.
     int m_nLineNum = 0;
     int m_nFaceNum = 0;
-    Corvane::OwnedArray<float> m_pPoints;  ///< x, y and z of each point.
-    Corvane::OwnedArray<int> m_pLines[2];  ///< Segment k runs from point m_pLines[0][k] to [1][k], counted from 0.
-    Corvane::OwnedArray<int> m_pFaces[3];  ///< Likewise the corners of triangle k, counter-clockwise from outside.
-    int m_bTexture = 0;
+    Corvane::OwnedArray<float> m_pPoints;       ///< x, y and z of each point.
+    Corvane::OwnedArray<int> m_pLines[2];       ///< Segment k runs from point m_pLines[0][k] to [1][k], counted from 0.
+    Corvane::OwnedArray<int> m_pFaces[3];       ///< Likewise the corners of triangle k, counter-clockwise from outside.
+    int m_bTexture = 0;                         ///< Faces are drawn with m_nTexture and m_pTexCoord.
     Corvane::OwnedArray<float> m_pTexCoord[2];  ///< s and t of each point.
-    GLuint m_nTexture = 0;
+    GLuint m_nTexture = 0;                      ///< A GL texture name; borrowed.
+    /// The material of the front faces: red, green, blue and alpha of each kind of light, and the shininess.
     float m_fAmbient[4] = {0.2f, 0.2f, 0.2f, 1};
     float m_fDiffuse[4] = {0.6f, 1, 0.9f, 1};
     float m_fSpecular[4] = {0, 0, 0, 1};
     float m_fEmission[4] = {0, 0, 0, 1};
     float m_fShininess = 10;
-    int m_bShowPoints = 0;
+    int m_bShowPoints = 0;  ///< What Draw_Object draws: points, segments, faces, and with m_bShowRoundBox the box.
     int m_bShowLines = 0;
     int m_bShowFaces = 1;
     int m_bColorMode = 0;  ///< Faces take m_fFacesColor in place of the material.
     int m_bBlend = 0;      ///< The same, half transparent.
+    /// Red, green and blue of the points, the segments, the faces (with alpha) and the box, from 0 to 1.
     float m_fPointsColor[3] = {1, 0, 0};
     float m_fLinesColor[3] = {0, 0, 1};
     float m_fFacesColor[4] = {50 / 255.0f, 1, 50 / 255.0f, 1};
     float m_fRoundBoxColor[3] = {0, 0, 1};
     int m_bShowRoundBox = 0;
-    CVector3 m_vBoxMax;
+    CVector3 m_vBoxMax;  ///< The bounding box, as Get_RoundBox found it.
     CVector3 m_vBoxMin;
 
 protected:
@@ -116,7 +119,7 @@ public:
     /// Draws the data into the current context. The base draws nothing and gives 1.
     virtual int DrawMe_3D_OpenGL();
 
-    CFPoint m_ptCenter;
+    CFPoint m_ptCenter;                          ///< The host's; the library reads none of the three.
     CFPoint m_ptMax{-100000, -100000, -100000};  ///< This and the next start as an empty extent.
     CFPoint m_ptMin{100000, 100000, 100000};
 };

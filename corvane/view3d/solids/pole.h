@@ -28,13 +28,13 @@ public:
     int IsPoleInsectMe(int count, const float* xs, const float* ys) const;
     int IsPoleInsectMe(const CPole3D* other) const;
 
-    float m_fLength = 1;
-    int m_nTopTriNum = 0;
+    float m_fLength = 1;                         ///< From the top ring to the bottom one.
+    int m_nTopTriNum = 0;                        ///< The triangles of the top cap, and below those of the bottom cap.
     Corvane::OwnedArray<CVector3> m_pTopTri[3];  ///< The first, second and third corners of the top cap's triangles.
     int m_nBottomTriNum = 0;
     Corvane::OwnedArray<CVector3> m_pBottomTri[3];
     int m_bReverse = 0;  ///< Normals point inwards, and a cap is drawn only when its switch is on.
-    int m_bDrawTop = 0;
+    int m_bDrawTop = 0;  ///< Draw the top cap, and the bottom one, of a reversed pole.
     int m_bDrawBottom = 0;
     float m_fRotAngle = 0;  ///< The placement: a rotation about m_vRotAxis through m_vRotCenter.
     CVector3 m_vRotAxis;

@@ -9,6 +9,7 @@
 class CORVANE_API CPolygonPole : public CPole3D {
 public:
     CPolygonPole() = default;
+    /// Forms the prism at once, from z = -length / 2 to length / 2.
     CPolygonPole(int count, const float* xs, const float* ys, float length);
 
     /// From the first point to the second. The outline's coordinates are absolute, not counted from (x1, y1).
@@ -69,7 +70,7 @@ public:
     float m_fX[2] = {};  ///< With the next two, the start and the end of the axis.
     float m_fY[2] = {};
     float m_fZ[2] = {};
-    Corvane::HoleList m_vTopHoles;
+    Corvane::HoleList m_vTopHoles;  ///< The outlines of the holes in the top end, and in the bottom one.
     Corvane::HoleList m_vBottomHoles;
     std::vector<Corvane::OwnedPointer<CPolygonPole>> m_vHolePoles;  ///< The wall of each hole.
 

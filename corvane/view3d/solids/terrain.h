@@ -11,6 +11,7 @@ public:
     static constexpr int kMostPoints = 1 << 23;
 
     CTerrain() = default;
+    /// Forms the triangles at once.
     CTerrain(int nZ, float sizeZ, int nX, float sizeX);
 
     /// Also drops the quadrilaterals.
