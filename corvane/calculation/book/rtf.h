@@ -52,6 +52,7 @@ public:
 
     // The text environment.
 
+    /// Saves the current environment on the stack.
     void Push_ENV() { m_EnvStack.Add(m_CurEnv); }
     /// Does nothing on an empty stack.
     void Pop_ENV();
@@ -145,11 +146,11 @@ public:
     int m_bSegItalic = 0;             ///< These three are of the last style mark.
     int m_bSegBold = 0;
     int m_nSegFont = 0;
-    CRtfEnv m_CurEnv;
-    CArray<CRtfEnv, CRtfEnv> m_EnvStack;
-    CString m_strRtf;       ///< What string mode has collected.
-    int m_bTableBold = 0;   ///< The title lines of tables are bold.
-    int m_bProcessTab = 0;  ///< A tab becomes a tab stop, not an escaped character.
+    CRtfEnv m_CurEnv;                     ///< What text is set in now.
+    CArray<CRtfEnv, CRtfEnv> m_EnvStack;  ///< Saved environments, the last pushed at the end.
+    CString m_strRtf;                     ///< What string mode has collected.
+    int m_bTableBold = 0;                 ///< The title lines of tables are bold.
+    int m_bProcessTab = 0;                ///< A tab becomes a tab stop, not an escaped character.
 
 protected:
     /// `CAnsiRTF` hides members and overrides none, so the shared steps are told whom they work for.

@@ -27,8 +27,8 @@ public:
     /// Writes a book into the open writer. The result is not used.
     virtual int MakeJiSuanShu(int book, CRTF* writer) = 0;
 
-    // A common interface through which a host program drives its modules. The library calls none of these.
-
+    /// A common interface through which a host program drives its modules. The library calls none of these; here
+    /// the first four give 1, the next two 0 and the last 1.
     virtual int Calculate() { return 1; }
     virtual int CreatePrompt() { return 1; }
     virtual int ExtFunc() { return 1; }

@@ -44,7 +44,7 @@ public:
 
         int m_bOn = 0;  ///< It is offered.
         CString m_strName;
-        CCaoZuoSGT m_CaoZuo[5];
+        CCaoZuoSGT m_CaoZuo[5];  ///< Its operations.
     };
 
     CYdDataBase();
@@ -108,10 +108,11 @@ public:
     /// Here 0.
     virtual int LoadData_Ex(const char* text);
 
-    CString m_strExt = L"RZ4";  ///< Of the files that the user saves, without the dot.
-    CString m_strName = L"NONAME";
+    CString m_strExt = L"RZ4";            ///< Of the files that the user saves, without the dot.
+    CString m_strName = L"NONAME";        ///< The name of the data; kept for the host.
     CString m_strFileName = L"NONAME";    ///< Every file of the set is named after this.
     CString m_strProgram = L"Stramwell";  ///< Shown in the file dialogs.
+    /// The module's title; kept for the host.
     CString m_strTitle = L"配筋修改与承载力验算";
     int m_bDawResult = 0;  ///< With `m_nBaseFlag`: the result file ends in ".daw", not ".out".
     int m_bNoJss = 0;      ///< The module writes no book.
@@ -121,9 +122,10 @@ public:
     int m_bYunTu[MaxOutputs] = {};
     int m_nJss = 0;  ///< The number of books, and their titles.
     CString m_strJss[MaxOutputs] = {L"简化计算书", L"详细计算书"};
-    CTypeSGT m_TypeSGT[4];
+    CTypeSGT m_TypeSGT[4];  ///< The drawing representations; see `SetTypeSGT`.
 
-    // The base data. The texts hold no comma, blank or tab.
+    /// The base data: a flag that with `m_bDawResult` names the result file, two texts, four numbers and seven
+    /// switches. The texts hold no comma, blank or tab.
     int m_nBaseFlag = 0;
     wchar_t m_szBaseText1[100] = L"";
     wchar_t m_szBaseText2[100] = L"1-1";
@@ -131,7 +133,7 @@ public:
     int m_nBase[7] = {1, 1, 1, 1, 0, 0, 1};
     int m_nGuiFan = G_guifan;  ///< The design code that the data were last computed with.
 
-    // Kept for the host; the library reads none of these.
+    /// Kept for the host, as are the rest; the library reads none of them.
     int m_bExtFunc = 0;
     CString m_strExtFunc = L"附加功能";
     int m_bExtMenu = 0;

@@ -11,6 +11,7 @@ class CWnd;
 /// A host derives its query data from this. File names are relative to `G_strWorkPath`.
 class CORVANE_API CYdBaseData {
 public:
+    /// The most entries.
     static constexpr int MaxEntries = 30;
 
     CYdBaseData() = default;
@@ -49,9 +50,9 @@ public:
     /// Removes the entries' files as far as it can. Returns 1.
     int Remove_Result_Files();
 
-    CString m_strProgram;  ///< Shown in the file dialogs.
-    CString m_strExt;      ///< Without the dot.
-    CString m_strName;
+    CString m_strProgram;               ///< Shown in the file dialogs.
+    CString m_strExt;                   ///< Without the dot.
+    CString m_strName;                  ///< The query's name, on the file's "##Name" line.
     CString m_strFileName = L"NONAME";  ///< Kept for the host.
 
     int m_nChaXun = 1;  ///< The number of entries; then their titles, drawings, books and contour fields.
@@ -60,7 +61,7 @@ public:
     CString m_strRtf[MaxEntries] = {L"NONAME.RTF"};
     CString m_strChg[MaxEntries];  ///< Empty for none.
 
-    // Kept for the host.
+    /// Kept for the host, as is the next.
     int m_nHostValue[2] = {};
     CString m_strHostList[2][MaxEntries];
 

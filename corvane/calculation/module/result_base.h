@@ -17,8 +17,7 @@ public:
     /// The same for marks separated by ";". Returns the position of the file's mark, from 1.
     int CheckMultiBiaoShi(FILE* stream, const wchar_t* marks);
 
-    // For the host to override and call; here they do nothing.
-
+    /// For the host to override and call; here they do nothing and give 0.
     virtual int LoadData(const wchar_t* /*path*/) { return 0; }
     virtual int SaveData(const wchar_t* /*path*/) { return 0; }
     virtual int SaveData_Ex(char* /*text*/) { return 0; }
