@@ -4,6 +4,7 @@
 #include <corvane/framework/core/format.h>
 #include <tests/robustness/pass.h>
 #include <tests/robustness/watch.h>
+#include <tests/support/memory.h>
 #include <tests/support/messages.h>
 
 #include <stdexcept>

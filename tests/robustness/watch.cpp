@@ -127,10 +127,4 @@ double ProcessorSeconds(HANDLE thread) {
     return seconds(kernel) + seconds(user);
 }
 
-std::size_t PeakMemory() {
-    VM_COUNTERS counters{};
-    NtQueryInformationProcess(GetCurrentProcess(), ProcessVmCounters, &counters, sizeof counters, nullptr);
-    return counters.PeakVirtualSize;
-}
-
 }  // namespace Corvane::Testing

@@ -38,7 +38,4 @@ private:
 /// The processor time that a thread has used.
 double ProcessorSeconds(HANDLE thread);
 
-/// The most address space that the process has ever held, in bytes. It counts blocks that were never touched.
-std::size_t PeakMemory();
-
 }  // namespace Corvane::Testing

@@ -1,6 +1,7 @@
 // Windows metafiles shown in place of a drawing.
 #include <corvane/drawing/document/pictures/metafile.h>
 #include <corvane/drawing/document/pictures/metafile_format.h>
+#include <corvane/drawing/entities/render/visible_area.h>
 #include <corvane/foundation/files/binary_writer.h>
 #include <corvane/foundation/files/replacing_file.h>
 #include <corvane/foundation/files/whole_file.h>
@@ -8,6 +9,7 @@
 #include <corvane/framework/gdi/dc.h>
 #include <corvane/geometry/shapes/coor.h>
 
+#include <cmath>
 #include <cstddef>
 
 using namespace Corvane;
@@ -54,6 +56,37 @@ HENHMETAFILE Recoloured(HENHMETAFILE metafile, COLORREF background) {
         at += record->nSize;
     }
     return SetEnhMetaFileBits(bits.size(), bits.data());
+}
+
+bool DrawsText(const ENHMETARECORD& record) {
+    switch (record.iType) {
+        case EMR_EXTTEXTOUTA:
+        case EMR_EXTTEXTOUTW:
+        case EMR_POLYTEXTOUTA:
+        case EMR_POLYTEXTOUTW: return true;
+        default: return false;
+    }
+}
+
+/// Whether the font that the context holds is small enough on the device for the system to draw its glyphs. A
+/// context that can't tell, such as a metafile's, draws no glyphs itself.
+bool FontFitsTheDevice(HDC dc) {
+    TEXTMETRICW metrics{};
+    POINT corners[] = {{0, 0}, {0, 0}, {0, 0}};
+    if (!GetTextMetricsW(dc, &metrics)) return true;
+    corners[1].y = metrics.tmHeight;
+    corners[2].x = metrics.tmMaxCharWidth;
+    if (!LPtoDP(dc, corners, std::size(corners))) return true;
+    const auto reach = [&](const POINT& corner) {
+        return std::hypot(static_cast<double>(corner.x - corners[0].x), static_cast<double>(corner.y - corners[0].y));
+    };
+    return std::max(reach(corners[1]), reach(corners[2])) <= TallestSystemText;
+}
+
+/// Plays each record, except text whose glyphs would be too large to draw: a drawing leaves such text out as well.
+int CALLBACK PlayRecord(HDC dc, HANDLETABLE* objects, const ENHMETARECORD* record, int objectCount, LPARAM) {
+    if (!DrawsText(*record) || FontFitsTheDevice(dc)) PlayEnhMetaFileRecord(dc, objects, record, objectCount);
+    return 1;
 }
 
 std::int16_t HeaderExtent(float length) {
@@ -121,7 +154,7 @@ int CQvMetaFile::Draw(CDC* pDC, CFCoor* pCoor, CRect rc) {
     if (box.Width() < 2 || box.Height() < 2) return 1;
     if (std::exchange(m_bFirstDraw, 0))
         if (const HENHMETAFILE visible = Recoloured(m_hEnhMetaFile, pDC->GetBkColor())) Adopt(visible);
-    pDC->PlayMetaFile(m_hEnhMetaFile, &box);
+    EnumEnhMetaFile(*pDC, m_hEnhMetaFile, PlayRecord, nullptr, &box);
     return 1;
 }
 

@@ -3,6 +3,7 @@
 #include <corvane/geometry/shapes/coor.h>
 #include <tests/support/canvas.h>
 #include <tests/support/files.h>
+#include <tests/support/memory.h>
 
 using namespace Corvane::Testing;
 
@@ -52,6 +53,44 @@ TEST(Metafile, DamagedFilesAreRefused) {
         EXPECT_EQ(picture.LoadData(folder.Write(L"bad.wmf", damaged).c_str()), 0);
         Canvas canvas(10, 10);
         EXPECT_EQ(picture.Draw(&canvas, nullptr, canvas.Bounds()), 0);
+    }
+}
+
+/// A metafile of 100 by 10 units that writes "ab" at the top left in a font of that height.
+std::string TextInAFontOf(std::int16_t height) {
+    std::string records;
+    const auto record = [&](std::uint16_t function, std::initializer_list<std::int16_t> parameters, int more = 0) {
+        const std::uint32_t length = 3 + parameters.size() + more;
+        records.append(reinterpret_cast<const char*>(&length), sizeof length);
+        records.append(reinterpret_cast<const char*>(&function), sizeof function);
+        for (const std::int16_t parameter : parameters)
+            records.append(reinterpret_cast<const char*>(&parameter), sizeof parameter);
+        records.append(2 * more, '\0');
+    };
+    record(META_SETWINDOWEXT, {10, 100});
+    record(META_CREATEFONTINDIRECT, {static_cast<std::int16_t>(-height), 0, 0, 0, FW_NORMAL}, 20);
+    record(META_SELECTOBJECT, {0});
+    record(META_TEXTOUT, {2, 'a' | 'b' << 8, 0, 0});
+    record(0, {});
+    const std::uint16_t header[] = {1, 9, 0x300, static_cast<std::uint16_t>(9 + records.size() / 2), 0, 1, 28, 0, 0};
+    return std::string(reinterpret_cast<const char*>(header), sizeof header) + records;
+}
+
+TEST(Metafile, LeavesOutTextTooLargeForTheSystemToDraw) {
+    constexpr std::size_t kMegabyte = 1 << 20;
+    const WorkFolder folder;
+    const struct {
+        std::int16_t height;
+        bool shows;
+    } cases[] = {{5, true}, {8000, false}, {SHRT_MAX, false}};
+    for (const auto& [height, shows] : cases) {
+        CQvMetaFile picture;
+        ASSERT_EQ(picture.LoadData(folder.Write(L"text.wmf", TextInAFontOf(height)).c_str()), 1);
+        Canvas canvas(40, 30);
+        const std::size_t memory = PeakMemory();
+        EXPECT_EQ(picture.Draw(&canvas, nullptr, canvas.Bounds()), 1);
+        EXPECT_EQ(canvas.InkCount() > 0, shows) << height;
+        EXPECT_LT(PeakMemory() - memory, 64 * kMegabyte) << height;
     }
 }
 

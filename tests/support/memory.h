@@ -1,0 +1,11 @@
+// How much memory the process has asked for.
+#pragma once
+
+#include <cstddef>
+
+namespace Corvane::Testing {
+
+/// The most address space that the process has ever held, in bytes. It counts blocks that were never touched.
+std::size_t PeakMemory();
+
+}  // namespace Corvane::Testing
