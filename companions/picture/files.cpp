@@ -40,15 +40,14 @@ std::vector<BYTE> BytesOf(IStream* stream) {
     return bytes;
 }
 
-/// A copy of a file in memory; null when it can't be read, or is a metafile, which GDI+ would play unchecked.
+/// A copy of a file in memory; null when it can't be read, claims more pixels than it can hold, or is not one of
+/// the raster formats (a metafile, which GDI+ would play unchecked).
 Stream ContentOf(const std::wstring& path) {
     IStream* file = nullptr;
     if (FAILED(SHCreateStreamOnFileW(path.c_str(), STGM_READ | STGM_SHARE_DENY_NONE, &file))) return {};
     const std::vector<BYTE> bytes = BytesOf(Stream(file).get());
-    const std::string_view start(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    for (const char* signature : {"BM", "\x89PNG", "\xFF\xD8", "GIF8", "II", "MM"})
-        if (start.starts_with(signature)) return Stream(SHCreateMemStream(bytes.data(), bytes.size()));
-    return {};
+    if (!HoldsItsPixels(bytes)) return {};
+    return Stream(SHCreateMemStream(bytes.data(), bytes.size()));
 }
 
 /// The encoder that lists the extension, as in "*.JPG;*.JPEG".

@@ -14,9 +14,11 @@ struct Picture {
     int height = 0;
     std::vector<RGBQUAD> pixels;
 
+    /// The most pixels that a picture may have, in 512 MB.
+    static constexpr long long kMostPixels = 1 << 27;
+
     /// A picture of that size, unless it is empty or absurdly large.
     static std::optional<Picture> Sized(long long width, long long height) {
-        constexpr long long kMostPixels = 1 << 27;
         if (width < 1 || height < 1 || width > kMostPixels / height) return {};
         return Picture{static_cast<int>(width), static_cast<int>(height), std::vector<RGBQUAD>(width * height)};
     }
@@ -48,6 +50,11 @@ std::optional<Picture> FromBitmap(HBITMAP bitmap);
 std::vector<BYTE> ToMetafile(const Picture& picture);
 bool CopyToClipboard(const Picture& picture);
 std::optional<Picture> FromClipboard();
+
+// claims.cpp
+/// Whether the bytes are a raster picture file that can hold what its headers announce: the values of its fields, and
+/// its pixels at the tightest packing that a sound file has.
+bool HoldsItsPixels(std::span<const BYTE> file);
 
 // files.cpp
 std::optional<Picture> Load(const std::wstring& path);

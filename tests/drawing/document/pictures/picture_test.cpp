@@ -4,6 +4,7 @@
 #include <corvane/geometry/shapes/coor.h>
 #include <tests/support/canvas.h>
 #include <tests/support/files.h>
+#include <tests/support/memory.h>
 #include <tests/support/messages.h>
 
 using namespace Corvane::Testing;
@@ -37,6 +38,41 @@ TEST(Picture, RegistersItsComponentAndReadsEveryFormat) {
     EXPECT_EQ(picture.LoadPic(folder.Path(L"missing.png").c_str()), 0);
     EXPECT_EQ(picture.LoadPic(folder.Write(L"cut.png", ReadBytes(Fixture(L"quarters.png")).substr(0, 50)).c_str()), 0);
     EXPECT_EQ(CSize(picture.m_nWidth, picture.m_nHeight), CSize(40, 20));
+}
+
+/// The bytes with a little-endian or big-endian 32-bit value at that place.
+std::string Put(std::string bytes, std::size_t at, std::uint32_t value, bool big = false) {
+    for (int index = 0; index < 4; ++index)
+        bytes.at(at + index) = static_cast<char>(value >> 8 * (big ? 3 - index : index));
+    return bytes;
+}
+
+TEST(Picture, RefusesFilesThatClaimMoreThanTheyHold) {
+    constexpr std::size_t kMegabyte = 1 << 20;
+    const WorkFolder folder;
+    const std::string gif = ReadBytes(Fixture(L"quarters.gif")), bmp = ReadBytes(Fixture(L"quarters.bmp"));
+    const std::string jpg = ReadBytes(Fixture(L"quarters.jpg")), tif = ReadBytes(Fixture(L"quarters.tif"));
+    const std::size_t depthField = tif.find(std::string_view("\x02\x01\x03\x00", 4), 8);
+    // The GIF comes first: after a damaged one, the system's decoder sets aside all the room that a BMP claims.
+    const struct {
+        const wchar_t* name;
+        std::string bytes;
+        CSize size;
+    } cases[] = {
+        {L"tall.gif", Put(gif, gif.find(',') + 5, 60'000 | 6'000 << 16), {}},
+        {L"tall.bmp", Put(Put(bmp, 18, 3), 22, 65'536'002), {}},
+        {L"huge.jpg", Put(jpg, jpg.find("\xFF\xC0") + 5, 0xFFFF'FFFF, true), {}},
+        {L"long_field.tif", Put(tif, depthField + 4, 900'000'000), {}},
+        {L"upside_down.bmp", Put(bmp, 22, -20), {40, 20}},
+    };
+    CRoZiz picture;
+    for (const auto& [name, bytes, size] : cases) {
+        const std::size_t memory = PeakMemory();
+        picture.m_nWidth = picture.m_nHeight = 0;
+        EXPECT_EQ(picture.LoadPic(folder.Write(name, bytes).c_str()), size.cx > 0) << name;
+        EXPECT_EQ(CSize(picture.m_nWidth, picture.m_nHeight), size) << name;
+        EXPECT_LT(PeakMemory() - memory, 64 * kMegabyte) << name;
+    }
 }
 
 TEST(Picture, LandsOnItsPlaceInTheWorld) {
