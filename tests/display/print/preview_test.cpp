@@ -55,10 +55,10 @@ protected:
     static CQvPreview& View() { return dynamic_cast<CQvPreview&>(*g_pPrintFrame->GetActiveView()); }
     static void Command(UINT id) { g_pPrintFrame->SendMessage(WM_COMMAND, id); }
 
-    /// The sheet as the preview paints it.
-    static std::unique_ptr<Canvas> Sheet(const std::wstring& name) {
+    /// The sheet as the preview paints it, the first or the second one shown.
+    static std::unique_ptr<Canvas> Sheet(const std::wstring& name, UINT slot = 0) {
         PumpMessages();
-        const CRect client = ClientRect(View()), paper = View().GetPaperRect();
+        const CRect client = ClientRect(View()), paper = View().GetPaperRect(slot);
         Canvas window(client.Width(), client.Height());
         View().OnDraw(&window);
         auto sheet = std::make_unique<Canvas>(paper.Width(), paper.Height());
@@ -185,6 +185,66 @@ TEST_F(Preview, ABookHasTheSamePagesOnScreenAndOnPaper) {
     EXPECT_THAT(BoxOf(*shown[2], kBlue), RectNear(BoxOf(*last, kBlue), 1));
     EXPECT_EQ(m_printer.Page(4, 1), nullptr);
     EXPECT_EQ(folder.Read(L"book.rtf"), Book());
+}
+
+TEST_F(Preview, TwoPagesStandSideBySideAndTurnOneAtATime) {
+    const WorkFolder folder;
+    ASSERT_EQ(QvPrintRtf(&m_host, folder.Write(L"book.rtf", Book()).c_str()), 1);
+    const CRect single = View().GetPaperRect();
+    Command(AFX_ID_PREVIEW_NUMPAGE);
+    const CRect left = View().GetPaperRect(0), right = View().GetPaperRect(1);
+    EXPECT_GT(right.left, left.right);
+    EXPECT_EQ(right.top, left.top);
+    EXPECT_EQ(right.Size(), left.Size());
+
+    const CWnd* bar = g_pPrintFrame->GetDlgItem(AFX_IDW_PREVIEW_BAR);
+    const auto showing = [&](const wchar_t* pages, bool firstHasPicture, bool secondHasPicture) {
+        EXPECT_EQ(WindowText(*g_pPrintFrame->GetMessageBar()), pages);
+        EXPECT_EQ(Sheet(L"two_pages_left")->Count(kBlue) > 0, firstHasPicture) << pages;
+        const auto second = Sheet(L"two_pages_right", 1);
+        EXPECT_EQ(second->Count(kBlue) > 0, secondHasPicture) << pages;
+        EXPECT_GT(second->Count(kRed), 0) << pages;
+    };
+    showing(L"第 1-2 页", true, false);
+    EXPECT_TRUE(bar->GetDlgItem(AFX_ID_PREVIEW_NEXT)->IsWindowEnabled());
+    Command(AFX_ID_PREVIEW_NEXT);
+    showing(L"第 2-3 页", false, true);
+    EXPECT_FALSE(bar->GetDlgItem(AFX_ID_PREVIEW_NEXT)->IsWindowEnabled());
+
+    Click(View(), View().GetPaperRect(1).CenterPoint());
+    EXPECT_EQ(View().GetZoomState(), 1u);
+    EXPECT_EQ(View().GetCurrentPage(), 3u);
+    EXPECT_GT(View().GetPaperRect().Height(), single.Height());
+}
+
+TEST_F(Preview, PrintsThePagesAskedFor) {
+    const WorkFolder folder;
+    ASSERT_EQ(QvPrintRtf(&m_host, folder.Write(L"book.rtf", Book()).c_str()), 1);
+    Modals().AnswerDialog([](HWND dialog) {
+        ::SendDlgItemMessageW(dialog, rad3, BM_CLICK, 0, 0);
+        ::SetDlgItemTextW(dialog, edt1, L"3");  // a range given backwards
+        ::SetDlgItemTextW(dialog, edt2, L"2");
+        PressButton(dialog, IDOK);
+    });
+    Command(AFX_ID_PREVIEW_PRINT);
+    const auto second = Paper(L"range_page2"), third = Paper(L"range_page3", 2);
+    EXPECT_GT(second->Count(kRed), 0);
+    EXPECT_EQ(second->Count(kBlue), 0);
+    EXPECT_GT(third->Count(kBlue), 0);
+    EXPECT_EQ(m_printer.Page(3, 1), nullptr);
+}
+
+TEST_F(Preview, AJobThatCannotBeWrittenIsReported) {
+    AddBox(m_drawing, {0, 0, 100, 100});
+    // The printer can't make its file where a folder of that name stands.
+    ASSERT_TRUE(::CreateDirectoryW(m_printer.Output().c_str(), nullptr));
+    ASSERT_EQ(QvPrintDxf(&m_host, &m_drawing, {0, 0, 200, 100}, nullptr), 1);
+    Modals().AnswerDialog(IDOK);
+    Modals().AnswerBox();
+    Command(AFX_ID_PREVIEW_PRINT);
+    EXPECT_EQ(Modals().Last().text, L"无法完成打印。");
+    EXPECT_EQ(g_pPrintFrame, nullptr);
+    EXPECT_EQ(GetDXFPrintColor(), 1);
 }
 
 TEST_F(Preview, ZoomsInThreeStepsAndClosesWithItsWindow) {

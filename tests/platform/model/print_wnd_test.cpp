@@ -220,3 +220,15 @@ TEST_F(PrintWindow, PrintsNothingWithoutAPrinterOrPaperOrConsent) {
     ASSERT_TRUE(page);
     page->Save(L"printed_a3");
 }
+
+TEST_F(PrintWindow, AJobThatCannotBeWrittenIsReportedAndChangesNothing) {
+    const FilePrinter printer;
+    // The printer can't make its file where a folder of that name stands.
+    ASSERT_TRUE(::CreateDirectoryW(printer.Output().c_str(), nullptr));
+    window.m_bShowMargin = 1;
+    FillForm({});
+    Modals().AnswerBox();
+    window.Print();
+    EXPECT_EQ(Modals().Last().text, L"打印失败!");
+    EXPECT_TRUE(window.m_bShowMargin && !GetDXFPrintColor());
+}
