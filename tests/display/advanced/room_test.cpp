@@ -67,6 +67,34 @@ TEST_F(Room, LaysOutAndScrollsItsChildren) {
     EXPECT_EQ(PlaceOf(m_drawing).top, -100);
 }
 
+TEST_F(Room, ShowsEachChildAtItsPlaceOnItsBackground) {
+    DXF drawing;
+    drawing.New_MemDxf();
+    AddBox(drawing, {0, 0, 100, 50});
+    m_drawing.m_pDxf = &drawing;
+    m_drawing.All();
+    m_room.Invalidate();  // and its children, which it doesn't clip
+    PumpMessages();
+    const CRect client = ClientRect(m_room);
+    Canvas screen(client.Width(), client.Height());
+    CClientDC shown(&m_room);
+    screen.BitBlt(0, 0, client.Width(), client.Height(), &shown, 0, 0, SRCCOPY);
+    screen.Save(L"window_room");
+    const auto part = [&](const CRect& place) {
+        auto cut = std::make_unique<Canvas>(place.Width(), place.Height());
+        cut->BitBlt(0, 0, place.Width(), place.Height(), &screen, place.left, place.top, SRCCOPY);
+        return cut;
+    };
+
+    const CRect table = PlaceOf(m_table);
+    CRect shownDrawing;
+    shownDrawing.IntersectRect(PlaceOf(m_drawing), client);
+    EXPECT_GT(part(table)->InkCount(), table.Width());
+    EXPECT_GT(part(shownDrawing)->Count(kRed), shownDrawing.Width() * shownDrawing.Height() / 2);
+    const CRect between(0, table.bottom, client.right, shownDrawing.top);
+    EXPECT_EQ(part(between)->InkCount(), 0);
+}
+
 TEST_F(Room, PassesNotificationsOnAndTheAnswerBack) {
     Click(m_table, {100, 10});
     EXPECT_THAT(m_host.Received(WM_TABLE_EDITORMOVED), testing::Contains(Notification{WM_TABLE_EDITORMOVED, 1, 2}));
