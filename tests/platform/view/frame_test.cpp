@@ -2,6 +2,7 @@
 #include <corvane/platform/view/main_frame.h>
 #include <corvane/platform/view/resource_ids.h>
 #include <corvane/tables/window_queries.h>
+#include <tests/support/host_window.h>
 #include <tests/support/messages.h>
 
 #include <gmock/gmock.h>
@@ -42,6 +43,48 @@ TEST(PlatformFrame, HidesUnwantedButtonsAndFloatsTheLocateBarUntilItIsDocked) {
     PumpMessages();
     EXPECT_EQ(WindowRectOf(locate).top, WindowRectOf(show).top);
     EXPECT_GE(WindowRectOf(locate).left, WindowRectOf(show).right);
+    frame->DestroyWindow();
+}
+
+// Presses on the bar's handle and lets go at a point of the screen.
+void Drag(CToolBar& bar, CPoint to) {
+    constexpr CPoint OnHandle(3, 8);
+    SendMouse(bar, WM_LBUTTONDOWN, OnHandle, MK_LBUTTON);
+    bar.ScreenToClient(&to);
+    SendMouse(bar, WM_LBUTTONUP, to);
+    PumpMessages();
+}
+
+TEST(PlatformFrame, BarsAreDraggedByTheirHandlesToTheEdgesTheyMayDockAt) {
+    auto* frame = static_cast<CBMDIFrmWnd*>(RUNTIME_CLASS(CBMDIFrmWnd)->CreateObject());
+    ASSERT_TRUE(frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 950, 650)));
+    frame->EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_EQ(frame->CreatToolBar(), 1);
+    CToolBar &show = frame->m_wndShowBar, &locate = frame->m_wndLocateBar;
+    frame->DockControlBarRightOf(&locate, &show);
+    const auto client = [&] { return WindowRectOf(*frame->GetDlgItem(AFX_IDW_PANE_FIRST)); };
+    const CPoint middle = client().CenterPoint();
+
+    Drag(show, middle);
+    ASSERT_TRUE(show.IsFloating());
+    EXPECT_EQ(WindowRectOf(*show.GetParent()).TopLeft(), middle);
+    EXPECT_EQ(client().top, WindowRectOf(locate).bottom);
+    // A double click on its title docks it again.
+    show.GetParent()->SendMessage(WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(middle.x + 20, middle.y + 5));
+    EXPECT_FALSE(show.IsFloating());
+    Drag(show, middle);
+
+    Drag(show, {client().left + 5, middle.y});
+    EXPECT_FALSE(show.IsFloating());
+    EXPECT_GT(WindowRectOf(show).Height(), WindowRectOf(show).Width());
+    EXPECT_EQ(client().left, WindowRectOf(show).right);
+
+    // The locate bar may lie only along the top.
+    Drag(locate, {client().right - 5, middle.y});
+    EXPECT_TRUE(locate.IsFloating());
+    Drag(locate, {middle.x, client().top + 5});
+    EXPECT_FALSE(locate.IsFloating());
+    EXPECT_EQ(client().top, WindowRectOf(locate).bottom);
     frame->DestroyWindow();
 }
 
