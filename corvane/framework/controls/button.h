@@ -10,7 +10,6 @@ class CORVANE_FRAMEWORK_API CButton : public Corvane::Control {
 public:
     BOOL Create(const wchar_t* lpszCaption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
 
-    int GetCheck() const { return Send(BM_GETCHECK); }
     void SetCheck(int nCheck) { Send(BM_SETCHECK, nCheck); }
 };
 

@@ -12,7 +12,6 @@ public:
 
     int GetCount() const { return Send(LB_GETCOUNT); }
     int AddString(const wchar_t* lpszItem) { return Send(LB_ADDSTRING, 0, lpszItem); }
-    int DeleteString(UINT nIndex) { return Send(LB_DELETESTRING, nIndex); }
     void ResetContent() { Send(LB_RESETCONTENT); }
     int GetCurSel() const { return Send(LB_GETCURSEL); }
     int SetCurSel(int nSelect) { return Send(LB_SETCURSEL, nSelect); }
@@ -29,7 +28,6 @@ public:
 
     int GetCount() const { return Send(CB_GETCOUNT); }
     int AddString(const wchar_t* lpszString) { return Send(CB_ADDSTRING, 0, lpszString); }
-    int DeleteString(UINT nIndex) { return Send(CB_DELETESTRING, nIndex); }
     void ResetContent() { Send(CB_RESETCONTENT); }
     int GetCurSel() const { return Send(CB_GETCURSEL); }
     int SetCurSel(int nSelect) { return Send(CB_SETCURSEL, nSelect); }

@@ -28,10 +28,6 @@ public:
     BOOL SetDefaultCharFormat(CHARFORMATW& cf);
     BOOL SetSelectionCharFormat(CHARFORMATW& cf);
 
-    /// Both return the number of characters; a failure is left in `es.dwError`.
+    /// Returns the number of characters read; a failure is left in `es.dwError`.
     long StreamIn(int nFormat, EDITSTREAM& es) { return Send(EM_STREAMIN, nFormat, &es); }
-
-    /// Lays out, and draws if asked, what fits on a page, and returns the first position that does not fit.
-    /// Null frees what the control has kept for printing.
-    long FormatRange(FORMATRANGE* pfr, BOOL bDisplay = TRUE) { return Send(EM_FORMATRANGE, bDisplay, pfr); }
 };

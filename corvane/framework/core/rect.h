@@ -80,7 +80,6 @@ public:
 
     constexpr void SetRect(int l, int t, int r, int b) { *this = {l, t, r, b}; }
     constexpr void SetRect(POINT topLeft, POINT bottomRight) { *this = {topLeft, bottomRight}; }
-    constexpr void SetRectEmpty() { *this = CRect(); }
     /// Swaps edges so that neither width nor height is negative.
     constexpr void NormalizeRect() {
         if (left > right) std::swap(left, right);

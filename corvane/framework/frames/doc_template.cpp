@@ -168,8 +168,3 @@ void CWinApp::CloseAllDocuments() {
 void CWinApp::OnFileNew() {
     OpenDocumentFile(nullptr);
 }
-
-void CWinApp::OnFileOpen() {
-    CString path;
-    if (GetDocTemplate() && GetDocTemplate()->PromptFileName(path, TRUE)) OpenDocumentFile(path);
-}

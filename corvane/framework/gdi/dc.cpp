@@ -261,11 +261,6 @@ BOOL CDC::BitBlt(int x, int y, int cx, int cy, const CDC* source, int xSource, i
     return ::BitBlt(m_hDC, x, y, cx, cy, OutputOf(source), xSource, ySource, operation);
 }
 
-BOOL CDC::StretchBlt(int x, int y, int cx, int cy, const CDC* source, int xSource, int ySource, int cxSource,
-                     int cySource, DWORD operation) {
-    return ::StretchBlt(m_hDC, x, y, cx, cy, OutputOf(source), xSource, ySource, cxSource, cySource, operation);
-}
-
 BOOL CDC::TextOut(int x, int y, const wchar_t* text, int length) {
     return ::TextOutW(m_hDC, x, y, text, length);
 }
@@ -302,14 +297,6 @@ HMETAFILE CMetaFileDC::Close() {
     return CloseMetaFile(Detach());
 }
 
-BOOL CMetaFileDC::CreateEnhanced(CDC* reference, const wchar_t* path, const RECT* frame, const wchar_t* description) {
-    return AttachRecording(CreateEnhMetaFileW(OutputOf(reference), path, frame, description));
-}
-
-HENHMETAFILE CMetaFileDC::CloseEnhanced() {
-    return CloseEnhMetaFile(Detach());
-}
-
 BOOL CMetaFileDC::AttachRecording(HDC handle) {
     const HDC lent = m_hAttribDC;
     Discard();
@@ -319,9 +306,5 @@ BOOL CMetaFileDC::AttachRecording(HDC handle) {
 }
 
 void CMetaFileDC::Discard() {
-    if (!m_hDC) return;
-    if (GetObjectType(m_hDC) == OBJ_ENHMETADC)
-        DeleteEnhMetaFile(CloseEnhanced());
-    else
-        DeleteMetaFile(Close());
+    if (m_hDC) DeleteMetaFile(Close());
 }

@@ -25,7 +25,6 @@ public:
 
     /// The handle's owner, or a borrowing wrapper that is valid as long as the handle. Null for a null handle.
     static CDC* FromHandle(HDC handle);
-    HDC GetSafeHdc() const { return m_hDC; }
     operator HDC() const { return m_hDC; }
     BOOL IsPrinting() const { return m_bPrinting; }
     /// Whether this is a `CMetaFileDC`.
@@ -41,9 +40,8 @@ public:
     BOOL DeleteDC();
     /// Selects a bitmap that is deleted when the context is; FALSE for a null one.
     BOOL AdoptBitmap(HBITMAP bitmap);
-    /// These change the attribute handle; what they are given stays the caller's and must be released again.
+    /// Changes the attribute handle; the handle stays the caller's, and must outlive its use here.
     virtual void SetAttribDC(HDC handle) { m_hAttribDC = handle; }
-    virtual void ReleaseAttribDC() { m_hAttribDC = nullptr; }
 
     int GetDeviceCaps(int index) const { return ::GetDeviceCaps(QueryHandle(), index); }
     /// The level to hand to `RestoreDC`; 0 on failure.
@@ -104,8 +102,6 @@ public:
     }
     int IntersectClipRect(int x1, int y1, int x2, int y2) { return ::IntersectClipRect(m_hDC, x1, y1, x2, y2); }
     int IntersectClipRect(const RECT* r) { return IntersectClipRect(r->left, r->top, r->right, r->bottom); }
-    int ExcludeClipRect(int x1, int y1, int x2, int y2) { return ::ExcludeClipRect(m_hDC, x1, y1, x2, y2); }
-    int ExcludeClipRect(const RECT* r) { return ExcludeClipRect(r->left, r->top, r->right, r->bottom); }
 
     // Lines and figures
     CPoint MoveTo(int x, int y);
@@ -142,8 +138,6 @@ public:
 
     // Bitmaps
     BOOL BitBlt(int x, int y, int cx, int cy, const CDC* source, int xSource, int ySource, DWORD operation);
-    BOOL StretchBlt(int x, int y, int cx, int cy, const CDC* source, int xSource, int ySource, int cxSource,
-                    int cySource, DWORD operation);
 
     // Text
     virtual BOOL TextOut(int x, int y, const wchar_t* text, int length);
@@ -196,10 +190,6 @@ public:
     BOOL Create(const wchar_t* path = nullptr);
     /// Ends the recording. The caller owns the result, which is null on failure.
     HMETAFILE Close();
-    /// Starts an enhanced metafile; `frame` is in hundredths of a millimetre. Every argument may be null.
-    BOOL CreateEnhanced(CDC* reference, const wchar_t* path, const RECT* frame, const wchar_t* description);
-    /// Ends the recording. The caller owns the result, which is null on failure.
-    HENHMETAFILE CloseEnhanced();
 
 private:
     BOOL AttachRecording(HDC handle);

@@ -72,10 +72,6 @@ CPalette* CPalette::FromHandle(HPALETTE handle) {
     return Objects().Find<CPalette>(handle);
 }
 
-BOOL CBrush::CreatePatternBrush(CBitmap* pattern) {
-    return Attach(::CreatePatternBrush(*pattern));
-}
-
 BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
                        BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
                        BYTE pitchAndFamily, const wchar_t* face) {

@@ -28,7 +28,6 @@ public:
     ~CGdiObject() override;
 
     static CGdiObject* FromHandle(HGDIOBJ handle);
-    HGDIOBJ GetSafeHandle() const { return m_hObject; }
 
     /// Takes over a handle; FALSE for a null one.
     BOOL Attach(HGDIOBJ handle);
@@ -73,7 +72,6 @@ public:
 
     BOOL CreateSolidBrush(COLORREF colour) { return Attach(::CreateSolidBrush(colour)); }
     BOOL CreateHatchBrush(int hatch, COLORREF colour) { return Attach(::CreateHatchBrush(hatch, colour)); }
-    BOOL CreatePatternBrush(CBitmap* pattern);
 };
 
 /// A font.
@@ -127,8 +125,6 @@ public:
         return ::CombineRgn(*this, *first, second ? HRGN(*second) : nullptr, mode);
     }
     int GetRgnBox(RECT* box) const { return ::GetRgnBox(*this, box); }
-    BOOL PtInRegion(int x, int y) const { return ::PtInRegion(*this, x, y); }
-    BOOL PtInRegion(POINT point) const { return PtInRegion(point.x, point.y); }
     BOOL RectInRegion(const RECT* rect) const { return ::RectInRegion(*this, rect); }
 };
 

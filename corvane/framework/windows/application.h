@@ -35,9 +35,8 @@ public:
     /// A cursor from the resource chain.
     HCURSOR LoadCursor(UINT nIDResource) const;
 
-    /// Names the company under which the profile is kept: HKEY_CURRENT_USER\Software\company\application\section.
-    void SetRegistryKey(const wchar_t* lpszRegistryKey) { m_strRegistryKey = lpszRegistryKey; }
-    /// Reads a stored value. `*ppData` is the caller's to `delete[]`. Zero when there is no such value.
+    /// Reads a value stored under HKEY_CURRENT_USER\Software\Corvane\application\section. `*ppData` is the caller's
+    /// to `delete[]`. Zero when there is no such value.
     BOOL GetProfileBinary(const wchar_t* lpszSection, const wchar_t* lpszEntry, BYTE** ppData, UINT* pBytes) const;
     BOOL WriteProfileBinary(const wchar_t* lpszSection, const wchar_t* lpszEntry, const BYTE* pData, UINT nBytes);
 
@@ -58,9 +57,8 @@ public:
     virtual BOOL SaveAllModified();
     void CloseAllDocuments();
 
-    /// A host with documents maps ID_FILE_NEW and ID_FILE_OPEN to these two.
+    /// A host with documents maps ID_FILE_NEW to this.
     afx_msg void OnFileNew();
-    afx_msg void OnFileOpen();
     afx_msg void OnAppExit();
 
     CWnd* m_pMainWnd = nullptr;

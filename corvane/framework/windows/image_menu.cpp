@@ -76,10 +76,6 @@ UINT CNewMenu::SetMenuDrawMode(UINT nMode) {
     return std::exchange(g_drawMode, nMode);
 }
 
-UINT CNewMenu::GetMenuDrawMode() {
-    return g_drawMode;
-}
-
 bool CNewMenu::MeasureImage(MEASUREITEMSTRUCT& item) {
     const Images* images = Images::OfItem(item.itemData);
     if (!images) return false;

@@ -24,7 +24,6 @@ public:
 
     /// Sets the mode of all menus that get their images from now on, and returns the previous mode.
     static UINT SetMenuDrawMode(UINT nMode);
-    static UINT GetMenuDrawMode();
 
     /// Serve the system's requests for an item's image. False for an item of some other menu.
     static bool MeasureImage(MEASUREITEMSTRUCT& item);

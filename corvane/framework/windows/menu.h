@@ -21,7 +21,6 @@ public:
     /// A stand-in that the framework owns and keeps while the menu exists; null for a null handle.
     static CMenu* FromHandle(HMENU hMenu);
 
-    BOOL CreateMenu() { return Attach(::CreateMenu()); }
     BOOL CreatePopupMenu() { return Attach(::CreatePopupMenu()); }
     /// Loads a menu from the resource chain.
     BOOL LoadMenu(UINT nIDResource);

@@ -70,9 +70,7 @@ protected: \
 #define ON_CONTROL(code, id, handler) CORVANE_MAP_ENTRY(WM_COMMAND, code, id, id, ::Corvane::CallHandler(self, handler))
 #define ON_COMMAND(id, handler) ON_CONTROL(CN_COMMAND, id, handler)
 #define ON_BN_CLICKED(id, handler) ON_CONTROL(BN_CLICKED, id, handler)
-#define ON_EN_CHANGE(id, handler) ON_CONTROL(EN_CHANGE, id, handler)
 #define ON_EN_KILLFOCUS(id, handler) ON_CONTROL(EN_KILLFOCUS, id, handler)
-#define ON_CBN_SELCHANGE(id, handler) ON_CONTROL(CBN_SELCHANGE, id, handler)
 #define ON_CONTROL_REFLECT(code, handler) \
     CORVANE_MAP_ENTRY(::Corvane::ReflectedCommand, code, 0, 0, ::Corvane::CallHandler(self, handler))
 
@@ -96,7 +94,6 @@ protected: \
 #define CORVANE_ON_NOTIFY(message, code, id, handler) \
     CORVANE_MAP_ENTRY(message, code, id, id, \
                       ::Corvane::CallHandler(self, handler, reinterpret_cast<NMHDR*>(call.lParam), &call.result))
-#define ON_NOTIFY(code, id, handler) CORVANE_ON_NOTIFY(WM_NOTIFY, code, id, handler)
 #define ON_NOTIFY_REFLECT(code, handler) CORVANE_ON_NOTIFY(::Corvane::ReflectedNotify, code, 0, handler)
 
 // Standard messages. Each calls the handler that CWnd declares under the same name.
@@ -111,15 +108,12 @@ protected: \
 #define ON_WM_MBUTTONDOWN() CORVANE_ON_MOUSE(WM_MBUTTONDOWN, OnMButtonDown)
 #define ON_WM_MBUTTONUP() CORVANE_ON_MOUSE(WM_MBUTTONUP, OnMButtonUp)
 #define ON_WM_KEYDOWN() CORVANE_ON_KEY(WM_KEYDOWN, OnKeyDown)
-#define ON_WM_KEYUP() CORVANE_ON_KEY(WM_KEYUP, OnKeyUp)
 #define ON_WM_CHAR() CORVANE_ON_KEY(WM_CHAR, OnChar)
-#define ON_WM_SYSCHAR() CORVANE_ON_KEY(WM_SYSCHAR, OnSysChar)
 #define ON_WM_HSCROLL() CORVANE_ON_SCROLL(WM_HSCROLL, OnHScroll)
 #define ON_WM_VSCROLL() CORVANE_ON_SCROLL(WM_VSCROLL, OnVScroll)
 #define ON_WM_PAINT() CORVANE_ON_WM(WM_PAINT, self.OnPaint())
 #define ON_WM_CLOSE() CORVANE_ON_WM(WM_CLOSE, self.OnClose())
 #define ON_WM_DESTROY() CORVANE_ON_WM(WM_DESTROY, self.OnDestroy())
-#define ON_WM_NCDESTROY() CORVANE_ON_WM(WM_NCDESTROY, self.OnNcDestroy())
 #define ON_WM_TIMER() CORVANE_ON_WM(WM_TIMER, self.OnTimer(call.wParam))
 #define ON_WM_GETDLGCODE() CORVANE_ON_WM(WM_GETDLGCODE, call.result = self.OnGetDlgCode())
 #define ON_WM_SETFOCUS() CORVANE_ON_WM(WM_SETFOCUS, self.OnSetFocus(::Corvane::WindowOf(call.wParam)))
@@ -131,8 +125,6 @@ protected: \
     CORVANE_ON_WM(WM_SIZE, self.OnSize(static_cast<UINT>(call.wParam), LOWORD(call.lParam), HIWORD(call.lParam)))
 #define ON_WM_SHOWWINDOW() \
     CORVANE_ON_WM(WM_SHOWWINDOW, self.OnShowWindow(call.wParam != 0, static_cast<UINT>(call.lParam)))
-#define ON_WM_ACTIVATE() \
-    CORVANE_ON_WM(WM_ACTIVATE, self.OnActivate(LOWORD(call.wParam), ::Corvane::WindowOf(call.lParam), HIWORD(call.wParam)))
 #define ON_WM_ERASEBKGND() \
     CORVANE_ON_WM(WM_ERASEBKGND, ::Corvane::BorrowedDC dc(reinterpret_cast<HDC>(call.wParam)); \
                   call.result = self.OnEraseBkgnd(&dc))

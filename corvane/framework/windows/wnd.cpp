@@ -13,16 +13,6 @@ namespace {
 
 constexpr int PointsInRect = 2;
 
-BOOL ModifyStyleWord(HWND hWnd, int index, DWORD remove, DWORD add, UINT flags) {
-    const auto before = static_cast<DWORD>(::GetWindowLong(hWnd, index));
-    const DWORD after = (before & ~remove) | add;
-    if (after == before) return FALSE;
-    ::SetWindowLong(hWnd, index, static_cast<LONG>(after));
-    if (flags)
-        ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | flags);
-    return TRUE;
-}
-
 CRect WorkAreaAround(HWND hWnd) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
@@ -60,12 +50,6 @@ void CWnd::GetWindowText(CString& rString) const {
     rString = text.c_str();
 }
 
-int CWnd::GetDlgItemText(int nID, CString& rString) const {
-    rString.Empty();
-    if (const CWnd* control = GetDlgItem(nID)) control->GetWindowText(rString);
-    return rString.GetLength();
-}
-
 void CWnd::SetFont(CFont* pFont, BOOL bRedraw) {
     SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(pFont ? pFont->m_hObject : nullptr), bRedraw);
 }
@@ -81,10 +65,6 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon) {
 
 HICON CWnd::GetIcon(BOOL bBigIcon) const {
     return reinterpret_cast<HICON>(SendMessage(WM_GETICON, bBigIcon ? ICON_BIG : ICON_SMALL));
-}
-
-BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags) {
-    return ModifyStyleWord(m_hWnd, GWL_STYLE, dwRemove, dwAdd, nFlags);
 }
 
 void CWnd::GetClientRect(RECT* lpRect) const {

@@ -33,7 +33,6 @@ public:
     HWND m_hWnd = nullptr;
 
     /// For a pointer that may be null, use `Corvane::HandleOf`.
-    HWND GetSafeHwnd() const { return m_hWnd; }
     operator HWND() const { return m_hWnd; }
 
     /// The object of a window; null for a null handle. A window without one gets a stand-in of the matching control
@@ -88,7 +87,6 @@ public:
     HICON GetIcon(BOOL bBigIcon) const;
     DWORD GetStyle() const { return static_cast<DWORD>(::GetWindowLong(m_hWnd, GWL_STYLE)); }
     /// Nonzero `nFlags` (SWP_...) go to `SetWindowPos` afterwards. Zero when the style stays as it was.
-    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags = 0);
 
     // Position and size.
 
@@ -147,7 +145,6 @@ public:
     BOOL IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
     CWnd* SetFocus() { return FromHandle(::SetFocus(m_hWnd)); }
     CWnd* SetCapture() { return FromHandle(::SetCapture(m_hWnd)); }
-    CWnd* SetActiveWindow() { return FromHandle(::SetActiveWindow(m_hWnd)); }
     static CWnd* GetFocus() { return FromHandle(::GetFocus()); }
     static CWnd* GetCapture() { return FromHandle(::GetCapture()); }
     static CWnd* GetActiveWindow() { return FromHandle(::GetActiveWindow()); }
@@ -171,7 +168,6 @@ public:
     // Dialog controls.
 
     void SetDlgItemText(int nID, const wchar_t* lpszString) { ::SetDlgItemText(m_hWnd, nID, lpszString); }
-    int GetDlgItemText(int nID, CString& rString) const;
     void CheckDlgButton(int nIDButton, UINT nCheck) { ::CheckDlgButton(m_hWnd, nIDButton, nCheck); }
     UINT IsDlgButtonChecked(int nIDButton) const { return ::IsDlgButtonChecked(m_hWnd, nIDButton); }
     /// Runs `DoDataExchange`: from the controls to the members when nonzero, else the other way. Zero when a control's
@@ -209,12 +205,10 @@ protected:
     int OnCreate(CREATESTRUCT*) { return static_cast<int>(Default()); }
     void OnClose() { Default(); }
     void OnDestroy() { Default(); }
-    void OnNcDestroy() { Default(); }
     void OnPaint() { Default(); }
     BOOL OnEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
     void OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/) { Default(); }
     void OnShowWindow(BOOL /*bShow*/, UINT /*nStatus*/) { Default(); }
-    void OnActivate(UINT /*nState*/, CWnd* /*pWndOther*/, BOOL /*bMinimized*/) { Default(); }
     void OnSetFocus(CWnd* /*pOldWnd*/) { Default(); }
     void OnKillFocus(CWnd* /*pNewWnd*/) { Default(); }
     void OnCaptureChanged(CWnd* /*pNewWnd*/) { Default(); }
@@ -234,9 +228,7 @@ protected:
     void OnMButtonDown(UINT /*nFlags*/, CPoint) { Default(); }
     void OnMButtonUp(UINT /*nFlags*/, CPoint) { Default(); }
     void OnKeyDown(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) { Default(); }
-    void OnKeyUp(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) { Default(); }
     void OnChar(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) { Default(); }
-    void OnSysChar(UINT /*nChar*/, UINT /*nRepCnt*/, UINT /*nFlags*/) { Default(); }
     void OnHScroll(UINT /*nSBCode*/, UINT /*nPos*/, CScrollBar*) { Default(); }
     void OnVScroll(UINT /*nSBCode*/, UINT /*nPos*/, CScrollBar*) { Default(); }
     /// These two pass the request on to the owner-drawn control or menu that it is about.
