@@ -57,6 +57,7 @@ public:
     /// Does nothing on an empty stack.
     void Pop_ENV();
     void SetCurTextStyle(int font, int size, int color, int bold, int italic, int underline);
+    /// The font (ZiTi) and the size (ZiGao) of the current environment; see `CRtfEnv`.
     void SetCurZiTi(int font) { m_CurEnv.nZiTi = font; }
     void SetCurZiGao(int halfPoints) { m_CurEnv.nZiGao = halfPoints; }
     void SetCurColor(int color) { m_CurEnv.nColor = color; }

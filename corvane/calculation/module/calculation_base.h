@@ -28,7 +28,7 @@ public:
     virtual int MakeJiSuanShu(int book, CRTF* writer) = 0;
 
     /// A common interface through which a host program drives its modules. The library calls none of these; here
-    /// the first four give 1, the next two 0 and the last 1.
+    /// the first four give 1, the next two 0 and the last 1. Jss is a calculation book (JiSuanShu).
     virtual int Calculate() { return 1; }
     virtual int CreatePrompt() { return 1; }
     virtual int ExtFunc() { return 1; }
