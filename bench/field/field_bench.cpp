@@ -1,6 +1,6 @@
 // Building, contouring and painting a field.
 #include <bench/support/report.h>
-#include <corvane/framework/gdi/scoped.h>
+#include <corvane/framework/gdi/surfaces.h>
 #include <corvane/geometry/shapes/coor.h>
 #include <tests/support/outside.h>
 #include <tests/view3d/field/grid_field.h>

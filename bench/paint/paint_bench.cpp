@@ -3,7 +3,7 @@
 #include <corvane/display/advanced/adv_dxf_wnd.h>
 #include <corvane/drawing/document/dxf.h>
 #include <corvane/framework/core/format.h>
-#include <corvane/framework/gdi/scoped.h>
+#include <corvane/framework/gdi/surfaces.h>
 #include <corvane/geometry/shapes/coor.h>
 
 #include <deque>

@@ -1,7 +1,7 @@
 // A bitmap to draw into, to ask about, and to look at.
 #pragma once
 
-#include <corvane/framework/gdi/scoped.h>
+#include <corvane/framework/gdi/surfaces.h>
 
 #include <string>
 

@@ -1,4 +1,5 @@
 // A PostScript printer that prints into a file, and the pages that come out of it.
+#include <corvane/framework/gdi/scoped.h>
 #include <tests/support/file_printer.h>
 
 #include <winspool.h>

@@ -1,4 +1,5 @@
 // Text with indices and exponents.
+#include <corvane/framework/gdi/scoped.h>
 #include <corvane/tables/popups/marked_text.h>
 #include <gtest/gtest.h>
 #include <tests/support/canvas.h>

@@ -2,6 +2,7 @@
 #include <corvane/display/advanced/adv_dxf_wnd.h>
 #include <corvane/display/viewer/child_windows.h>
 #include <corvane/drawing/document/dxf.h>
+#include <corvane/framework/gdi/scoped.h>
 #include <corvane/tables/popups/popup_tip.h>
 
 #include <optional>

@@ -1,7 +1,7 @@
 // What the viewer and the window room do alike. Internal to the library.
 #pragma once
 
-#include <corvane/framework/gdi/scoped.h>
+#include <corvane/framework/gdi/surfaces.h>
 #include <corvane/framework/windows/placeholder.h>
 #include <corvane/tables/window_queries.h>
 

@@ -8,6 +8,7 @@
 #include <corvane/drawing/document/pictures/slide.h>
 #include <corvane/framework/core/format.h>
 #include <corvane/framework/core/numbers.h>
+#include <corvane/framework/gdi/scoped.h>
 #include <corvane/view3d/field/chang.h>
 
 #include <utility>

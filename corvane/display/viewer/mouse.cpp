@@ -3,6 +3,7 @@
 #include <corvane/display/viewer/child_windows.h>
 #include <corvane/display/viewer/dxf_wnd.h>
 #include <corvane/foundation/startup/resource_switch.h>
+#include <corvane/framework/gdi/scoped.h>
 
 #include <algorithm>
 #include <cmath>

@@ -1,54 +1,10 @@
-// Scopes that put a device context back as they found it, and off-screen surfaces that clean up after themselves.
+// Scopes that put a device context back as they found it.
 #include <corvane/framework/gdi/scoped.h>
-
-#include <algorithm>
 
 namespace Corvane {
 
 ScopedDCState::~ScopedDCState() {
     if (m_nLevel != 0) m_dc.RestoreDC(m_nLevel);
-}
-
-MemoryDC::MemoryDC(CDC& target, const RECT& area) : m_area(area) {
-    if (!CreateCompatibleDC(&target) ||
-        !m_bitmap.CreateCompatibleBitmap(&target, std::max(m_area.Width(), 1), std::max(m_area.Height(), 1)))
-        return;
-    ::SelectObject(m_hDC, m_bitmap.m_hObject);
-    SetWindowOrg(m_area.left, m_area.top);
-}
-
-// The context goes before its bitmap, which can't be deleted while it is selected.
-MemoryDC::~MemoryDC() {
-    DeleteDC();
-}
-
-BOOL MemoryDC::CopyTo(CDC& target) const {
-    return IsValid() && target.BitBlt(m_area.left, m_area.top, m_area.Width(), m_area.Height(), this, m_area.left,
-                                      m_area.top, SRCCOPY);
-}
-
-DibDC::DibDC(int width, int height) {
-    if (width <= 0 || height <= 0 || !CreateCompatibleDC(nullptr)) return;
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = width;
-    format.bmiHeader.biHeight = -height;
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    void* pixels = nullptr;
-    if (!m_bitmap.Attach(CreateDIBSection(m_hDC, &format, DIB_RGB_COLORS, &pixels, nullptr, 0))) return;
-    ::SelectObject(m_hDC, m_bitmap.m_hObject);
-    m_pPixels = static_cast<std::uint32_t*>(pixels);
-    m_size = {width, height};
-}
-
-DibDC::~DibDC() {
-    DeleteDC();
-}
-
-std::span<std::uint32_t> DibDC::Pixels() {
-    GdiFlush();
-    return {m_pPixels, static_cast<size_t>(m_size.cx) * m_size.cy};
 }
 
 }  // namespace Corvane

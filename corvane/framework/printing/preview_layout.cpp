@@ -1,6 +1,7 @@
 // How the preview's sheets are scaled, placed, scrolled and painted.
 #include <corvane/framework/core/numbers.h>
 #include <corvane/framework/gdi/scoped.h>
+#include <corvane/framework/gdi/surfaces.h>
 #include <corvane/framework/printing/preview_view.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The grid window: its life, its message map and its painting messages.
 #include <corvane/framework/core/format.h>
-#include <corvane/framework/gdi/scoped.h>
+#include <corvane/framework/gdi/surfaces.h>
 #include <corvane/framework/windows/placeholder.h>
 #include <corvane/tables/grid/table_wnd.h>
 #include <corvane/tables/pictures/painting.h>

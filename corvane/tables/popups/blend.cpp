@@ -1,6 +1,6 @@
 // Translucent copying between device contexts.
 #include <corvane/framework/core/numbers.h>
-#include <corvane/framework/gdi/scoped.h>
+#include <corvane/framework/gdi/surfaces.h>
 #include <corvane/tables/popups/blend.h>
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The hint popup of the tables and the drawing windows.
 #include <corvane/foundation/text/string_lists.h>
 #include <corvane/framework/gdi/scoped.h>
+#include <corvane/framework/gdi/surfaces.h>
 #include <corvane/tables/messages.h>
 #include <corvane/tables/pictures/painting.h>
 #include <corvane/tables/pictures/picture.h>

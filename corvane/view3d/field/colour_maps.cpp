@@ -3,6 +3,7 @@
 #include <corvane/framework/core/format.h>
 #include <corvane/framework/core/numbers.h>
 #include <corvane/framework/gdi/scoped.h>
+#include <corvane/framework/gdi/surfaces.h>
 #include <corvane/geometry/shapes/coor.h>
 #include <corvane/view3d/field/raster.h>
 

@@ -1,5 +1,5 @@
 // Menus with toolbar images.
-#include <corvane/framework/gdi/scoped.h>
+#include <corvane/framework/gdi/surfaces.h>
 #include <corvane/framework/windows/image_menu.h>
 #include <gmock/gmock.h>
 #include <tests/framework/windows/resource_ids.h>

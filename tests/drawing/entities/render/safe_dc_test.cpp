@@ -1,6 +1,7 @@
 // Clipping, dashes, bands and pens of the clipping context.
 #include <corvane/drawing/entities/render/drawing_pass.h>
 #include <corvane/drawing/entities/render/grip.h>
+#include <corvane/framework/gdi/scoped.h>
 #include <corvane/geometry/angles.h>
 #include <gmock/gmock.h>
 #include <tests/support/canvas.h>
