@@ -265,11 +265,6 @@ BOOL CDC::TextOut(int x, int y, const wchar_t* text, int length) {
     return ::TextOutW(m_hDC, x, y, text, length);
 }
 
-BOOL CDC::ExtTextOut(int x, int y, UINT options, const RECT* rect, const wchar_t* text, UINT length,
-                     const int* advances) {
-    return ::ExtTextOutW(m_hDC, x, y, options, rect, text, length, advances);
-}
-
 int CDC::DrawText(const wchar_t* text, int length, RECT* rect, UINT format) {
     return ::DrawTextW(m_hDC, text, length, rect, format & ~DT_MODIFYSTRING);
 }

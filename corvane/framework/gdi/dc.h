@@ -142,11 +142,6 @@ public:
     // Text
     virtual BOOL TextOut(int x, int y, const wchar_t* text, int length);
     BOOL TextOut(int x, int y, const CString& text) { return TextOut(x, y, text, text.GetLength()); }
-    virtual BOOL ExtTextOut(int x, int y, UINT options, const RECT* rect, const wchar_t* text, UINT length,
-                            const int* advances);
-    BOOL ExtTextOut(int x, int y, UINT options, const RECT* rect, const CString& text, const int* advances) {
-        return ExtTextOut(x, y, options, rect, text, text.GetLength(), advances);
-    }
     virtual int DrawText(const wchar_t* text, int length, RECT* rect, UINT format);
     int DrawText(const CString& text, RECT* rect, UINT format) {
         return DrawText(text, text.GetLength(), rect, format);

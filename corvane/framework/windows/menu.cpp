@@ -56,13 +56,6 @@ BOOL CMenu::SetMenuText(UINT nIDItem, const wchar_t* lpszText, UINT nFlags) {
     return ::SetMenuItemInfo(m_hMenu, nIDItem, (nFlags & MF_BYPOSITION) != 0, &item);
 }
 
-int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const {
-    std::wstring text(static_cast<size_t>(::GetMenuString(m_hMenu, nIDItem, nullptr, 0, nFlags)) + 1, L'\0');
-    ::GetMenuString(m_hMenu, nIDItem, text.data(), static_cast<int>(text.size()), nFlags);
-    rString = text.c_str();
-    return rString.GetLength();
-}
-
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd) {
     return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, Corvane::HandleOf(pWnd), nullptr);
 }

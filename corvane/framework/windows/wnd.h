@@ -160,7 +160,6 @@ public:
     /// Looks for a control at any depth, nearer levels first.
     CWnd* GetDescendantWindow(int nID) const;
     CFrameWnd* GetParentFrame() const;
-    BOOL IsChild(const CWnd* pWnd) const { return ::IsChild(m_hWnd, Corvane::HandleOf(pWnd)); }
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
     void SetDlgCtrlID(int nID) { ::SetWindowLongPtr(m_hWnd, GWLP_ID, nID); }
     CMenu* GetMenu() const;
