@@ -78,7 +78,7 @@ public:
 
     /// The first layer of exactly this name, or null.
     CGouJianLayer* FindLayer(const wchar_t* name);
-    /// The layer of this name, cut to 29 characters; a missing one is made and recorded.
+    /// The layer of this name, cut to 29 characters; a missing one is made and recorded. The container owns it.
     CGouJianLayer* NewLayer(const wchar_t* name);
     /// 0 when the layer is missing or in use.
     int DeleteLayer(const wchar_t* name);

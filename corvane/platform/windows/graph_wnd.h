@@ -72,6 +72,7 @@ public:
     CFRect GetMaxRect() override;
     void AdditionalDrawBefore(CDC* pDC) override;
     void AdditionalDrawAfter(CDC* pDC) override;
+    /// A new drawing of the components and the window's drawing (see `FormDxf`), for the caller to delete.
     DXF* NewCombinedDxf() override;
 
     int m_nDragJiaDian = 0;              ///< The index of the grip that is dragged.
