@@ -21,12 +21,6 @@ struct Definition {
     CString pattern;
 };
 
-CString FirstToken(const wchar_t* line) {
-    CString token;
-    YDVsscanf::vsscanf(line, L"%s", &token);
-    return token;
-}
-
 bool NextUncommented(LineReader& lines, CString& line) {
     while (lines.Next(line))
         if (!FirstToken(line).View().starts_with(L";;")) return true;

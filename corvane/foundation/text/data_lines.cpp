@@ -12,12 +12,6 @@ namespace {
 
 constexpr std::size_t kMaxTokenLength = 100;
 
-CString FirstToken(const CString& line) {
-    CString token;
-    YDVsscanf::vsscanf(line, L"%s", &token);
-    return token;
-}
-
 /// The next line that is not to be skipped, with its line feed; empty when none is left.
 template <class Predicate>
 CString NextLineExcept(FILE* stream, Predicate isSkipped) {
@@ -32,7 +26,7 @@ bool SeekMark(FILE* stream, const wchar_t* mark, long end) {
     const auto search = [&](auto tell, auto readLine, auto seek) {
         CString line;
         for (std::int64_t place; (place = tell()) < end && readLine(line);) {
-            if (FirstToken(line) != mark) continue;
+            if (Corvane::FirstToken(line) != mark) continue;
             seek(place);
             return true;
         }
@@ -69,7 +63,7 @@ void fgets_skip_comment(wchar_t* buffer, int size, FILE* stream) {
 
 void fgets_skip_comment(wchar_t* buffer, int size, FILE* stream, const wchar_t* marker) {
     const auto isMarked = [prefix = CString(marker)](const CString& line) {
-        return FirstToken(line).View().starts_with(prefix.View());
+        return Corvane::FirstToken(line).View().starts_with(prefix.View());
     };
     Corvane::CopyText(buffer, std::max(size, 0), NextLineExcept(stream, isMarked).View());
 }

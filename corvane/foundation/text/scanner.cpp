@@ -94,6 +94,12 @@ int ScanNextField(const wchar_t* input, const wchar_t* format, std::initializer_
     return token.has_value();
 }
 
+CString FirstToken(const wchar_t* line) {
+    CString token;
+    ScanFields(line, L"%s", {&token});
+    return token;
+}
+
 }  // namespace Corvane
 
 void sscanf_next_begin() {

@@ -46,6 +46,9 @@ CORVANE_API void StoreToken(const ScanTarget& target, std::wstring_view token, w
 CORVANE_API int ScanFields(const wchar_t* input, const wchar_t* format, std::initializer_list<ScanTarget> targets);
 CORVANE_API int ScanNextField(const wchar_t* input, const wchar_t* format, std::initializer_list<ScanTarget> targets);
 
+/// The first token of a line, as the field "%s" takes it; empty when there is none.
+CORVANE_API CString FirstToken(const wchar_t* line);
+
 }  // namespace Corvane
 
 namespace YDVsscanf {
