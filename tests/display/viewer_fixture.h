@@ -4,6 +4,7 @@
 #include <corvane/display/resource_ids.h>
 #include <corvane/display/viewer/dxf_wnd.h>
 #include <corvane/drawing/document/dxf.h>
+#include <corvane/framework/windows/window_queries.h>
 #include <gmock/gmock.h>
 #include <tests/support/canvas.h>
 #include <tests/support/geometry_matchers.h>
@@ -14,21 +15,12 @@
 
 namespace Corvane::Testing {
 
+using Corvane::ClientRectOf;
+using Corvane::WindowRectOf;
+
 inline Corvane::ACAD_SOLID* AddBox(DXF& drawing, const CFRect& box, const wchar_t* colour = L"1") {
     return drawing.Write_Solid(box.minX, box.minY, 0, box.maxX, box.minY, 0, box.minX, box.maxY, 0, box.maxX, box.maxY,
                                0, L"0", colour, L"BYLAYER");
-}
-
-inline CRect ClientRect(const CWnd& window) {
-    CRect rect;
-    window.GetClientRect(&rect);
-    return rect;
-}
-
-inline CRect WindowRect(const CWnd& window) {
-    CRect rect;
-    window.GetWindowRect(&rect);
-    return rect;
 }
 
 template <class Viewer>

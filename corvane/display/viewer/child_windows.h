@@ -3,15 +3,16 @@
 
 #include <corvane/framework/gdi/surfaces.h>
 #include <corvane/framework/windows/placeholder.h>
-#include <corvane/tables/window_queries.h>
+#include <corvane/framework/windows/window_queries.h>
 
 namespace Corvane::Display {
 
-using Tables::ArrowCursor;
-using Tables::ClientRectOf;
-using Tables::CursorPosition;
-using Tables::IsUnderCursor;
-using Tables::WindowRectOf;
+// The display's sources take this namespace in with a using-directive, which does not reach the enclosing one.
+using Corvane::ArrowCursor;
+using Corvane::ClientRectOf;
+using Corvane::CursorPosition;
+using Corvane::IsUnderCursor;
+using Corvane::WindowRectOf;
 
 /// Answers WM_PAINT with what `draw` puts into a bitmap. The first time, which may be slow, it clears the window first.
 template <class Window, class Draw>

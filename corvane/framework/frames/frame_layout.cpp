@@ -1,7 +1,11 @@
 // Where a frame's bars and main pane lie: rows at the edges, floating bars, and the preview mode.
 #include <corvane/framework/frames/frame_wnd.h>
+#include <corvane/framework/windows/window_queries.h>
 
 #include <algorithm>
+
+using Corvane::IsShown;
+using Corvane::WindowRectOf;
 
 namespace {
 
@@ -15,16 +19,6 @@ constexpr struct Edge {
              {CBRS_ALIGN_RIGHT, AFX_IDW_DOCKBAR_RIGHT}};
 
 constexpr int DockingReach = 30;
-
-bool IsShown(const CWnd& window) {
-    return (window.GetStyle() & WS_VISIBLE) != 0;
-}
-
-CRect ScreenRect(const CWnd& window) {
-    CRect rect;
-    window.GetWindowRect(&rect);
-    return rect;
-}
 
 // Takes a strip of the given thickness from one edge of `free`.
 CRect CutStrip(CRect& free, DWORD edge, int thickness) {
@@ -135,7 +129,7 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT nDockBarID, const RECT* l
     auto place = m_bars.end();
     for (auto other = m_bars.begin(); lpRect && other != m_bars.end(); ++other) {
         if (!((*other)->m_dwStyle & edge->style) || (*other)->IsFloating() || !(*other)->CanDock()) continue;
-        if (!LeadsTo(ScreenRect(**other), *lpRect, pBar->IsUpright())) continue;
+        if (!LeadsTo(WindowRectOf(**other), *lpRect, pBar->IsUpright())) continue;
         place = other + 1;
         pBar->m_bFollows = true;
     }
@@ -175,7 +169,7 @@ void CFrameWnd::ShowFloatingBars() {
 
 void CFrameWnd::DropControlBar(CControlBar* pBar, CPoint point) {
     const CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST);
-    CRect inner = ScreenRect(pane ? *pane : *this);
+    CRect inner = WindowRectOf(pane ? *pane : *this);
     inner.DeflateRect(DockingReach, DockingReach);
     UINT edge = 0;
     if (point.x < inner.left) edge = AFX_IDW_DOCKBAR_LEFT;
@@ -183,7 +177,7 @@ void CFrameWnd::DropControlBar(CControlBar* pBar, CPoint point) {
     if (point.y > inner.bottom) edge = AFX_IDW_DOCKBAR_BOTTOM;
     if (point.y < inner.top) edge = AFX_IDW_DOCKBAR_TOP;
 
-    const bool docks = ScreenRect(*this).PtInRect(point) && std::ranges::any_of(Edges, [&](const Edge& candidate) {
+    const bool docks = WindowRectOf(*this).PtInRect(point) && std::ranges::any_of(Edges, [&](const Edge& candidate) {
                            return candidate.id == edge && (candidate.style & m_dwDockStyle & pBar->m_dwDockStyle);
                        });
     const CRect spot(point, point);

@@ -14,4 +14,5 @@
 #include <corvane/framework/windows/module.h>
 #include <corvane/framework/windows/toolbar_resource.h>
 #include <corvane/framework/windows/window_dc.h>
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/framework/windows/wnd.h>

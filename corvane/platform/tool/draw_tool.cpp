@@ -2,17 +2,17 @@
 #include <corvane/platform/tool/draw_tool.h>
 
 #include <corvane/framework/gdi/scoped.h>
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/framework/windows/wnd.h>
 #include <corvane/platform/tool/draw_methods.h>
 #include <corvane/platform/tool/strokes.h>
-#include <corvane/tables/window_queries.h>
 
 #include <algorithm>
 #include <cmath>
 
 using namespace Corvane;
 using namespace Corvane::Platform;
-using Corvane::Tables::IsShiftDown;
+using Corvane::IsShiftDown;
 
 namespace {
 

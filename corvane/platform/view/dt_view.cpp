@@ -5,12 +5,12 @@
 #include <corvane/framework/core/format.h>
 #include <corvane/framework/frames/status_bar.h>
 #include <corvane/framework/windows/application.h>
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/platform/dialogs/layer_dialog.h>
 #include <corvane/platform/dialogs/view_angle_dialog.h>
 #include <corvane/platform/model/container.h>
 #include <corvane/platform/view/commands.h>
 #include <corvane/platform/view/resource_ids.h>
-#include <corvane/tables/window_queries.h>
 
 namespace {
 
@@ -139,7 +139,7 @@ void CDtView::ShowLocate() const {
 }
 
 void CDtView::SwitchCursor() {
-    ::SetCursor(WantsCrossHair() ? AfxGetApp()->LoadCursor(IDC_CURSOR_CROSSHAIR) : Corvane::Tables::ArrowCursor());
+    ::SetCursor(WantsCrossHair() ? AfxGetApp()->LoadCursor(IDC_CURSOR_CROSSHAIR) : Corvane::ArrowCursor());
 }
 
 BOOL CDtView::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {

@@ -1,12 +1,12 @@
 // What the drawing view lays over the host's drawing: the axis triad and the cursor mark.
 #include <corvane/framework/gdi/scoped.h>
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/platform/tool/strokes.h>
 #include <corvane/platform/view/dt_view.h>
-#include <corvane/tables/window_queries.h>
 
 using namespace Corvane;
 using namespace Corvane::Platform;
-using Corvane::Tables::ClientRectOf;
+using Corvane::ClientRectOf;
 
 void CDtView::OnDraw(CDC* pDC) {
     Draw_Axis(pDC);

@@ -3,18 +3,18 @@
 #include <corvane/framework/gdi/scoped.h>
 #include <corvane/framework/windows/application.h>
 #include <corvane/framework/windows/image_menu.h>
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/platform/dialogs/view_angle_dialog.h>
 #include <corvane/platform/tool/strokes.h>
 #include <corvane/platform/view/dt_view.h>
 #include <corvane/tables/resource_ids.h>
-#include <corvane/tables/window_queries.h>
 
 #include <algorithm>
 #include <cmath>
 
 using namespace Corvane;
 using namespace Corvane::Platform;
-using Corvane::Tables::ClientRectOf;
+using Corvane::ClientRectOf;
 
 namespace {
 

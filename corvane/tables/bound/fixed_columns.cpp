@@ -1,8 +1,8 @@
 // A cell-bound table with frozen first columns.
 #include <corvane/framework/gdi/scoped.h>
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/tables/bound/fixed_columns.h>
 #include <corvane/tables/pictures/painting.h>
-#include <corvane/tables/window_queries.h>
 
 #include <algorithm>
 

@@ -1,13 +1,15 @@
 // The on-screen number keypad of the in-cell edit.
 #include <corvane/framework/gdi/scoped.h>
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/tables/editors/keypad.h>
 #include <corvane/tables/editors/tab_edit.h>
 #include <corvane/tables/pictures/painting.h>
-#include <corvane/tables/window_queries.h>
 
 #include <utility>
 
 using namespace Corvane::Tables;
+using Corvane::ClientRectOf;
+using Corvane::TextOf;
 
 namespace {
 

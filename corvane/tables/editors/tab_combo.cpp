@@ -1,9 +1,11 @@
 // The in-cell combo boxes.
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/tables/editors/tab_combo.h>
 #include <corvane/tables/pictures/bitmap_items.h>
-#include <corvane/tables/window_queries.h>
 
 using namespace Corvane::Tables;
+using Corvane::IsShiftDown;
+using Corvane::SendToParent;
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CTabCombo, CComboBox)

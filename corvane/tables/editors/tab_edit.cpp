@@ -1,10 +1,14 @@
 // The in-cell edit.
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/tables/editors/tab_edit.h>
-#include <corvane/tables/window_queries.h>
 
 #include <utility>
 
-using namespace Corvane::Tables;
+using Corvane::ArrowCursor;
+using Corvane::ClientRectOf;
+using Corvane::IsShiftDown;
+using Corvane::SendToParent;
+using Corvane::WindowRectOf;
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CTabEdit, CEdit)

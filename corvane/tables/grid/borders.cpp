@@ -1,9 +1,10 @@
 // The three borders of a grid.
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/tables/grid/table_wnd.h>
 #include <corvane/tables/pictures/painting.h>
-#include <corvane/tables/window_queries.h>
 
 using namespace Corvane::Tables;
+using Corvane::ClientRectOf;
 
 namespace {
 

@@ -1,8 +1,8 @@
 // What the grid answers about a cell unless a subclass knows better.
 #include <corvane/framework/core/format.h>
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/tables/grid/table_wnd.h>
 #include <corvane/tables/pictures/painting.h>
-#include <corvane/tables/window_queries.h>
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // Drawing the grid lines and the cells.
 #include <corvane/framework/gdi/scoped.h>
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/tables/grid/table_wnd.h>
 #include <corvane/tables/pictures/bitmap_file.h>
 #include <corvane/tables/pictures/painting.h>
 #include <corvane/tables/pictures/picture.h>
 #include <corvane/tables/popups/marked_text.h>
-#include <corvane/tables/window_queries.h>
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,14 +3,16 @@
 // Every way out of a cell ends in HandOver, often twice, because hiding an editor moves the focus. Two things make
 // that safe: only m_hActiveEditor speaks for the editor cell, and a text counts as handed over before the subclass
 // hears of it, whatever the subclass then does to the focus or to the table.
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/tables/grid/table_wnd.h>
-#include <corvane/tables/window_queries.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
 
-using namespace Corvane::Tables;
+using Corvane::ArrowCursor;
+using Corvane::ClientRectOf;
+using Corvane::TextOf;
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The modal dialog around one table.
 #include <corvane/foundation/messages/messages.h>
 #include <corvane/framework/core/ansi.h>
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/tables/grid/input_dialog.h>
 #include <corvane/tables/grid/table_wnd.h>
 #include <corvane/tables/resource_ids.h>
-#include <corvane/tables/window_queries.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -100,7 +100,7 @@ void CDlgTabInput::PlaceButton(int id, const CString& text, bool shown, CSize di
 CPoint CDlgTabInput::ButtonPlace(int id, CSize dialog) const {
     constexpr int HalfGap = 18, FrameAndMargin = 35;
     const CWnd* const button = GetDlgItem(id);
-    const CSize size = button ? Corvane::Tables::WindowRectOf(*button).Size() : CSize();
+    const CSize size = button ? Corvane::WindowRectOf(*button).Size() : CSize();
     const bool alone = id == IDOK ? !m_bShowCancel : !m_bShowOk;
     const int fromMiddle = alone ? -(size.cx / 2) : id == IDOK ? -size.cx - HalfGap : HalfGap;
     return {dialog.cx / 2 + fromMiddle, dialog.cy - size.cy - FrameAndMargin};

@@ -1,13 +1,13 @@
 // Where the cells are, and redrawing them after a change.
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/tables/grid/table_wnd.h>
-#include <corvane/tables/window_queries.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
 #include <utility>
 
-using namespace Corvane::Tables;
+using Corvane::ClientRectOf;
 using Corvane::SaturatedInt;
 
 namespace {

@@ -1,11 +1,12 @@
 // The mouse in a grid: cells, titles, buttons and column boundaries.
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/tables/grid/table_wnd.h>
-#include <corvane/tables/window_queries.h>
 
 #include <cstdlib>
 #include <utility>
 
-using namespace Corvane::Tables;
+using Corvane::ArrowCursor;
+using Corvane::ClientRectOf;
 
 namespace {
 

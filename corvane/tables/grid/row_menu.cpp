@@ -2,9 +2,9 @@
 #include <corvane/foundation/startup/resource_switch.h>
 #include <corvane/framework/core/format.h>
 #include <corvane/framework/windows/image_menu.h>
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/tables/grid/table_wnd.h>
 #include <corvane/tables/resource_ids.h>
-#include <corvane/tables/window_queries.h>
 
 using Corvane::Format;
 
@@ -39,7 +39,7 @@ void CTableWnd::ShowRowMenu() {
     }
     menus.LoadToolBar(IDR_MENU_IMAGES, library);
 
-    const CPoint cursor = Corvane::Tables::CursorPosition();
+    const CPoint cursor = Corvane::CursorPosition();
     popup->TrackPopupMenu(0, cursor.x, cursor.y, this);
 }
 

@@ -1,10 +1,10 @@
 // The scroll bars: when they are shown, and what their messages do.
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/tables/grid/table_wnd.h>
-#include <corvane/tables/window_queries.h>
 
 #include <algorithm>
 
-using namespace Corvane::Tables;
+using Corvane::WindowRectOf;
 
 /// The members and operations that belong to one of the two bars.
 struct CTableWnd::ScrollAxis {

@@ -2,14 +2,16 @@
 #include <corvane/framework/core/format.h>
 #include <corvane/framework/gdi/surfaces.h>
 #include <corvane/framework/windows/placeholder.h>
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/tables/grid/table_wnd.h>
 #include <corvane/tables/pictures/painting.h>
 #include <corvane/tables/resource_ids.h>
-#include <corvane/tables/window_queries.h>
 
 #include <utility>
 
 using namespace Corvane::Tables;
+using Corvane::ArrowCursor;
+using Corvane::ClientRectOf;
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CTableWnd, CWnd)

@@ -1,8 +1,8 @@
 // A combo box for dialogs whose items are bitmap resources.
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/tables/pictures/bitmap_combo.h>
 #include <corvane/tables/pictures/bitmap_items.h>
 #include <corvane/tables/pictures/painting.h>
-#include <corvane/tables/window_queries.h>
 
 using namespace Corvane::Tables;
 

@@ -1,15 +1,19 @@
 // The list of choices under the text of a hint.
 #include <corvane/foundation/text/string_lists.h>
 #include <corvane/framework/gdi/scoped.h>
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/tables/messages.h>
 #include <corvane/tables/pictures/painting.h>
 #include <corvane/tables/popups/list_wnd.h>
-#include <corvane/tables/window_queries.h>
 
 #include <algorithm>
 #include <utility>
 
 using namespace Corvane::Tables;
+using Corvane::ClientRectOf;
+using Corvane::CursorPosition;
+using Corvane::IsUnderCursor;
+using Corvane::SendToParent;
 
 namespace {
 

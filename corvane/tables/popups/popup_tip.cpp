@@ -2,18 +2,20 @@
 #include <corvane/foundation/text/string_lists.h>
 #include <corvane/framework/gdi/scoped.h>
 #include <corvane/framework/gdi/surfaces.h>
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/tables/messages.h>
 #include <corvane/tables/pictures/painting.h>
 #include <corvane/tables/pictures/picture.h>
 #include <corvane/tables/popups/blend.h>
 #include <corvane/tables/popups/marked_text.h>
 #include <corvane/tables/popups/popup_tip.h>
-#include <corvane/tables/window_queries.h>
 
 #include <algorithm>
 #include <utility>
 
 using namespace Corvane::Tables;
+using Corvane::ClientRectOf;
+using Corvane::IsUnderCursor;
 
 namespace {
 

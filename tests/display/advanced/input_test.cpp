@@ -106,7 +106,7 @@ protected:
     }
 
     CPoint TablePlace() const {
-        CPoint place = WindowRect(*m_pTable).TopLeft();
+        CPoint place = WindowRectOf(*m_pTable).TopLeft();
         m_viewer.ScreenToClient(&place);
         return place;
     }

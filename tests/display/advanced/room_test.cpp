@@ -33,7 +33,7 @@ protected:
     }
 
     CRect PlaceOf(const CWnd& child) const {
-        CRect place = WindowRect(child);
+        CRect place = WindowRectOf(child);
         m_room.ScreenToClient(&place);
         return place;
     }
@@ -47,8 +47,8 @@ protected:
 };
 
 TEST_F(Room, LaysOutAndScrollsItsChildren) {
-    EXPECT_EQ(WindowRect(m_room), WindowRect(m_control));
-    EXPECT_EQ(PlaceOf(m_table).left, (WindowRect(m_room).Width() - 300) / 2);
+    EXPECT_EQ(WindowRectOf(m_room), WindowRectOf(m_control));
+    EXPECT_EQ(PlaceOf(m_table).left, (WindowRectOf(m_room).Width() - 300) / 2);
     EXPECT_EQ(PlaceOf(m_table).Width(), 300);
     EXPECT_EQ(PlaceOf(m_drawing), CRect(0, 100, 1000, 600));
     EXPECT_EQ(m_drawing.GetDlgCtrlID(), 2002);
@@ -75,7 +75,7 @@ TEST_F(Room, ShowsEachChildAtItsPlaceOnItsBackground) {
     m_drawing.All();
     m_room.Invalidate();  // and its children, which it doesn't clip
     PumpMessages();
-    const CRect client = ClientRect(m_room);
+    const CRect client = ClientRectOf(m_room);
     Canvas screen(client.Width(), client.Height());
     CClientDC shown(&m_room);
     screen.BitBlt(0, 0, client.Width(), client.Height(), &shown, 0, 0, SRCCOPY);

@@ -58,7 +58,7 @@ protected:
     /// The sheet as the preview paints it, the first or the second one shown.
     static std::unique_ptr<Canvas> Sheet(const std::wstring& name, UINT slot = 0) {
         PumpMessages();
-        const CRect client = ClientRect(View()), paper = View().GetPaperRect(slot);
+        const CRect client = ClientRectOf(View()), paper = View().GetPaperRect(slot);
         Canvas window(client.Width(), client.Height());
         View().OnDraw(&window);
         auto sheet = std::make_unique<Canvas>(paper.Width(), paper.Height());

@@ -33,8 +33,8 @@ TEST_F(DrawingDialog, TakesTheViewersSettingsAndReopensWhereItWasClosed) {
         EXPECT_EQ(viewer.m_BackColor, kBlue);
         EXPECT_TRUE(viewer.m_b3D && viewer.m_bCanZoom && !viewer.m_bMenuPrint && !viewer.m_bMenuNewWnd);
         dialog.MoveWindow(300, 200, 500, 400);
-        EXPECT_EQ(WindowRect(viewer).Height(), ClientRect(dialog).Height() - 25);
-        place = WindowRect(dialog);
+        EXPECT_EQ(WindowRectOf(viewer).Height(), ClientRectOf(dialog).Height() - 25);
+        place = WindowRectOf(dialog);
     });
     Command(ID_DXFWND_NEW_WINDOW);
     EXPECT_EQ(Modals().Last().title, kTitle);
@@ -42,7 +42,7 @@ TEST_F(DrawingDialog, TakesTheViewersSettingsAndReopensWhereItWasClosed) {
     m_viewer.DestroyWindow();
     m_drawing.m_pCoor = &G_ConCoor;
     UseDialog<CDlgTXXX>([&](CDlgTXXX& dialog) {
-        EXPECT_EQ(WindowRect(dialog).Size(), place.Size());
+        EXPECT_EQ(WindowRectOf(dialog).Size(), place.Size());
         dialog.m_DxfWnd.RedrawWindow();
     });
     Show_DXF(&m_drawing, 0, kWhite);

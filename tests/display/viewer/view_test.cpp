@@ -34,7 +34,7 @@ protected:
     }
 
     void Wheel(short delta, UINT keys = 0) {
-        m_viewer.MouseWheel(keys, delta, WindowRect(m_viewer).TopLeft() + CSize(100, 20));
+        m_viewer.MouseWheel(keys, delta, WindowRectOf(m_viewer).TopLeft() + CSize(100, 20));
     }
 };
 

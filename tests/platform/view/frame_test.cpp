@@ -1,7 +1,7 @@
 // The main frame's two toolbars.
+#include <corvane/framework/windows/window_queries.h>
 #include <corvane/platform/view/main_frame.h>
 #include <corvane/platform/view/resource_ids.h>
-#include <corvane/tables/window_queries.h>
 #include <tests/support/host_window.h>
 #include <tests/support/messages.h>
 
@@ -10,7 +10,7 @@
 namespace Corvane::Testing {
 namespace {
 
-using Tables::WindowRectOf;
+using Corvane::WindowRectOf;
 
 std::vector<UINT> ShownCommands(const CToolBar& bar) {
     std::vector<UINT> commands;

@@ -1,10 +1,11 @@
-// Questions about windows, answered by value. Internal to the library.
+// Questions about windows, answered by value, so that they can stand in an expression.
 #pragma once
 
 #include <corvane/framework/windows/wnd.h>
 
-namespace Corvane::Tables {
+namespace Corvane {
 
+/// Empty for a window that is gone.
 inline CRect ClientRectOf(const CWnd& window) {
     CRect rect;
     window.GetClientRect(&rect);
@@ -18,6 +19,7 @@ inline CRect WindowRectOf(const CWnd& window) {
     return rect;
 }
 
+/// The window's text or title.
 inline CString TextOf(const CWnd& window) {
     CString text;
     window.GetWindowText(text);
@@ -36,14 +38,17 @@ inline CPoint CursorPosition() {
     return cursor;
 }
 
+/// Whether the pointer is within the window's outer rectangle, whatever covers it.
 inline bool IsUnderCursor(const CWnd& window) {
     return WindowRectOf(window).PtInRect(CursorPosition());
 }
 
+/// Whether a Shift key is held at the time of the message being handled.
 inline bool IsShiftDown() {
     return ::GetKeyState(VK_SHIFT) < 0;
 }
 
+/// The system's arrow, which is shared and never destroyed.
 inline HCURSOR ArrowCursor() {
     return ::LoadCursorW(nullptr, IDC_ARROW);
 }
@@ -54,4 +59,4 @@ inline bool SendToParent(HWND window, UINT message, WPARAM wParam = 0) {
     return ::IsWindow(window);
 }
 
-}  // namespace Corvane::Tables
+}  // namespace Corvane
