@@ -81,10 +81,6 @@ HDC CDC::Detach() {
     return std::exchange(m_hDC, nullptr);
 }
 
-BOOL CDC::CreateDC(const wchar_t* driver, const wchar_t* device, const wchar_t* output, const void* deviceMode) {
-    return Attach(::CreateDCW(driver, device, output, static_cast<const DEVMODEW*>(deviceMode)));
-}
-
 BOOL CDC::CreateCompatibleDC(const CDC* dc) {
     return Attach(::CreateCompatibleDC(OutputOf(dc)));
 }

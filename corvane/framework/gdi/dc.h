@@ -34,7 +34,6 @@ public:
     BOOL Attach(HDC handle);
     /// Gives the output handle up without deleting it.
     HDC Detach();
-    BOOL CreateDC(const wchar_t* driver, const wchar_t* device, const wchar_t* output, const void* deviceMode);
     /// A memory context compatible with `dc`, or with the screen when that is null.
     BOOL CreateCompatibleDC(const CDC* dc);
     BOOL DeleteDC();
