@@ -23,6 +23,15 @@ std::pair<CArray<Real, Real>, CArray<Real, Real>> Placed(const CBase_SGT& builde
     return {std::move(x), std::move(y)};
 }
 
+template <class Real>
+ACAD_HATCH* DrawPlacedHatch(CBase_SGT& builder, const CArray<Real, Real>& x, const CArray<Real, Real>& y,
+                            const CArray<Real, Real>& bulges, const wchar_t* patternFile, const wchar_t* pattern,
+                            Real angle, Real scale, bool doubled, bool associative, int style) {
+    const auto [placedX, placedY] = Placed(builder, x, y);
+    return builder.Write_Hatch(placedX, placedY, bulges, patternFile, pattern, angle + builder.m_fRotate, scale,
+                               doubled, associative, style, builder.m_strLayer, builder.m_strColor);
+}
+
 }  // namespace
 
 ACAD_POLYLINE* Corvane::DrawWidePolyline(CBase_SGT& builder, const std::vector<CFPoint>& points, float width,
@@ -116,18 +125,14 @@ ACAD_HATCH* CBase_SGT::Draw_Hatch(const CArray<float, float>& x, const CArray<fl
                                   const CArray<float, float>& bulges, const wchar_t* patternFile,
                                   const wchar_t* pattern, float angle, float scale, bool doubled, bool associative,
                                   int style) {
-    const auto [placedX, placedY] = Placed(*this, x, y);
-    return Write_Hatch(placedX, placedY, bulges, patternFile, pattern, angle + m_fRotate, scale, doubled, associative,
-                       style, m_strLayer, m_strColor);
+    return DrawPlacedHatch(*this, x, y, bulges, patternFile, pattern, angle, scale, doubled, associative, style);
 }
 
 ACAD_HATCH* CBase_SGT::Draw_Hatch(const CArray<double, double>& x, const CArray<double, double>& y,
                                   const CArray<double, double>& bulges, const wchar_t* patternFile,
                                   const wchar_t* pattern, double angle, double scale, bool doubled, bool associative,
                                   int style) {
-    const auto [placedX, placedY] = Placed(*this, x, y);
-    return Write_Hatch(placedX, placedY, bulges, patternFile, pattern, angle + m_fRotate, scale, doubled, associative,
-                       style, m_strLayer, m_strColor);
+    return DrawPlacedHatch(*this, x, y, bulges, patternFile, pattern, angle, scale, doubled, associative, style);
 }
 
 void CBase_SGT::MoveTo(float x, float y) {
