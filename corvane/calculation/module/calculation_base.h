@@ -8,7 +8,8 @@ class CChang;
 class CRTF;
 class CYdDataBase;
 
-/// A host derives its calculation from this and supplies the two Make operations, which must not keep their pointers.
+/// A host derives its calculation (JiSuan) from this and supplies the two Make operations, which must not keep their
+/// pointers.
 class CORVANE_API CJiSuanBase {
 public:
     /// What `MakeJianTu` returns for a sketch that does not exist.
