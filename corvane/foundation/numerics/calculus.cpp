@@ -2,6 +2,7 @@
 #include <corvane/foundation/messages/messages.h>
 #include <corvane/foundation/numerics/calculus.h>
 #include <corvane/foundation/numerics/interpolation.h>
+#include <corvane/foundation/numerics/outputs.h>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,7 @@ bool HaveSameSign(float a, float b) {
 
 float trapzd(Function f, float a, float b, int n) {
     static float estimate = 0;
+    if (!Corvane::AllGiven(f)) return 0;
     return estimate = RefineTrapezoids(f, a, b, n, estimate);
 }
 
@@ -42,6 +44,7 @@ float integeration_romberg(Function f, float a, float b) {
     constexpr int kStages = 20, kExtrapolatedStages = 5;
     constexpr double kRelativeTolerance = 0.001, kNegligible = 0.001;
 
+    if (!Corvane::AllGiven(f)) return 0;
     float squaredSteps[kStages], estimates[kStages];
     float integral = 0, correction = 0;
     for (int i = 0; i < kStages; ++i) {
@@ -61,6 +64,7 @@ float two_divide_equ(Function f, float a, float b) {
     constexpr double kTolerance = 0.0001;
     constexpr int kMaxHalvings = 1000;
 
+    if (!Corvane::AllGiven(f)) return 0;
     const float atStart = f(a);
     if (HaveSameSign(atStart, f(b))) {
         tell_error(kNoRootNote, L"No result in Two_divide_equ !");

@@ -1,4 +1,5 @@
-// Integration and root finding for a function of one variable, in single precision.
+// Integration and root finding for a function of one variable, in single precision. Without a function each gives 0,
+// and the trapezoid rule keeps its estimate.
 #pragma once
 
 #include <corvane/export.h>

@@ -16,7 +16,7 @@ namespace {
 
 /// Whether the matrix a (n x n) and the right-hand sides b (n x m) can be worked on. Without sides b may be null.
 bool CanSolve(const void* a, int n, const void* b, int m) {
-    return CanHold(a, n) && CanHold(b, std::min(n, m));
+    return Corvane::IsArray(a, n) && m >= 0 && CanHold(b, std::min(n, m));
 }
 
 constexpr double kTiny = 1 / 3.4e38;  // Stands in for a vanishing pivot, so that every division stays finite.
@@ -128,7 +128,8 @@ int FindPartialPivot(MatrixView<double> a, int n, int k) {
 }  // namespace
 
 double Mat_Det(int n, const double* a) {
-    if (n < 1) return 1;
+    if (!Corvane::IsArray(a, n)) return 0;
+    if (n == 0) return 1;
     std::vector<double> work(static_cast<std::size_t>(n) * n);
     const MatrixView<const double> source{a, n};
     const MatrixView<double> transpose{work.data(), n};

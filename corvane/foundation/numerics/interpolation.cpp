@@ -23,7 +23,8 @@ Real InterpolateSegment(Real x1, Real y1, Real x2, Real y2, Real x0) {
 
 template <class Real>
 Real InterpolateTable(const Real* x, const Real* y, int n, Real x0) {
-    if (n < 2) return n < 1 ? 0 : y[0];
+    if (n < 1 || !Corvane::AllGiven(x, y)) return 0;
+    if (n < 2) return y[0];
     int k = 0;
     if (!(x0 <= x[0]))
         while (k < n - 2 && !(x[k] <= x0 && x0 <= x[k + 1])) ++k;
@@ -33,7 +34,7 @@ Real InterpolateTable(const Real* x, const Real* y, int n, Real x0) {
 template <class Real>
 Real InterpolateWithJumps(int n, const Real* x, const Real* yl, const Real* yr, Real x0, const Real* atNodes) {
     constexpr double kNodeTolerance = 1e-5;
-    if (n < 1 || !(x[0] <= x0 && x0 <= x[n - 1])) return 0;
+    if (n < 1 || !Corvane::AllGiven(x, yl, yr) || !(x[0] <= x0 && x0 <= x[n - 1])) return 0;
     const auto isAt = [&](Real node) { return std::fabs(node - x0) < kNodeTolerance; };
     const auto i = std::partition_point(x, x + n - 1, [&](Real node) { return node < x0 && !isAt(node); }) - x;
     if (i == 0 || isAt(x[i])) return atNodes[i];
@@ -44,7 +45,7 @@ Real InterpolateWithJumps(int n, const Real* x, const Real* yl, const Real* yr, 
 
 // Neville's scheme: each round raises the degree by one and adds the correction that stays nearest to x.
 void polint(const float* xa, const float* ya, int n, float x, float* y, float* dy) {
-    if (n < 1 || !Corvane::AllGiven(y, dy)) return;
+    if (n < 1 || !Corvane::AllGiven(xa, ya, y, dy)) return;
     const auto corrections = Corvane::NewWorkArray<float>(2LL * n, L"Out of memery in polint");
     if (!corrections) return;
     float* const towardsEnd = corrections.get();
@@ -93,6 +94,7 @@ double liner_inter_2_right(int n, const double* x, const double* yl, const doubl
 
 float PinMianChaZhi(const float* x, const float* y, const float* z, float x0, float y0) {
     constexpr float kSubstituteNormalZ = 1e-5f;
+    if (!Corvane::AllGiven(x, y, z)) return 0;
     const float dx1 = x[1] - x[0], dy1 = y[1] - y[0], dz1 = z[1] - z[0];
     const float dx2 = x[2] - x[0], dy2 = y[2] - y[0], dz2 = z[2] - z[0];
     const float normalX = dy1 * dz2 - dz1 * dy2, normalY = dz1 * dx2 - dx1 * dz2;

@@ -1,4 +1,5 @@
-// Interpolation in tables and on planes. A table's abscissas are in ascending order.
+// Interpolation in tables and on planes. A table's abscissas are in ascending order. A null table or point array
+// gives 0, and polint writes nothing.
 #pragma once
 
 #include <corvane/export.h>
@@ -19,8 +20,8 @@ CORVANE_API float liner_inter_2_right(int n, const float* x, const float* yl, co
 CORVANE_API double liner_inter_2_right(int n, const double* x, const double* yl, const double* yr, double x0);
 
 /// The sum of two piecewise-linear functions, each 0 outside its own range, on the abscissas of both. The caller frees
-/// the arrays with delete[]. While YD_ERROR_CODE is set, and without memory, the count is 0 and the arrays are null.
-/// With a null output nothing is written.
+/// the arrays with delete[]. While YD_ERROR_CODE is set, without memory, and for a function with a negative count or
+/// without its arrays, the count is 0 and the arrays are null. With a null output nothing is written.
 CORVANE_API void add_segment_function(int np, const float* xp, const float* yp, int nq, const float* xq,
                                       const float* yq, int* n, float** x, float** y);
 /// The same for functions with jumps.

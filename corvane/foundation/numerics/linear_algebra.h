@@ -1,10 +1,10 @@
 // Determinants, equation systems and products on plain row-major arrays, which the caller owns. A null array that
-// would be written makes a function do nothing, and those with a result return 0.
+// would be read or written, or a negative count, makes a function do nothing, and those with a result return 0.
 #pragma once
 
 #include <corvane/export.h>
 
-/// The determinant of the n x n matrix. A singular matrix gives a value near 0, not always 0.
+/// The determinant of the n x n matrix; 1 for n = 0. A singular matrix gives a value near 0, not always 0.
 CORVANE_API double Mat_Det(int n, const double* a);
 
 /// Gauss-Jordan elimination with full pivoting: a (n x n) becomes its inverse and b (n x m) the solution of a X = b.

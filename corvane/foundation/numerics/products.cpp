@@ -4,16 +4,25 @@
 #include <corvane/foundation/numerics/outputs.h>
 #include <corvane/foundation/numerics/work_array.h>
 
+#include <algorithm>
+
 using Corvane::MatrixView;
 
 namespace {
 
 enum class Left { AsStored, Transposed };
 
-// A product of no rows or no columns writes nothing, so its result may be null.
+// Whether the factors (m x n and n x p, in either order of storage) and their product can be used. A product of no
+// rows or no columns writes nothing, so its result may be null; and one without inner terms reads no factor.
+template <class Real>
+bool CanMultiply(const Real* product, const Real* a, const Real* b, int m, int n, int p) {
+    const int terms = std::min({m, n, p});
+    return Corvane::CanHold(product, std::min(m, p)) && Corvane::CanHold(a, terms) && Corvane::CanHold(b, terms);
+}
+
 template <Left left, class Real>
 void Multiply(Real* c, const Real* a, const Real* b, int m, int n, int p) {
-    if (!Corvane::CanHold(c, std::min(m, p))) return;
+    if (!CanMultiply(c, a, b, m, n, p)) return;
     const MatrixView<const Real> first{a, left == Left::AsStored ? n : m}, second{b, p};
     for (int i = 0; i < m; ++i) {
         for (int j = 0; j < p; ++j) {
@@ -26,7 +35,11 @@ void Multiply(Real* c, const Real* a, const Real* b, int m, int n, int p) {
 
 template <Left left, class Real>
 void MultiplyThree(Real* r, const Real* a, const Real* b, const Real* c, int m, int n, int p, int q) {
-    if (!Corvane::CanHold(r, std::min(m, q))) return;
+    // Negative counts would multiply to a positive size of the intermediate product.
+    const int firstTerms = std::min({m, n, p}), secondTerms = std::min({m, p, q});
+    if (std::min({m, n, p, q}) < 0 || !Corvane::CanHold(r, std::min(m, q)) || !Corvane::CanHold(a, firstTerms) ||
+        !Corvane::CanHold(b, firstTerms) || !Corvane::CanHold(c, secondTerms))
+        return;
     const auto ab = Corvane::NewWorkArray<Real>(static_cast<long long>(m) * p, L"Out of memery in mut_matrix_lr");
     if (!ab) return;
     Multiply<left>(ab.get(), a, b, m, n, p);
@@ -35,7 +48,9 @@ void MultiplyThree(Real* r, const Real* a, const Real* b, const Real* c, int m, 
 
 template <class Real>
 int Scatter(MatrixView<const Real> source, const int* index, MatrixView<Real> target) {
-    if (!Corvane::CanHold(target.elements, target.columns)) return 0;
+    if (!Corvane::IsArray(target.elements, target.columns) || !Corvane::IsArray(source.elements, source.columns) ||
+        !Corvane::CanHold(index, source.columns))
+        return 0;
     const auto isKept = [&](int i) { return index[i] >= 0 && index[i] < target.columns; };
     if (target.columns > 0) std::fill(target.Row(0), target.Row(target.columns), Real(0));
     for (int i = 0; i < source.columns; ++i)

@@ -4,7 +4,9 @@
 #include <corvane/foundation/numerics/work_array.h>
 #include <corvane/foundation/startup/globals.h>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <span>
 
 namespace {
@@ -13,6 +15,11 @@ using Abscissas = std::span<const float>;
 
 Abscissas AbscissasOf(const float* x, int n) {
     return {x, static_cast<std::size_t>(std::max(n, 0))};
+}
+
+/// Whether the arrays of a function of n points are all given.
+bool AreFunctions(std::initializer_list<const float*> arrays, int n) {
+    return std::ranges::all_of(arrays, [n](const float* array) { return Corvane::IsArray(array, n); });
 }
 
 /// Room for a value at each abscissa of both functions; null when the sum is not to be formed.
@@ -52,6 +59,7 @@ void add_segment_function(int np, const float* xp, const float* yp, int nq, cons
     const Abscissas p = AbscissasOf(xp, np), q = AbscissasOf(xq, nq);
     *n = 0;
     *x = *y = nullptr;
+    if (!AreFunctions({xp, yp}, np) || !AreFunctions({xq, yq}, nq)) return;
     auto merged = NewColumn(p, q);
     auto sums = NewColumn(p, q);
     if (!merged || !sums) return;
@@ -69,6 +77,7 @@ void add_segment_function_2(int np, const float* xp, const float* ylp, const flo
     const Abscissas p = AbscissasOf(xp, np), q = AbscissasOf(xq, nq);
     *n = 0;
     *x = *yl = *yr = nullptr;
+    if (!AreFunctions({xp, ylp, yrp}, np) || !AreFunctions({xq, ylq, yrq}, nq)) return;
     auto merged = NewColumn(p, q);
     auto left = NewColumn(p, q);
     auto right = NewColumn(p, q);

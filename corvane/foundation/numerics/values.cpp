@@ -17,8 +17,9 @@ float Magnitude(float value) {
 
 template <class Order, class Measure>
 float Extreme(int n, const float* values, int* index, Order precedes, Measure measure) {
-    const int found =
-        n < 1 ? -1 : static_cast<int>(std::ranges::min_element(values, values + n, precedes, measure) - values);
+    const int found = n < 1 || !values
+                          ? -1
+                          : static_cast<int>(std::ranges::min_element(values, values + n, precedes, measure) - values);
     if (index) *index = found;
     return found < 0 ? 0 : measure(values[found]);
 }

@@ -5,7 +5,7 @@
 #include <corvane/framework/core/array.h>
 
 /// The largest or smallest of n values, and in `index`, if it is given, its first position. No values give 0 and the
-/// index -1.
+/// index -1, and so do null values.
 CORVANE_API float get_dim_max(int n, const float* values, int* index);
 CORVANE_API float get_dim_min(int n, const float* values, int* index);
 /// The same for magnitudes; the result is the magnitude.

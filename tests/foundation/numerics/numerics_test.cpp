@@ -132,15 +132,42 @@ TEST(Interpolation, AddsSegmentFunctionsUnlessAnErrorIsPending) {
     EXPECT_TRUE(n == 0 && !x && !y);
 }
 
-TEST(Outputs, ANullOneGivesNothing) {
-    // Each call would write; one output is null, and the others must keep their 7s.
+TEST(Arguments, ANullOneGivesNothing) {
+    // Each call would write or give a result other than 0; one argument is null, or a count is negative, and the
+    // outputs must keep their 7s.
     float f[4] = {7, 7, 7, 7};
     double d[4] = {7, 7, 7, 7};
     int n = 7;
     float *held = f, *alsoHeld = f;
-    const float xs[] = {0, 1}, ys[] = {1, 3};
+    const float xs[] = {0, 1}, ys[] = {1, 3}, zs[] = {1, 2, 3}, matrix[] = {1, 2, 3, 4};
+    const double wideXs[] = {0, 1}, wideYs[] = {1, 3}, wideMatrix[] = {1, 2, 3, 4};
     const int index[] = {0, 1};
-    const std::function<int()> calls[] = {
+    const auto square = [](float x) { return x * x + 1; };
+    const std::function<double()> calls[] = {
+        [&] { return polint(nullptr, ys, 2, 0.5f, f, f + 1), 0; },
+        [&] { return polint(xs, nullptr, 2, 0.5f, f, f + 1), 0; },
+        [&] { return liner_inter(nullptr, ys, 2, 0.5f); },
+        [&] { return liner_inter(wideXs, nullptr, 2, 0.5); },
+        [&] { return liner_inter_2_left(2, xs, nullptr, ys, 0.5f); },
+        [&] { return liner_inter_2_right(2, wideXs, wideYs, nullptr, 0.5); },
+        [&] { return liner_inter_2_right(2, nullptr, ys, ys, 0.5f); },
+        [&] { return PinMianChaZhi(zs, nullptr, zs, 1, 1); },
+        [&] { return trapzd(nullptr, 0, 1, 1); },
+        [&] { return integeration_romberg(nullptr, 0, 1); },
+        [&] { return two_divide_equ(nullptr, 0, 1); },
+        [&] { return Mat_Det(2, nullptr); },
+        [&] { return Mat_Det(-1, wideMatrix); },
+        [&] { return GetInverse(d, d, -2, 2, 1e-10); },
+        [&] { return mut_matrix(f, nullptr, matrix, 2, 2, 2), 0; },
+        [&] { return mut_matrix(d, wideMatrix, nullptr, 2, 2, 2), 0; },
+        [&] { return mut_matrix_1(f, matrix, nullptr, 2, 2, 2), 0; },
+        [&] { return mut_matrix_lr(f, matrix, matrix, nullptr, 2, 2, 2, 2), 0; },
+        [&] { return mut_matrix_lr(d, nullptr, wideMatrix, wideMatrix, 2, 2, 2, 2), 0; },
+        [&] { return mut_matrix_lr_1(f, matrix, nullptr, matrix, 2, 2, 2, 2), 0; },
+        [&] { return mut_matrix_lr(f, matrix, matrix, matrix, -2, 2, -2, 2), 0; },
+        [&] { return matrix_transfer(nullptr, 2, index, f, 2); },
+        [&] { return matrix_transfer(wideMatrix, 2, nullptr, d, 2); },
+        [&] { return matrix_transfer(matrix, -2, index, f, 2); },
         [&] { return polint(xs, ys, 2, 0.5f, f, nullptr), 0; },
         [&] { return polint(xs, ys, 2, 0.5f, nullptr, f), 0; },
         [&] { return add_segment_function(2, xs, ys, 2, xs, ys, &n, &held, nullptr), 0; },
@@ -174,6 +201,17 @@ TEST(Outputs, ANullOneGivesNothing) {
     }
     // The index of an extreme is optional.
     EXPECT_EQ(get_dim_absmax(2, ys, nullptr), 3);
+    // Those that hand out an empty result for a failure do so for a missing input too.
+    EXPECT_EQ(get_dim_max(2, nullptr, &n), 0);
+    EXPECT_EQ(n, -1);
+    add_segment_function(2, xs, nullptr, 2, xs, ys, &n, &held, &alsoHeld);
+    EXPECT_TRUE(n == 0 && !held && !alsoHeld);
+    n = 7;
+    add_segment_function_2(2, xs, ys, ys, -1, xs, ys, ys, &n, &held, &alsoHeld, &alsoHeld);
+    EXPECT_TRUE(n == 0 && !held && !alsoHeld);
+    // And none of them refuses a valid call.
+    EXPECT_EQ(trapzd(square, 0, 1, 1), 1.5f);
+    EXPECT_EQ(Mat_Det(0, nullptr), 1);
 }
 
 TEST(Interpolation, ASmallTriangleIsStillAPlane) {
