@@ -120,6 +120,13 @@ struct Box {
     Box With(Point<Real> point) const { return {x.With(point.x), y.With(point.y)}; }
 };
 
+/// Whether the caller gave the coordinate arrays of a polygon of `count` vertices. One without them counts as met by
+/// nothing and containing nothing.
+template <std::floating_point Real>
+constexpr bool PolygonGiven(int count, const Real* xs, const Real* ys) {
+    return CanHold(xs, count) && CanHold(ys, count);
+}
+
 /// A view of a caller's two coordinate arrays as a closed polygon. Null arrays make an empty one.
 template <std::floating_point Real>
 class PolygonView {

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+using Corvane::AllGiven;
+using Corvane::IsArray;
 using namespace Corvane::Figures;
 
 namespace {
@@ -49,14 +51,17 @@ float get_two_line_angle(float x1, float y1, float x0, float y0, float x2, float
 }
 
 float get_dist_point_2d(const POINT_2D* a, const POINT_2D* b) {
+    if (!AllGiven(a, b)) return 0;
     return Distance(At(a), At(b));
 }
 
 float det3_point_2d(const POINT_2D* a, const POINT_2D* b, const POINT_2D* c) {
+    if (!AllGiven(a, b, c)) return 0;
     return Determinant(At(a), At(b), At(c));
 }
 
 float get_dist_point_segment_2d(const POINT_2D* a, const POINT_2D* b, const POINT_2D* point) {
+    if (!AllGiven(a, b, point)) return 0;
     return DistanceFromSegment(At(point), {At(a), At(b)});
 }
 
@@ -65,6 +70,7 @@ float get_dist_point_segment(float x1, float y1, float x2, float y2, float px, f
 }
 
 float max_angle_of_tri(const POINT_2D* a, const POINT_2D* b, const POINT_2D* c) {
+    if (!AllGiven(a, b, c)) return 0;
     return std::max(AngleAt(At(a), At(b), At(c)), max_angle_of_tri_2(a, b, c));
 }
 
@@ -74,10 +80,12 @@ float max_angle_of_tri(float x1, float y1, float x2, float y2, float x3, float y
 }
 
 float max_angle_of_tri_2(const POINT_2D* a, const POINT_2D* b, const POINT_2D* c) {
+    if (!AllGiven(a, b, c)) return 0;
     return std::max(AngleAt(At(b), At(c), At(a)), AngleAt(At(c), At(a), At(b)));
 }
 
 float min_angle_of_tri(const POINT_2D* a, const POINT_2D* b, const POINT_2D* c) {
+    if (!AllGiven(a, b, c)) return 0;
     return min_angle_of_tri(a->x, a->y, b->x, b->y, c->x, c->y);
 }
 
@@ -98,14 +106,15 @@ void get_triangle_inter_angle(float x1, float y1, float x2, float y2, float x3, 
 
 int segment_cross_point(const POINT_2D* a, const POINT_2D* b, const POINT_2D* c, const POINT_2D* d,
                         POINT_2D* crossing) {
-    if (!Corvane::AllGiven(crossing)) return 0;
+    if (!AllGiven(a, b, c, d, crossing)) return 0;
     return Store(MeetSegmentsExactly<float>({At(a), At(b)}, {At(c), At(d)}, ParallelSlope<float>), &crossing->x,
                  &crossing->y);
 }
 
 int point_in_area(int count, const POINT_2D* polygon, float px, float py) {
+    if (!IsArray(polygon, count)) return 0;
     std::vector<float> xs, ys;
-    for (int i = 0; polygon && i < count; ++i) {
+    for (int i = 0; i < count; ++i) {
         xs.push_back(polygon[i].x);
         ys.push_back(polygon[i].y);
     }

@@ -1,4 +1,5 @@
-// Angles of triangles, and distances and crossings of segments, in single precision.
+// Angles of triangles, and distances and crossings of segments, in single precision. A null point, or a polygon of
+// a negative count or without its points, gives 0.
 #pragma once
 
 #include <corvane/export.h>
@@ -33,7 +34,7 @@ CORVANE_API void get_triangle_inter_angle(float x1, float y1, float x2, float y2
                                           float& angle2, float& angle3);
 
 /// 1 when the segments ab and cd cross or touch. Unless they are parallel, `crossing` gets that of their lines.
-/// 0 for a null `crossing`.
+/// 0 for a null `crossing`, which is then not written.
 CORVANE_API int segment_cross_point(const POINT_2D* a, const POINT_2D* b, const POINT_2D* c, const POINT_2D* d,
                                     POINT_2D* crossing);
 /// 1 when the point lies inside the polygon or within 0.0001 of its boundary.

@@ -38,10 +38,12 @@ int _JH_TestPointIn_Rect(double minX, double minY, double maxX, double maxY, dou
 }
 
 int JH_TestPointIn_TuPolygon(float px, float py, int count, const float* xs, const float* ys, float tol) {
+    if (!PolygonGiven(count, xs, ys)) return 0;
     return InConvex<float>({px, py}, {count, xs, ys}, tol);
 }
 
 int _JH_TestPointIn_TuPolygon(double px, double py, int count, const double* xs, const double* ys, double tol) {
+    if (!PolygonGiven(count, xs, ys)) return 0;
     return InConvex<double>({px, py}, {count, xs, ys}, tol);
 }
 

@@ -36,11 +36,13 @@ int _JH_TestCrossRegon_Circle_LineSection(double cx, double cy, double r, double
 
 int JH_TestCrossRegon_LineSection_TuPolygon(int count, const float* xs, const float* ys, float x1, float y1, float x2,
                                             float y2, float tol) {
+    if (!PolygonGiven(count, xs, ys)) return 0;
     return ConvexMeetsSegment<float>({count, xs, ys}, {{x1, y1}, {x2, y2}}, tol);
 }
 
 int _JH_TestCrossRegon_LineSection_TuPolygon(int count, const double* xs, const double* ys, double x1, double y1,
                                              double x2, double y2, double tol) {
+    if (!PolygonGiven(count, xs, ys)) return 0;
     return ConvexMeetsSegment<double>({count, xs, ys}, {{x1, y1}, {x2, y2}}, tol);
 }
 
@@ -54,21 +56,25 @@ int _JH_TestCrossRegon_Circle_Circle(double cx1, double cy1, double r1, double c
 
 int JH_TestCrossRegon_Circle_TuPolygon(float cx, float cy, float r, int count, const float* xs, const float* ys,
                                        float tol) {
+    if (!PolygonGiven(count, xs, ys)) return 0;
     return DiscMeetsConvex<float>({{cx, cy}, r}, {count, xs, ys}, tol);
 }
 
 int _JH_TestCrossRegon_Circle_TuPolygon(double cx, double cy, double r, int count, const double* xs, const double* ys,
                                         double tol) {
+    if (!PolygonGiven(count, xs, ys)) return 0;
     return DiscMeetsConvex<double>({{cx, cy}, r}, {count, xs, ys}, tol);
 }
 
 int JH_TestCrossRegon_TuPolygon_TuPolygon(int count1, const float* xs1, const float* ys1, int count2, const float* xs2,
                                           const float* ys2, float tol) {
+    if (!PolygonGiven(count1, xs1, ys1) || !PolygonGiven(count2, xs2, ys2)) return 0;
     return ConvexesMeet<float>({count1, xs1, ys1}, {count2, xs2, ys2}, tol);
 }
 
 int _JH_TestCrossRegon_TuPolygon_TuPolygon(int count1, const double* xs1, const double* ys1, int count2,
                                            const double* xs2, const double* ys2, double tol) {
+    if (!PolygonGiven(count1, xs1, ys1) || !PolygonGiven(count2, xs2, ys2)) return 0;
     return ConvexesMeet<double>({count1, xs1, ys1}, {count2, xs2, ys2}, tol);
 }
 
@@ -84,11 +90,13 @@ int _JH_TestCrossRegon_Circle_Arc(double cx1, double cy1, double r1, double cx2,
 
 int JH_TestCrossRegon_Arc_TuPolygon(int count, const float* xs, const float* ys, float cx, float cy, float r,
                                     float start, float end, float tol) {
+    if (!PolygonGiven(count, xs, ys)) return 0;
     return ConvexMeetsArc<float>({count, xs, ys}, {{{cx, cy}, r}, start, end}, tol);
 }
 
 int _JH_TestCrossRegon_Arc_TuPolygon(int count, const double* xs, const double* ys, double cx, double cy, double r,
                                      double start, double end, double tol) {
+    if (!PolygonGiven(count, xs, ys)) return 0;
     return ConvexMeetsArc<double>({count, xs, ys}, {{{cx, cy}, r}, start, end}, tol);
 }
 

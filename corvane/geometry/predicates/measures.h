@@ -4,7 +4,8 @@
 // - a LineSection is a segment, a TuPolygon a convex polygon listed counter-clockwise;
 // - an arc runs counter-clockwise from a start angle in [0, 2 pi); an end below the start lies a full turn later;
 // - `tol` widens acceptance. It is a length unless said otherwise, and along an arc it acts as the angle tol / r;
-// - a null output pointer makes a function write nothing, and return 0 if it returns anything.
+// - a null output pointer, or a polygon of some vertices without its arrays, makes a function write nothing, and
+//   return 0 if it returns anything.
 #pragma once
 
 #include <corvane/export.h>

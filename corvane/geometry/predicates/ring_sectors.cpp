@@ -37,11 +37,13 @@ int _JH_TestCrossRegon_Arc_JvBuYuanHuan(double cx, double cy, double r, double s
 
 int JH_TestCrossRegon_TuPolygon_JvBuYuanHuan(int count, const float* xs, const float* ys, float sx, float sy,
                                              float midRadius, float width, float from, float to, float tol) {
+    if (!PolygonGiven(count, xs, ys)) return 0;
     return ConvexMeetsSector<float>({count, xs, ys}, {{sx, sy}, midRadius, width, from, to}, tol);
 }
 
 int _JH_TestCrossRegon_TuPolygon_JvBuYuanHuan(int count, const double* xs, const double* ys, double sx, double sy,
                                               double midRadius, double width, double from, double to, double tol) {
+    if (!PolygonGiven(count, xs, ys)) return 0;
     return ConvexMeetsSector<double>({count, xs, ys}, {{sx, sy}, midRadius, width, from, to}, tol);
 }
 

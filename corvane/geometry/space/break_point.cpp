@@ -51,7 +51,7 @@ std::optional<Node> CrossingOfLines(const Member& first, const Member& second, d
 }  // namespace
 
 int get_break_point(const float* a, const float* b, const float* c, const float* d, float* point, float tolerance) {
-    if (!Corvane::AllGiven(point)) return 0;
+    if (!Corvane::AllGiven(a, b, c, d, point)) return 0;
     const Member first{NodeAt(a), NodeAt(b)}, second{NodeAt(c), NodeAt(d)};
 
     std::optional<Node> joint = EndInside(second, first, tolerance);

@@ -41,12 +41,13 @@ Real AngleBetween(Vector<Real> a, Vector<Real> b) {
 }
 
 template <std::floating_point Real>
-int StoreEulerAngles(Vector<Real> xAxis, Vector<Real> zAxis, Real& first, Real& second, Real& third) {
+int StoreEulerAngles(const Real* xAxis, const Real* zAxis, Real& first, Real& second, Real& third) {
+    if (!Corvane::AllGiven(xAxis, zAxis)) return 0;
     const Axes<Real> global;
-    const Vector<Real> nodes = Cross(zAxis, global.z);
+    const Vector<Real> nodes = Cross(VectorAt(zAxis), global.z);
     first = AngleBetween(global.x, nodes);
-    second = AngleBetween(nodes, xAxis);
-    third = AngleBetween(global.z, zAxis);
+    second = AngleBetween(nodes, VectorAt(xAxis));
+    third = AngleBetween(global.z, VectorAt(zAxis));
     return 1;
 }
 
@@ -73,6 +74,7 @@ Axes<double> UprightAxes(Vector<double> member) {
 
 template <std::floating_point Real>
 int StoreMemberMatrix(const Real* xs, const Real* ys, const Real* zs, double sectionAngle, Real* lambda) {
+    if (!Corvane::AllGiven(xs, ys, zs)) return 0;
     Axes<double> axes = UprightAxes(Vector<double>{xs[1], ys[1], zs[1]} - Vector<double>{xs[0], ys[0], zs[0]});
     TurnPair(axes.z, axes.y, sectionAngle);
     return StoreRows(axes.Transposed(), lambda);
@@ -80,7 +82,7 @@ int StoreMemberMatrix(const Real* xs, const Real* ys, const Real* zs, double sec
 
 template <std::floating_point Real>
 int ToGlobal(const Real* origin, const Real* lambda, Real* point) {
-    if (!Corvane::AllGiven(point)) return 0;
+    if (!Corvane::AllGiven(origin, lambda, point)) return 0;
     const auto rowTimesPoint = [&](int row) { return Dot(VectorAt(lambda + 3 * row), VectorAt(point)); };
     Store(Vector<Real>{rowTimesPoint(0), rowTimesPoint(1), rowTimesPoint(2)} + VectorAt(origin), point);
     return 1;
@@ -89,19 +91,21 @@ int ToGlobal(const Real* origin, const Real* lambda, Real* point) {
 }  // namespace
 
 int get_euler_angle(const float* xAxis, const float*, const float* zAxis, float& first, float& second, float& third) {
-    return StoreEulerAngles(VectorAt(xAxis), VectorAt(zAxis), first, second, third);
+    return StoreEulerAngles(xAxis, zAxis, first, second, third);
 }
 
 int get_euler_angle(const double* xAxis, const double*, const double* zAxis, double& first, double& second,
                     double& third) {
-    return StoreEulerAngles(VectorAt(xAxis), VectorAt(zAxis), first, second, third);
+    return StoreEulerAngles(xAxis, zAxis, first, second, third);
 }
 
 int form_vecter_lamda(const float* xAxis, const float* yAxis, const float* zAxis, float* lambda) {
+    if (!Corvane::AllGiven(xAxis, yAxis, zAxis)) return 0;
     return StoreRows(Axes<float>{VectorAt(xAxis), VectorAt(yAxis), VectorAt(zAxis)}, lambda);
 }
 
 int form_vecter_lamda(const double* xAxis, const double* yAxis, const double* zAxis, double* lambda) {
+    if (!Corvane::AllGiven(xAxis, yAxis, zAxis)) return 0;
     return StoreRows(Axes<double>{VectorAt(xAxis), VectorAt(yAxis), VectorAt(zAxis)}, lambda);
 }
 

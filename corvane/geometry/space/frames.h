@@ -1,12 +1,14 @@
 // Direction-cosine (lambda) matrices between global axes, with Z up, and local ones.
 //
-// A matrix is nine numbers, row by row. Every function here returns 1, or 0 with nothing written for a null output.
+// A matrix is nine numbers, row by row. Every function here returns 1, or 0 with nothing written for a null input or
+// output.
 #pragma once
 
 #include <corvane/export.h>
 
 /// The unsigned Euler angles of a frame, each in [0, pi]: from X to the line of nodes, from there to the frame's x,
-/// and from Z to the frame's z. When its z is parallel to Z the first two are pi/2.
+/// and from Z to the frame's z. When its z is parallel to Z the first two are pi/2. The frame's y is not read, and may
+/// be null.
 CORVANE_API int get_euler_angle(const float* xAxis, const float* yAxis, const float* zAxis, float& first, float& second,
                                 float& third);
 CORVANE_API int get_euler_angle(const double* xAxis, const double* yAxis, const double* zAxis, double& first,

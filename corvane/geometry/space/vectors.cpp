@@ -32,6 +32,7 @@ bool OnSpaceSegment(Vector<Real> start, Vector<Real> end, Vector<Real> point, Re
 
 template <std::floating_point Real>
 bool OnMember(const Real* start, const Real* end, const Real* point, Real tolerance, Real length, Real startToPoint) {
+    if (!AllGiven(start, end, point)) return false;
     const Vector<Real> from = VectorAt(start), to = VectorAt(end), at = VectorAt(point);
     const bool level = std::abs(from.z - to.z) < SameHeight && std::abs(from.z - at.z) < SameHeight;
     return level ? OnLevelSegment(from, to, at, tolerance, length, startToPoint)
@@ -41,56 +42,64 @@ bool OnMember(const Real* start, const Real* end, const Real* point, Real tolera
 }  // namespace
 
 void form_vector(const float* from, const float* to, float* unit) {
-    if (!AllGiven(unit)) return;
+    if (!AllGiven(from, to, unit)) return;
     Store(UnitOrZero(VectorAt(to) - VectorAt(from)), unit);
 }
 
 void form_vector(const double* from, const double* to, double* unit) {
-    if (!AllGiven(unit)) return;
+    if (!AllGiven(from, to, unit)) return;
     Store(UnitOrZero(VectorAt(to) - VectorAt(from)), unit);
 }
 
 float vector_dot_vector(const float* a, const float* b) {
+    if (!AllGiven(a, b)) return 0;
     return Dot(VectorAt(a), VectorAt(b));
 }
 
 double vector_dot_vector(const double* a, const double* b) {
+    if (!AllGiven(a, b)) return 0;
     return Dot(VectorAt(a), VectorAt(b));
 }
 
 float vector_len(const float* a) {
+    if (!AllGiven(a)) return 0;
     return Length(VectorAt(a));
 }
 
 double vector_len(const double* a) {
+    if (!AllGiven(a)) return 0;
     return Length(VectorAt(a));
 }
 
 int vector_cross_vector(const float* a, const float* b, float* product) {
-    if (!AllGiven(product)) return 0;
+    if (!AllGiven(a, b, product)) return 0;
     Store(Cross(VectorAt(a), VectorAt(b)), product);
     return 0;
 }
 
 int vector_cross_vector(const double* a, const double* b, double* product) {
-    if (!AllGiven(product)) return 0;
+    if (!AllGiven(a, b, product)) return 0;
     Store(Cross(VectorAt(a), VectorAt(b)), product);
     return 0;
 }
 
 float vector_cos(const float* a, const float* b) {
+    if (!AllGiven(a, b)) return 0;
     return CosineBetween(VectorAt(a), VectorAt(b));
 }
 
 double vector_cos(const double* a, const double* b) {
+    if (!AllGiven(a, b)) return 0;
     return CosineBetween(VectorAt(a), VectorAt(b));
 }
 
 float vector_sin(const float* a, const float* b) {
+    if (!AllGiven(a, b)) return 0;
     return SineBetween(VectorAt(a), VectorAt(b));
 }
 
 double vector_sin(const double* a, const double* b) {
+    if (!AllGiven(a, b)) return 0;
     return SineBetween(VectorAt(a), VectorAt(b));
 }
 

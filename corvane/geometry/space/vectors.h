@@ -1,4 +1,4 @@
-// Vectors in space, each an array of three numbers. A null output is not written.
+// Vectors in space, each an array of three numbers. A null vector makes a function write nothing and return 0.
 #pragma once
 
 #include <corvane/export.h>

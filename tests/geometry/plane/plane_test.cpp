@@ -160,14 +160,23 @@ TEST(Arcs, PointsOnAnArc) {
     }
 }
 
-TEST(Outputs, ANullOneGivesNothing) {
-    // Each call would find something; one output is null, and the others must keep their 7.
+TEST(Arguments, ANullOneGivesNothing) {
+    // Each call would find something; one argument is null, and the outputs must keep their 7.
     float f = 7, g = 7;
     double d = 7, e = 7;
     const float xs[] = {0, 2, 0}, ys[] = {0, 0, 2};
     const double wideXs[] = {0, 2, 0}, wideYs[] = {0, 0, 2};
-    const POINT_2D a{0, 0}, b{2, 2}, c{0, 2}, corner{2, 0};
-    const std::function<int()> calls[] = {
+    const POINT_2D a{0, 0}, b{2, 2}, c{0, 2}, corner{2, 0}, *none = nullptr;
+    POINT_2D crossing{7, 7};
+    const std::function<double()> calls[] = {
+        [&] { return get_dist_point_2d(&a, none); },
+        [&] { return det3_point_2d(none, &corner, &b); },
+        [&] { return get_dist_point_segment_2d(&a, &b, none); },
+        [&] { return max_angle_of_tri(&a, none, &c); },
+        [&] { return max_angle_of_tri_2(&a, &corner, none); },
+        [&] { return min_angle_of_tri(none, &corner, &b); },
+        [&] { return segment_cross_point(&a, &b, none, &corner, &crossing) + crossing.x - 7; },
+        [&] { return point_in_area(3, none, 0.5f, 0.5f); },
         [&] { return line_func(0.0f, 0.0f, 1.0f, 2.0f, &f, &g, nullptr), 0; },
         [&] { return line_func(0.0, 0.0, 1.0, 2.0, nullptr, &d, &e), 0; },
         [&] { return line_func_inter(1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, &f, nullptr); },

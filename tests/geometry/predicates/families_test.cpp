@@ -135,8 +135,8 @@ TEST(Families, OrderAndContactOfCirclePoints) {
           {{{0, 0, 5, 6, 1, 0, 0, 4, 3, 0}, 0}, {{0, 0, 5, 6, 1 + TwoPi, 0, 0, 4, 3, 0}, 1, {4, 3}}});
 }
 
-TEST(Families, ANullOutputGivesNothing) {
-    // Each with arguments for which it finds something.
+TEST(Families, ANullPointerGivesNothing) {
+    // Each with arguments for which it finds something; then each of its arrays and outputs in turn is null.
     const std::pair<Twins, Numbers> cases[] = {
         {TWINS(MovePoint0), {1, 1}},
         {TWINS(RotatePoint0), {1}},
@@ -161,15 +161,21 @@ TEST(Families, ANullOutputGivesNothing) {
         {OVERLOADS(GetInterPoint_Ray_Line), {0, 0, 1, 0, 2, -1, 2, 1, 0.01}},
         {OVERLOADS(GetInterPoint_Ray_LineSection), {0, 0, 1, 0, 2, -1, 2, 1, 0.01}},
         {OVERLOADS(GetInterPoint_Ray_Ray), {0, 0, 1, 0, 2, -1, 2, 1, 0.01}},
+        {TWINS(TestPointIn_TuPolygon), {1, 0, 3, 0, 2, 0, 0, 0, 2, 0}},
+        {TWINS(TestCrossRegon_LineSection_TuPolygon), {3, 0, 2, 0, 0, 0, 2, -1, 0.5, 3, 0.5, 0.01}},
+        {TWINS(TestCrossRegon_Circle_TuPolygon), {0.5, 0.5, 0.1, 3, 0, 2, 0, 0, 0, 2, 0.01}},
+        {TWINS(TestCrossRegon_TuPolygon_TuPolygon), {3, 0, 2, 0, 0, 0, 2, 3, 1, 3, 1, 0, 0, 2, 0.01}},
+        {TWINS(TestCrossRegon_Arc_TuPolygon), {3, 0, 2, 0, 0, 0, 2, 0, 0, 1, 0, HalfPi, 0.01}},
+        {TWINS(TestCrossRegon_TuPolygon_JvBuYuanHuan), {3, 0, 2, 0, 0, 0, 2, 0, 0, 1, 0.5, 0, HalfPi, 0.01}},
     };
     for (const auto& [function, arguments] : cases) {
         for (const Form& form : function.forms) {
             const Answer whole = form(arguments, -1);
-            EXPECT_THAT(whole.written, testing::Not(testing::IsEmpty())) << function.name;
-            for (int output = 0; output < whole.outputs; ++output) {
-                const Answer answer = form(arguments, output);
-                EXPECT_EQ(answer.result, 0) << function.name << " " << output;
-                EXPECT_THAT(answer.written, testing::IsEmpty()) << function.name << " " << output;
+            EXPECT_TRUE(whole.result != 0 || !whole.written.empty()) << function.name;
+            for (int pointer = 0; pointer < whole.pointers; ++pointer) {
+                const Answer answer = form(arguments, pointer);
+                EXPECT_EQ(answer.result, 0) << function.name << " " << pointer;
+                EXPECT_THAT(answer.written, testing::IsEmpty()) << function.name << " " << pointer;
             }
         }
     }

@@ -13,12 +13,12 @@ namespace Corvane::Testing {
 
 using Numbers = std::vector<double>;
 
-/// Turns numbers into arguments: a polygon takes its count, then its xs and its ys; outputs take nothing. The output
-/// numbered `nullOutput`, if any, is null.
+/// Turns numbers into arguments: a polygon takes its count, then its xs and its ys; outputs take nothing. The pointer
+/// numbered `nullPointer`, if any, is null; arrays and outputs are numbered together, in order.
 template <class Real>
 class ArgumentFeed {
 public:
-    ArgumentFeed(const Numbers& numbers, int nullOutput) : m_numbers(numbers), m_nullOutput(nullOutput) {}
+    ArgumentFeed(const Numbers& numbers, int nullPointer) : m_numbers(numbers), m_nullPointer(nullPointer) {}
 
     template <class Parameter>
     Parameter Take() {
@@ -27,9 +27,9 @@ public:
         } else if constexpr (std::same_as<Parameter, const Real*>) {
             auto& values = m_arrays.emplace_back(m_count);
             for (Real& value : values) value = Next();
-            return values.data();
+            return m_pointerCount++ == m_nullPointer ? nullptr : values.data();
         } else if constexpr (std::same_as<Parameter, Real*>) {
-            if (m_outputCount++ == m_nullOutput) return nullptr;
+            if (m_pointerCount++ == m_nullPointer) return nullptr;
             return m_outputs.emplace_back(std::array<Real, 2>{Unwritten, Unwritten}).data();
         } else {
             return Next();
@@ -44,7 +44,7 @@ public:
                 if (output[slot] != Unwritten) written.push_back(output[slot]);
         return written;
     }
-    int OutputCount() const { return m_outputCount; }
+    int PointerCount() const { return m_pointerCount; }
 
 private:
     static constexpr Real Unwritten = -12345;
@@ -52,8 +52,8 @@ private:
     Real Next() { return static_cast<Real>(m_numbers.at(m_next++)); }
 
     const Numbers& m_numbers;
-    const int m_nullOutput;
-    int m_outputCount = 0;
+    const int m_nullPointer;
+    int m_pointerCount = 0;
     std::size_t m_next = 0;
     int m_count = 0;
     std::deque<std::vector<Real>> m_arrays;
@@ -63,16 +63,16 @@ private:
 struct Answer {
     double result = 0;
     Numbers written;
-    int outputs = 0;
+    int pointers = 0;
 };
 
-/// Calls a function with the numbers and, unless it is -1, that output null.
-using Form = std::function<Answer(const Numbers&, int nullOutput)>;
+/// Calls a function with the numbers and, unless it is -1, that pointer null.
+using Form = std::function<Answer(const Numbers&, int nullPointer)>;
 
 template <class Real, class Result, class... Parameters>
 Form FormOf(Result (*function)(Parameters...)) {
-    return [function](const Numbers& numbers, int nullOutput) {
-        ArgumentFeed<Real> feed(numbers, nullOutput);
+    return [function](const Numbers& numbers, int nullPointer) {
+        ArgumentFeed<Real> feed(numbers, nullPointer);
         const std::tuple<Parameters...> arguments{feed.template Take<Parameters>()...};
         Answer answer;
         if constexpr (std::is_void_v<Result>)
@@ -80,7 +80,7 @@ Form FormOf(Result (*function)(Parameters...)) {
         else
             answer.result = std::apply(function, arguments);
         answer.written = feed.Written();
-        answer.outputs = feed.OutputCount();
+        answer.pointers = feed.PointerCount();
         return answer;
     };
 }

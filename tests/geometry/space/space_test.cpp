@@ -3,8 +3,10 @@
 #include <corvane/geometry/space/space.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <random>
 
 using namespace Corvane;
@@ -91,7 +93,7 @@ TYPED_TEST(Space, PointOnAMember) {
             << testing::PrintToString(point);
 }
 
-TYPED_TEST(Space, ANullOutputIsNotWritten) {
+TYPED_TEST(Space, ANullArgumentGivesNothing) {
     using Real = TypeParam;
     const Real from[] = {0, 0, 0}, to[] = {1, 2, 2}, xs[] = {0, 1}, ys[] = {0, 0}, zs[] = {0, 0};
     const Real identity[] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
@@ -104,6 +106,37 @@ TYPED_TEST(Space, ANullOutputIsNotWritten) {
     EXPECT_EQ(xyz_to_XYZ(from, identity, none), 0);
     const float a[] = {0, 0, 0}, b[] = {10, 0, 0}, c[] = {5, 5, 0}, d[] = {5, 0, 0};
     EXPECT_EQ(get_break_point(a, b, c, d, nullptr, 0.001f), 0);
+
+    // Each with inputs for which it gives something; one input is null, and the output must keep its 7s.
+    Real written[9];
+    float point[] = {7, 7, 7};
+    Real first = 7, second = 7, third = 7;
+    const Real* const absent = nullptr;
+    const std::function<double()> calls[] = {
+        [&] { return form_vector(absent, to, written), 0; },
+        [&] { return vector_dot_vector(from, absent) + vector_dot_vector(absent, to); },
+        [&] { return vector_len(absent); },
+        [&] { return vector_cross_vector(to, absent, written); },
+        [&] { return vector_cos(absent, to) + vector_sin(to, absent); },
+        [&] { return JudgePointOnLine(from, to, absent, Real(0.001), Real(-1), Real(-1)); },
+        [&] { return JudgePointOnLine(absent, to, from, Real(0.001), Real(-1), Real(-1)); },
+        [&] { return get_euler_angle(absent, to, to, first, second, third); },
+        [&] { return form_vecter_lamda(identity, absent, identity + 6, written); },
+        [&] { return form_zhigan_lamda(xs, absent, zs, Real(0), written); },
+        [&] { return xyz_to_XYZ(absent, identity, written); },
+        [&] { return xyz_to_XYZ(from, absent, written); },
+        [&] { return get_break_point(a, b, nullptr, d, point, 0.001f); },
+        [&] { return get_break_point(a, b, c, nullptr, point, 0.001f); },
+    };
+    for (int index = 0; const auto& call : calls) {
+        std::fill(std::begin(written), std::end(written), Real(7));
+        EXPECT_EQ(call(), 0) << index;
+        EXPECT_THAT(written, testing::Each(7)) << index;
+        EXPECT_THAT(point, testing::Each(7)) << index;
+        EXPECT_TRUE(first == 7 && second == 7 && third == 7) << index++;
+    }
+    // The frame's y takes no part in its angles.
+    EXPECT_EQ(get_euler_angle(identity, absent, identity + 6, first, second, third), 1);
 }
 
 TEST(BreakPoint, Joints) {
