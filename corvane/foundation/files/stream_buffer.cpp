@@ -1,5 +1,6 @@
 // The only code that looks inside a FILE.
 #include <corvane/foundation/files/stream_buffer.h>
+#include <corvane/foundation/numerics/outputs.h>
 #include <corvane/framework/core/win32.h>
 
 #include <io.h>
@@ -31,6 +32,7 @@ std::optional<std::size_t> UntranslatedLength(std::string_view file, std::string
 
 bool CarriesUtf16(FILE* stream) {
     // _setmode would tell, but cannot restore a UTF-8 stream. So the stream reads a character from a buffer of ours.
+    if (!AllGiven(stream)) return false;
     char probe[] = {'A', '\1'};
     char* const next = std::exchange(stream->_ptr, probe);
     const int count = std::exchange(stream->_cnt, static_cast<int>(sizeof probe));
@@ -41,6 +43,7 @@ bool CarriesUtf16(FILE* stream) {
 }
 
 std::int64_t ExactPosition(FILE* stream) {
+    if (!AllGiven(stream)) return -1;
     if (stream->_flag & _IOWRT) std::fflush(stream);
     const std::int64_t readTo = _telli64(_fileno(stream));
     const std::string_view buffered = BufferedInput(stream);
@@ -55,6 +58,7 @@ std::int64_t ExactPosition(FILE* stream) {
 }
 
 std::size_t ReadUntranslated(FILE* stream, std::int64_t offset, char* target, std::size_t size) {
+    if (!AllGiven(stream) || (size > 0 && !AllGiven(target))) return 0;
     OVERLAPPED place{};
     place.Offset = static_cast<DWORD>(offset);
     place.OffsetHigh = static_cast<DWORD>(offset >> 32);

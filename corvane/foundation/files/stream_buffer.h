@@ -36,14 +36,15 @@ inline bool WriteStreamBytes(FILE* stream, const void* source, std::size_t size)
 }
 
 /// Whether the run-time's wide functions pass UTF-16 through this stream: it is binary, or was opened with "ccs=".
+/// False for a null stream.
 CORVANE_API bool CarriesUtf16(FILE* stream);
 
 /// The file offset of the stream's next byte, or -1 for a pipe or device. Unlike `ftell` it is right for a text stream
-/// whose file has bare line feeds.
+/// whose file has bare line feeds. -1 for a null stream.
 CORVANE_API std::int64_t ExactPosition(FILE* stream);
 
 /// Reads the file's own bytes at an offset, past the stream's buffer and line-end translation, and returns their
-/// number. The stream has to be positioned with `fseek` before it is used again.
+/// number. The stream has to be positioned with `fseek` before it is used again. 0 for a null stream or target.
 CORVANE_API std::size_t ReadUntranslated(FILE* stream, std::int64_t offset, char* target, std::size_t size);
 
 }  // namespace Corvane

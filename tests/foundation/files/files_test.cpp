@@ -3,6 +3,7 @@
 #include <corvane/foundation/files/file_tools.h>
 #include <corvane/foundation/files/replacing_file.h>
 #include <corvane/foundation/files/shared_memory_file.h>
+#include <corvane/foundation/files/stream_buffer.h>
 #include <corvane/foundation/files/work_folder.h>
 #include <corvane/foundation/startup/globals.h>
 #include <corvane/foundation/startup/resource_switch.h>
@@ -152,6 +153,13 @@ TEST(SharedMemory, NothingReachesBeyondTheArea) {
     CloseHandle(mapping);
     file.Close();
     EXPECT_EQ(other.Open(L"corvane-bounds"), 0);
+}
+
+TEST(StreamBuffer, ANullStreamIsNoFile) {
+    char bytes[4] = {};
+    EXPECT_FALSE(CarriesUtf16(nullptr));
+    EXPECT_EQ(ExactPosition(nullptr), -1);
+    EXPECT_EQ(ReadUntranslated(nullptr, 0, bytes, sizeof bytes), 0u);
 }
 
 }  // namespace
