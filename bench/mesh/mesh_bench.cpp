@@ -11,7 +11,7 @@ using Corvane::Bench::Report;
 
 namespace {
 
-constexpr double kRadius = 1000;
+constexpr double Radius = 1000;
 
 template <class RadiusOf>
 std::vector<CGeoVertex> AroundTheOrigin(int count, RadiusOf radiusOf) {
@@ -26,7 +26,7 @@ std::vector<CGeoVertex> AroundTheOrigin(int count, RadiusOf radiusOf) {
 // Without lobes the boundary is a circle, the worst case: each new point displaces every triangle.
 double TimeMeshing(Report& report, int count, double lobeDepth) {
     CGeoCDT mesher;
-    const auto radius = [&](int, double angle) { return kRadius * (1 + lobeDepth * std::sin(5 * angle)); };
+    const auto radius = [&](int, double angle) { return Radius * (1 + lobeDepth * std::sin(5 * angle)); };
     for (const CGeoVertex& corner : AroundTheOrigin(count, radius)) {
         const long index = mesher.Add_Vertex(corner.m_dX, corner.m_dY);
         mesher.Input_Boundary(1, &index);
@@ -36,7 +36,7 @@ double TimeMeshing(Report& report, int count, double lobeDepth) {
 }
 
 double TimeEarCutting(Report& report, int count) {
-    const auto corners = AroundTheOrigin(count, [](int i, double) { return i % 2 ? kRadius / 2 : kRadius; });
+    const auto corners = AroundTheOrigin(count, [](int i, double) { return i % 2 ? Radius / 2 : Radius; });
     CGeoPolygon star(count, corners.data());
     const double seconds = report.Time([&] { star.Triangulate_CutEar(); });
     report.Require(std::ssize(star.m_vecTri[0]) == count - 2, "the star is cut up");

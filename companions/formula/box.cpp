@@ -7,13 +7,13 @@ namespace Corvane::Companion {
 namespace {
 
 // Shares of the font size.
-constexpr double kLatinAscent = 0.72, kChineseAscent = 0.88, kDescent = 0.23;
-constexpr double kAxis = 0.26;  // The height of a minus sign, and so of a fraction's bar.
-constexpr double kRule = 0.045, kGap = 0.12;
+constexpr double LatinAscent = 0.72, ChineseAscent = 0.88, Descent = 0.23;
+constexpr double Axis = 0.26;  // The height of a minus sign, and so of a fraction's bar.
+constexpr double Rule = 0.045, Gap = 0.12;
 
 Box Stroked(std::vector<POINT> points, int size) {
     Box box;
-    const int thickness = Em(size, kRule);
+    const int thickness = Em(size, Rule);
     for (const POINT& point : points) {
         box.width = std::max<int>(box.width, point.x);
         box.ascent = std::max<int>(box.ascent, thickness - point.y);
@@ -24,11 +24,11 @@ Box Stroked(std::vector<POINT> points, int size) {
 }
 
 std::vector<POINT> Parenthesis(int tips, int belly, int top, int bottom) {
-    constexpr int kSteps = 16;
+    constexpr int Steps = 16;
     std::vector<POINT> points;
-    for (int step = 0; step <= kSteps; ++step) {
-        const double away = 2.0 * step / kSteps - 1;
-        points.push_back({belly + Em(tips - belly, away * away), top + (bottom - top) * step / kSteps});
+    for (int step = 0; step <= Steps; ++step) {
+        const double away = 2.0 * step / Steps - 1;
+        points.push_back({belly + Em(tips - belly, away * away), top + (bottom - top) * step / Steps});
     }
     return points;
 }
@@ -54,23 +54,23 @@ Box Text(const std::wstring& text, int size, bool italic) {
         const Font font = {FaceOf(*start), italic, size};
         const auto end = std::find_if(start, text.end(), [&](wchar_t next) { return FaceOf(next) != font.face; });
         const std::wstring run(start, end);
-        const int ascent = Em(size, font.face == Face::Chinese ? kChineseAscent : kLatinAscent);
-        box.Append({TextWidth(run, font), ascent, Em(size, kDescent), {{{0, 0}, run, font}}, {}});
+        const int ascent = Em(size, font.face == Face::Chinese ? ChineseAscent : LatinAscent);
+        box.Append({TextWidth(run, font), ascent, Em(size, Descent), {{{0, 0}, run, font}}, {}});
         start = end;
     }
     return box;
 }
 
 Box Minus(int size) {
-    const int level = -Em(size, kAxis);
+    const int level = -Em(size, Axis);
     Box box = Stroked({{Em(size, 0.05), level}, {Em(size, 0.5), level}}, size);
     box.width = Em(size, 0.55);
-    box.ascent = Em(size, kLatinAscent);
+    box.ascent = Em(size, LatinAscent);
     return box;
 }
 
 Box Fraction(const Box& numerator, const Box& denominator, int size) {
-    const int gap = Em(size, kGap), bar = -Em(size, kAxis);
+    const int gap = Em(size, Gap), bar = -Em(size, Axis);
     const int width = std::max(numerator.width, denominator.width) + 3 * gap;
     Box box = Stroked({{gap / 2, bar}, {width - gap / 2, bar}}, size);
     box.Place(numerator, (width - numerator.width) / 2, bar - gap / 2 - numerator.descent);
@@ -80,7 +80,7 @@ Box Fraction(const Box& numerator, const Box& denominator, int size) {
 }
 
 Box Root(const Box& radicand, const Box& degree, int size) {
-    const int gap = Em(size, kGap), top = -radicand.ascent - gap, bottom = radicand.descent;
+    const int gap = Em(size, Gap), top = -radicand.ascent - gap, bottom = radicand.descent;
     const int hook = bottom - (bottom - top) * 2 / 5;
     const int left = std::max(degree.width - 2 * gap, 0), inside = left + 5 * gap;
     Box box = Stroked({{left, hook + gap / 2},
@@ -96,7 +96,7 @@ Box Root(const Box& radicand, const Box& degree, int size) {
 
 Box WithScripts(Box base, const Box& index, const Box& exponent, int size) {
     const int x = base.width;
-    const int rise = std::max({Em(size, 0.4), base.ascent - Em(size, 0.35), exponent.descent + Em(size, kAxis)});
+    const int rise = std::max({Em(size, 0.4), base.ascent - Em(size, 0.35), exponent.descent + Em(size, Axis)});
     int drop = std::max({Em(size, 0.18), base.descent - Em(size, 0.1), index.ascent - Em(size, 0.4)});
     if (!exponent.IsBlank()) drop = std::max(drop, index.ascent + exponent.descent - rise);
     base.Place(index, x, drop);

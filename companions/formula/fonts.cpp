@@ -9,10 +9,10 @@ Face FaceOf(wchar_t character) {
 }
 
 const Typeface& TypefaceOf(Face face) {
-    static constexpr Typeface kLatin = {L"Times New Roman", ANSI_CHARSET, 1252};
-    static constexpr Typeface kGreek = {L"Times New Roman", GREEK_CHARSET, 1253};
-    static constexpr Typeface kChinese = {L"宋体", GB2312_CHARSET, 936};
-    return face == Face::Latin ? kLatin : face == Face::Greek ? kGreek : kChinese;
+    static constexpr Typeface Latin = {L"Times New Roman", ANSI_CHARSET, 1252};
+    static constexpr Typeface Greek = {L"Times New Roman", GREEK_CHARSET, 1253};
+    static constexpr Typeface Chinese = {L"宋体", GB2312_CHARSET, 936};
+    return face == Face::Latin ? Latin : face == Face::Greek ? Greek : Chinese;
 }
 
 int TextWidth(const std::wstring& text, const Font& font) {

@@ -5,8 +5,8 @@
 namespace Corvane::Companion {
 namespace {
 
-constexpr int kFontSize = 388;  // 11 points in 0.01 mm.
-constexpr int kMargin = 60;     // Room for italic overhangs and the ends of strokes.
+constexpr int FontSize = 388;  // 11 points in 0.01 mm.
+constexpr int kMargin = 60;    // Room for italic overhangs and the ends of strokes.
 
 /// The system keeps the Windows metafile inside the enhanced one, so that a book gets it back unchanged.
 std::vector<BYTE> Enhanced(const std::vector<BYTE>& plain, SIZE size) {
@@ -18,7 +18,7 @@ std::vector<BYTE> Enhanced(const std::vector<BYTE>& plain, SIZE size) {
 }
 
 bool WriteFormula(const std::wstring& formula, const std::wstring& path, float& width, float& height) {
-    const Box box = Typeset(formula, kFontSize);
+    const Box box = Typeset(formula, FontSize);
     Box page;
     page.Place(box, kMargin, kMargin + box.ascent);
     const SIZE size = {box.width + 2 * kMargin, box.ascent + box.descent + 2 * kMargin};

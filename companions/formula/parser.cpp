@@ -7,9 +7,9 @@
 namespace Corvane::Companion {
 namespace {
 
-constexpr int kDeepestNesting = 40;
-constexpr double kScriptSize = 0.7, kRelationSpace = 0.25, kOperatorSpace = 0.18, kThinSpace = 0.15;
-constexpr std::wstring_view kRelations = L"=<>≤≥≠≈→", kOperators = L"+-×÷±·", kOpeners = L"([{,;";
+constexpr int DeepestNesting = 40;
+constexpr double ScriptSize = 0.7, RelationSpace = 0.25, OperatorSpace = 0.18, ThinSpace = 0.15;
+constexpr std::wstring_view Relations = L"=<>≤≥≠≈→", Operators = L"+-×÷±·", Openers = L"([{,;";
 
 struct SyntaxError {};
 
@@ -20,12 +20,12 @@ struct Style {
     bool upright = false;
 
     Style Nested() const {
-        if (depth == kDeepestNesting) throw SyntaxError();
+        if (depth == DeepestNesting) throw SyntaxError();
         return {size, depth + 1, scriptLevel, upright};
     }
 
     /// Scripts of scripts shrink once more, and then stay legible.
-    Style Script() const { return {scriptLevel < 2 ? Em(size, kScriptSize) : size, depth, scriptLevel + 1, upright}; }
+    Style Script() const { return {scriptLevel < 2 ? Em(size, ScriptSize) : size, depth, scriptLevel + 1, upright}; }
     Box Space(double share) const { return {scriptLevel == 0 ? Em(size, share) : 0, 0, 0, {}, {}}; }
 };
 
@@ -48,17 +48,17 @@ bool IsLetter(wchar_t character) {
 Atom Character(wchar_t character, const Style& style) {
     const bool variable = IsLetter(character) || (character >= L'α' && character <= L'ω');
     Box box = character == L'-' ? Minus(style.size) : Text({character}, style.size, variable && !style.upright);
-    if (character == L',') box.Append(style.Space(kThinSpace));
-    if (IsAmong(kRelations, character)) return {box, Role::Relation};
-    if (IsAmong(kOperators, character)) return {box, Role::Operator};
-    return {box, IsAmong(kOpeners, character) ? Role::Opener : Role::Operand};
+    if (character == L',') box.Append(style.Space(ThinSpace));
+    if (IsAmong(Relations, character)) return {box, Role::Relation};
+    if (IsAmong(Operators, character)) return {box, Role::Operator};
+    return {box, IsAmong(Openers, character) ? Role::Opener : Role::Operand};
 }
 
 double SpaceBetween(Role left, Role right) {
-    if (left == Role::Relation || right == Role::Relation) return kRelationSpace;
-    if (left == Role::Operator || right == Role::Operator) return kOperatorSpace;
+    if (left == Role::Relation || right == Role::Relation) return RelationSpace;
+    if (left == Role::Operator || right == Role::Operator) return OperatorSpace;
     const bool besideFunction = left == Role::Function ? right != Role::Opener : right == Role::Function;
-    return besideFunction && left != Role::Opener ? kThinSpace : 0;
+    return besideFunction && left != Role::Opener ? ThinSpace : 0;
 }
 
 class Parser {

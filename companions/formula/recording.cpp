@@ -64,10 +64,10 @@ public:
     }
 
     std::vector<BYTE> Finish() {
-        constexpr int kInMemory = 1, kHeaderWords = 9, kVersion = 0x300, kEndOfFile = 0;
-        Add(kEndOfFile, {});
-        const size_t size = kHeaderWords + m_records.size();
-        m_records.insert(m_records.begin(), {kInMemory, kHeaderWords, kVersion, LOWORD(size), HIWORD(size),
+        constexpr int InMemory = 1, HeaderWords = 9, Version = 0x300, EndOfFile = 0;
+        Add(EndOfFile, {});
+        const size_t size = HeaderWords + m_records.size();
+        m_records.insert(m_records.begin(), {InMemory, HeaderWords, Version, LOWORD(size), HIWORD(size),
                                              static_cast<int>(m_slots.size()), m_longestRecord, 0, 0});
         std::vector<BYTE> bytes;
         for (const int word : m_records) bytes.insert(bytes.end(), {LOBYTE(word), HIBYTE(word)});
@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    static constexpr int kNone = -1;
+    static constexpr int None = -1;
 
     int Length(int hundredths) const { return hundredths / m_unit; }
 
@@ -93,7 +93,7 @@ private:
         *free = true;
         Add(creation, description);
         Add(META_SELECTOBJECT, {slot});
-        if (current != kNone) {
+        if (current != None) {
             Add(META_DELETEOBJECT, {current});
             m_slots[current] = false;
         }
@@ -104,8 +104,8 @@ private:
     Words m_records;
     int m_longestRecord = 0;
     std::array<bool, 3> m_slots = {};  ///< A font, a pen and the successor of one of them.
-    int m_font = kNone;
-    int m_pen = kNone;
+    int m_font = None;
+    int m_pen = None;
 };
 
 }  // namespace

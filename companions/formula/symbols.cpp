@@ -34,9 +34,9 @@ std::optional<wchar_t> SymbolNamed(const std::wstring& command) {
 }
 
 bool IsFunction(const std::wstring& command) {
-    constexpr const wchar_t* kFunctions[] = {L"sin", L"cos", L"tan", L"cot", L"arcsin", L"arccos", L"arctan",
-                                             L"ln",  L"lg",  L"log", L"exp", L"max",    L"min"};
-    return std::ranges::count(kFunctions, command) != 0;
+    constexpr const wchar_t* Functions[] = {L"sin", L"cos", L"tan", L"cot", L"arcsin", L"arccos", L"arctan",
+                                            L"ln",  L"lg",  L"log", L"exp", L"max",    L"min"};
+    return std::ranges::count(Functions, command) != 0;
 }
 
 std::optional<double> SpaceNamed(const std::wstring& command) {

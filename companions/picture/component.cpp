@@ -30,7 +30,7 @@ public:
 
     HRESULT STDMETHODCALLTYPE QueryInterface(const IID& wanted, void** object) override {
         if (!object) return E_POINTER;
-        *object = wanted == IID_IUnknown || wanted == kPictureInterface ? this : nullptr;
+        *object = wanted == IID_IUnknown || wanted == PictureInterface ? this : nullptr;
         if (!*object) return E_NOINTERFACE;
         AddRef();
         return S_OK;

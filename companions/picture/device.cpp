@@ -9,7 +9,7 @@ namespace Corvane::Companion {
 namespace {
 
 /// Beyond this many units a pixel, pixels are drawn one by one, each cut to what is visible.
-constexpr double kLargePixel = 64;
+constexpr double LargePixel = 64;
 
 BITMAPINFO TopDownFormat(int width, int height) {
     BITMAPINFO format{};
@@ -70,11 +70,11 @@ public:
         : m_start(start), m_step(length / pixels), m_low(clipLow), m_high(clipHigh) {
         first = static_cast<int>(std::clamp<double>(std::floor((m_low - start) / m_step), 0, pixels));
         last = static_cast<int>(std::clamp<double>(std::ceil((m_high - start) / m_step), 0, pixels));
-        run = m_step > kLargePixel ? 1 : std::max(last - first, 1);
+        run = m_step > LargePixel ? 1 : std::max(last - first, 1);
     }
 
     LONG Edge(int pixel) const {
-        return std::lround(std::clamp(m_start + pixel * m_step, m_low - kLargePixel, m_high + kLargePixel));
+        return std::lround(std::clamp(m_start + pixel * m_step, m_low - LargePixel, m_high + LargePixel));
     }
 
     int first = 0;

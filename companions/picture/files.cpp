@@ -71,19 +71,19 @@ std::vector<BYTE> Encode(Gdiplus::Bitmap& bitmap, const std::wstring& path) {
 
 /// Encodes with the nearest of 6 x 6 x 6 colours. Not every GIF encoder makes a palette by itself.
 std::vector<BYTE> EncodeWithPalette(const Picture& picture, const std::wstring& path) {
-    constexpr int kLevels = 6, kStep = 255 / (kLevels - 1), kColours = kLevels * kLevels * kLevels;
-    const auto level = [](BYTE channel) { return (channel + kStep / 2) / kStep; };
+    constexpr int Levels = 6, Step = 255 / (Levels - 1), Colours = Levels * Levels * Levels;
+    const auto level = [](BYTE channel) { return (channel + Step / 2) / Step; };
     const size_t stride = (picture.width + 3) / 4 * 4;
     std::vector<BYTE> indices(stride * picture.height);
     for (int y = 0; y < picture.height; ++y)
         std::transform(picture.Row(y), picture.Row(y) + picture.width, &indices[y * stride], [&](RGBQUAD pixel) {
-            return (level(pixel.rgbRed) * kLevels + level(pixel.rgbGreen)) * kLevels + level(pixel.rgbBlue);
+            return (level(pixel.rgbRed) * Levels + level(pixel.rgbGreen)) * Levels + level(pixel.rgbBlue);
         });
 
-    std::vector<Gdiplus::ARGB> palette = {0, kColours};  // A ColorPalette: flags, count, entries.
-    for (int index = 0; index < kColours; ++index)
-        palette.push_back(Gdiplus::Color::MakeARGB(255, index / kLevels / kLevels * kStep,
-                                                   index / kLevels % kLevels * kStep, index % kLevels * kStep));
+    std::vector<Gdiplus::ARGB> palette = {0, Colours};  // A ColorPalette: flags, count, entries.
+    for (int index = 0; index < Colours; ++index)
+        palette.push_back(Gdiplus::Color::MakeARGB(255, index / Levels / Levels * Step, index / Levels % Levels * Step,
+                                                   index % Levels * Step));
     Gdiplus::Bitmap bitmap(picture.width, picture.height, stride, PixelFormat8bppIndexed, indices.data());
     bitmap.SetPalette(reinterpret_cast<const Gdiplus::ColorPalette*>(palette.data()));
     return Encode(bitmap, path);
@@ -111,10 +111,10 @@ std::optional<Picture> Load(const std::wstring& path) {
     Gdiplus::Bitmap bitmap(stream.get());
     if (bitmap.GetLastStatus() != Gdiplus::Ok || bitmap.GetType() != Gdiplus::ImageTypeBitmap) return {};
     // No codec packs tighter than this, so a file that claims more is damaged.
-    constexpr std::uint64_t kMostPixelsPerByte = 1 << 14;
+    constexpr std::uint64_t MostPixelsPerByte = 1 << 14;
     ULARGE_INTEGER size{};
     IStream_Size(stream.get(), &size);
-    if (std::uint64_t{bitmap.GetWidth()} * bitmap.GetHeight() > size.QuadPart * kMostPixelsPerByte) return {};
+    if (std::uint64_t{bitmap.GetWidth()} * bitmap.GetHeight() > size.QuadPart * MostPixelsPerByte) return {};
     std::optional<Picture> picture = Picture::Sized(bitmap.GetWidth(), bitmap.GetHeight());
     if (!picture) return {};
 
@@ -125,8 +125,8 @@ std::optional<Picture> Load(const std::wstring& path) {
     data.Stride = picture->width * sizeof(RGBQUAD);
     data.PixelFormat = PixelFormat32bppARGB;
     data.Scan0 = picture->Row(0);
-    constexpr UINT kIntoOurBuffer = Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf;
-    if (bitmap.LockBits(&whole, kIntoOurBuffer, data.PixelFormat, &data) != Gdiplus::Ok) return {};
+    constexpr UINT IntoOurBuffer = Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf;
+    if (bitmap.LockBits(&whole, IntoOurBuffer, data.PixelFormat, &data) != Gdiplus::Ok) return {};
     bitmap.UnlockBits(&data);
     return picture;
 }

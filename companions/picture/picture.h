@@ -15,11 +15,11 @@ struct Picture {
     std::vector<RGBQUAD> pixels;
 
     /// The most pixels that a picture may have, in 512 MB.
-    static constexpr long long kMostPixels = 1 << 27;
+    static constexpr long long MostPixels = 1 << 27;
 
     /// A picture of that size, unless it is empty or absurdly large.
     static std::optional<Picture> Sized(long long width, long long height) {
-        if (width < 1 || height < 1 || width > kMostPixels / height) return {};
+        if (width < 1 || height < 1 || width > MostPixels / height) return {};
         return Picture{static_cast<int>(width), static_cast<int>(height), std::vector<RGBQUAD>(width * height)};
     }
 

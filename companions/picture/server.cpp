@@ -35,7 +35,7 @@ public:
 
 std::wstring ClassKey() {
     wchar_t id[40] = {};
-    StringFromGUID2(kPictureClass, id, std::size(id));
+    StringFromGUID2(PictureClass, id, std::size(id));
     return L"CLSID\\" + std::wstring(id);
 }
 
@@ -50,7 +50,7 @@ bool Register(HKEY root, const std::wstring& classes) {
     return !path.empty() && set(nullptr, path) && set(L"ThreadingModel", L"Both");
 }
 
-constexpr wchar_t kUserClasses[] = L"Software\\Classes\\";
+constexpr wchar_t UserClasses[] = L"Software\\Classes\\";
 
 }  // namespace
 
@@ -58,7 +58,7 @@ constexpr wchar_t kUserClasses[] = L"Software\\Classes\\";
 
 EXPORTED HRESULT __stdcall DllGetClassObject(const CLSID& id, const IID& wanted, void** object) {
     static Factory factory;
-    return id == kPictureClass ? factory.QueryInterface(wanted, object) : CLASS_E_CLASSNOTAVAILABLE;
+    return id == PictureClass ? factory.QueryInterface(wanted, object) : CLASS_E_CLASSNOTAVAILABLE;
 }
 
 EXPORTED HRESULT __stdcall DllCanUnloadNow() {
@@ -69,14 +69,14 @@ EXPORTED HRESULT __stdcall DllCanUnloadNow() {
 // machine's, so that is tried as well.
 EXPORTED HRESULT __stdcall DllRegisterServer() {
     return Guarded([] {
-        const bool forUser = Register(HKEY_CURRENT_USER, kUserClasses);
+        const bool forUser = Register(HKEY_CURRENT_USER, UserClasses);
         return Register(HKEY_CLASSES_ROOT, L"") || forUser;
     });
 }
 
 EXPORTED HRESULT __stdcall DllUnregisterServer() {
     return Guarded([] {
-        RegDeleteTreeW(HKEY_CURRENT_USER, (kUserClasses + ClassKey()).c_str());
+        RegDeleteTreeW(HKEY_CURRENT_USER, (UserClasses + ClassKey()).c_str());
         const LSTATUS status = RegDeleteTreeW(HKEY_CLASSES_ROOT, ClassKey().c_str());
         return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
     });

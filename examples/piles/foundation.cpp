@@ -135,7 +135,7 @@ void Foundation::Draw(COpenGlWnd& view, bool labelled) {
 }
 
 CString Foundation::Describe(int name) {
-    if (name == COpenGlWnd::kNoObject) return L"未选中构件";
+    if (name == COpenGlWnd::NoObject) return L"未选中构件";
     if (name == CapName) return Corvane::Format(L"承台：%.1f × %.1f × %.1f m", CapLength, CapWidth, CapDepth);
     const CFPoint at = PlaceOfPile(name);
     return Corvane::Format(L"%d 号桩：x = %.1f m，y = %.1f m", name + 1, at.x, -at.z);

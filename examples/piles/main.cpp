@@ -23,7 +23,7 @@ private:
     BOOL OnInitDialog() override {
         CDialog::OnInitDialog();
         CreateOpenGlWnd(this, &m_view, IDC_VIEW, SW_SHOWNA);
-        m_view.m_nViewMode = Corvane::kViewOrbit;
+        m_view.m_nViewMode = Corvane::ViewOrbit;
         m_view.m_Camera.PositionCamera(0, 0, 20, 0, -0.5f, 0, 0, 1, 0);
         m_view.m_fRotX = 24;
         m_view.m_fRotY = 335;
@@ -46,9 +46,9 @@ private:
     }
 
     afx_msg LRESULT OnViewNotice(WPARAM notice, LPARAM) {
-        if (notice == Corvane::kGlDrawScene) DrawScene();
-        if (notice == Corvane::kGlClick) SetDlgItemText(IDC_STATUS, Foundation::Describe(m_view.m_nSelectedID));
-        if (notice != Corvane::kGlDrawScene && (m_view.m_bLDown || m_view.m_bMDown)) Redraw();
+        if (notice == Corvane::GlDrawScene) DrawScene();
+        if (notice == Corvane::GlClick) SetDlgItemText(IDC_STATUS, Foundation::Describe(m_view.m_nSelectedID));
+        if (notice != Corvane::GlDrawScene && (m_view.m_bLDown || m_view.m_bMDown)) Redraw();
         return 0;
     }
 

@@ -5,8 +5,8 @@
 
 namespace {
 
-constexpr float kText = 300;
-constexpr int kPlainBar = 1;  // The one grade whose sign shows without shape fonts.
+constexpr float Text = 300;
+constexpr int PlainBar = 1;  // The one grade whose sign shows without shape fonts.
 
 /// Draws one detail in axes of its own, with its title.
 template <class Draw>
@@ -21,7 +21,7 @@ void Detail(CBase_SGT& sheet, float x, float y, const wchar_t* title, CFPoint ti
 
 CString Spaced(int diameter, int spacing) {
     wchar_t notation[100];
-    CBase_SGT::FormString_GJ_qdas(notation, kPlainBar, diameter, spacing);
+    CBase_SGT::FormString_GJ_qdas(notation, PlainBar, diameter, spacing);
     return notation;
 }
 
@@ -57,11 +57,10 @@ void DrawElevation(CBase_SGT& s, const wchar_t* patternFile) {
 void DrawBeamSection(CBase_SGT& s) {
     CBase_SGT::CLiangZongJin top, bottom;
     top.m_nRowNum = bottom.m_nRowNum = 1;
-    top.m_Rows[0] = {.m_nBarNum = 2, .m_Bars = {{kPlainBar, 16, 0, 3}, {kPlainBar, 16, 1, 3}}};
+    top.m_Rows[0] = {.m_nBarNum = 2, .m_Bars = {{PlainBar, 16, 0, 3}, {PlainBar, 16, 1, 3}}};
     bottom.m_nPosNum = 3;
-    bottom.m_Rows[0] = {.m_nBarNum = 3,
-                        .m_Bars = {{kPlainBar, 22, 0, 2}, {kPlainBar, 22, 1, 2}, {kPlainBar, 22, 2, 2}}};
-    const CBase_SGT::CLiangGuJin stirrup = {2, kPlainBar, 8, 150, 4};
+    bottom.m_Rows[0] = {.m_nBarNum = 3, .m_Bars = {{PlainBar, 22, 0, 2}, {PlainBar, 22, 1, 2}, {PlainBar, 22, 2, 2}}};
+    const CBase_SGT::CLiangGuJin stirrup = {2, PlainBar, 8, 150, 4};
     s.Draw_Liang_Section(0, 0, 15, 300, 650, 150, 120, 150, 120, 1, 1, 0, nullptr, L"2", &top, &bottom, nullptr,
                          nullptr, &stirrup, nullptr);
     s.Draw_LaJieJin(200, 2200, 1800, 2200, 0);
@@ -96,10 +95,10 @@ void DrawDetails(CBase_SGT& s) {
     s.Draw_DimJiaoDu(3200, 500, 0, 50, L"50°", 20);
     s.SetCurColor(2);
     s.DrawArcArrow(7000, 3000, 1200, 20, 160, 0);
-    s.Draw_Text_Along_Arc(7000, 3000, 1200, 0.35f, 2.8f, 2, 1, L"M=86kN·m", kText, -500);
+    s.Draw_Text_Along_Arc(7000, 3000, 1200, 0.35f, 2.8f, 2, 1, L"M=86kN·m", Text, -500);
     s.MoveTo(7000, 3600);
     s.ArrowTo_Relative(0, -2400);
-    s.Draw_Text_Along_Line_Exact(7000, 1200, 7000, 3600, 0.5f, 0, L"N=1200kN", kText, 100);
+    s.Draw_Text_Along_Line_Exact(7000, 1200, 7000, 3600, 0.5f, 0, L"N=1200kN", Text, 100);
     s.Draw_PArc(7000, 1200, 700, 180, 360, 60, 60);
 }
 
@@ -130,8 +129,8 @@ void DrawKey(CBase_SGT& s) {
     CBase_SGT::FormString_GJX_nqd(strands, 4, 15);
     s.Draw_Lines(4, tendonX, tendonY);
     s.Draw_Line_BiaoZhu(5300, 100, 5300, 700);
-    s.Draw_Text_Along_Line(5300, 700, 6900, 700, 1, 0, strands, kText, 60);
-    s.Draw_Text_Vertical_Line(7400, 0, 8400, 0, 2, 1, L"张拉端", kText, 0);
+    s.Draw_Text_Along_Line(5300, 700, 6900, 700, 1, 0, strands, Text, 60);
+    s.Draw_Text_Vertical_Line(7400, 0, 8400, 0, 2, 1, L"张拉端", Text, 0);
     s.Draw_Line_Rotate_Shift(0.9f, 7400, 900, 0, -250, 250, 0);
     s.Draw_PLine_Rotate_Shift(0.9f, 4200, 900, -250, 0, 250, 0, 80);
 

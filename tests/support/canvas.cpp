@@ -9,7 +9,7 @@
 namespace Corvane::Testing {
 namespace {
 
-constexpr CLSID kPngEncoder = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
+constexpr CLSID PngEncoder = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
 
 COLORREF ColourOf(std::uint32_t pixel) {
     return RGB(pixel >> 16, pixel >> 8, pixel);
@@ -47,7 +47,7 @@ std::wstring Canvas::Save(const std::wstring& name) {
     Gdiplus::GdiplusStartup(&token, &input, nullptr);
     BYTE* bytes = reinterpret_cast<BYTE*>(Pixels().data());
     EXPECT_EQ(Gdiplus::Bitmap(Width(), Height(), 4 * Width(), PixelFormat32bppRGB, bytes)
-                  .Save(path.c_str(), &kPngEncoder, nullptr),
+                  .Save(path.c_str(), &PngEncoder, nullptr),
               Gdiplus::Ok);
     Gdiplus::GdiplusShutdown(token);
     return path;

@@ -12,7 +12,7 @@ namespace Corvane::Testing {
 /// A hidden window with a current context, for as long as it lives.
 class GlFeedback {
 public:
-    static constexpr int kSize = 1024;
+    static constexpr int Size = 1024;
 
     GlFeedback() {
         PIXELFORMATDESCRIPTOR format{};
@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    HWND m_window = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, kSize, kSize, nullptr, nullptr, nullptr, nullptr);
+    HWND m_window = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, Size, Size, nullptr, nullptr, nullptr, nullptr);
     HDC m_dc = GetDC(m_window);
     HGLRC m_context = nullptr;
 };

@@ -13,7 +13,7 @@ namespace Corvane::Testing {
 namespace {
 
 constexpr UINT kPollMilliseconds = 15;
-constexpr wchar_t kAnswered[] = L"Corvane.Testing.Answered";
+constexpr wchar_t Answered[] = L"Corvane.Testing.Answered";
 
 std::vector<HWND> Children(HWND window) {
     std::vector<HWND> children;
@@ -23,8 +23,8 @@ std::vector<HWND> Children(HWND window) {
 }
 
 bool LooksLikeBox(HWND dialog) {
-    constexpr int kBoxTextId = 0xFFFF;
-    return GetDlgItem(dialog, kBoxTextId) && GetDlgItem(dialog, stc1) &&
+    constexpr int BoxTextId = 0xFFFF;
+    return GetDlgItem(dialog, BoxTextId) && GetDlgItem(dialog, stc1) &&
            std::ranges::all_of(Children(dialog), [](HWND child) {
                return WindowClass(child) == L"Static" || WindowClass(child) == L"Button";
            });
@@ -174,13 +174,13 @@ void CALLBACK ModalDriver::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
     for (const HWND window : windows) {
         const std::optional<ModalKind> kind = KindOf(window);
         if (!kind) continue;
-        if (!GetPropW(window, kAnswered)) Modals().Handle(window, *kind);
+        if (!GetPropW(window, Answered)) Modals().Handle(window, *kind);
         return;
     }
 }
 
 void ModalDriver::Handle(HWND window, ModalKind kind) {
-    SetPropW(window, kAnswered, window);
+    SetPropW(window, Answered, window);
     m_seen.push_back(Describe(window, kind));
     if (!m_answers.empty() && m_answers.front().kind == kind) {
         const Answer answer = std::move(m_answers.front());

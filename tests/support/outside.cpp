@@ -8,7 +8,7 @@
 namespace Corvane::Testing {
 namespace {
 
-constexpr DWORD kPatienceMilliseconds = 600'000;
+constexpr DWORD PatienceMilliseconds = 600'000;
 
 std::wstring FullPath(const std::wstring& path) {
     wchar_t full[4 * MAX_PATH];
@@ -29,7 +29,7 @@ std::string Take(const std::wstring& path) {
 }
 
 bool AwaitFile(const std::wstring& path) {
-    for (const DWORD start = GetTickCount(); GetTickCount() - start < kPatienceMilliseconds; Sleep(5))
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < PatienceMilliseconds; Sleep(5))
         if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return true;
     return false;
 }

@@ -138,7 +138,7 @@ inline Ink RedInk(const std::function<void()>& draw) {
 /// A context that looks down the z axis at a cube about the origin. Light 0 shines from the eye.
 struct SceneTest : testing::Test {
     SceneTest() {
-        glViewport(0, 0, GlFeedback::kSize, GlFeedback::kSize);
+        glViewport(0, 0, GlFeedback::Size, GlFeedback::Size);
         glMatrixMode(GL_PROJECTION);
         glOrtho(-SceneReach, SceneReach, -SceneReach, SceneReach, -SceneReach, SceneReach);
         glMatrixMode(GL_MODELVIEW);

@@ -8,7 +8,7 @@
 namespace Corvane::Book {
 
 /// The colours 1 to 16.
-inline constexpr std::array<COLORREF, 16> kColours = {
+inline constexpr std::array<COLORREF, 16> Colours = {
     RGB(0, 0, 0),     RGB(0, 0, 255),     RGB(0, 255, 255),   RGB(0, 255, 0),     RGB(255, 0, 255), RGB(255, 0, 0),
     RGB(255, 255, 0), RGB(255, 255, 255), RGB(0, 0, 128),     RGB(0, 128, 128),   RGB(0, 128, 0),   RGB(128, 0, 128),
     RGB(128, 0, 0),   RGB(128, 128, 0),   RGB(128, 128, 128), RGB(192, 192, 192),
@@ -17,8 +17,8 @@ inline constexpr int kBlue = 2;
 inline constexpr int kGreen = 4;
 inline constexpr int kRed = 6;
 
-inline constexpr int kSongFont = 0;
-inline constexpr int kTimesFont = 3;
+inline constexpr int SongFont = 0;
+inline constexpr int TimesFont = 3;
 
 const CString& Head();
 

@@ -9,19 +9,19 @@
 namespace Corvane::Book {
 namespace {
 
-constexpr char kRaise = '^';
-constexpr char kLower = '`';
-constexpr char kLevel = '~';
-constexpr char kColour = '\x01';
-constexpr char kStyle = '\x02';
-constexpr std::size_t kCodeDigits = 2;  // They follow a colour or a style mark.
-constexpr char kNeutralStyle[] = {kStyle, '0', '0', '\0'};
+constexpr char Raise = '^';
+constexpr char Lower = '`';
+constexpr char Level = '~';
+constexpr char Colour = '\x01';
+constexpr char Style = '\x02';
+constexpr std::size_t CodeDigits = 2;  // They follow a colour or a style mark.
+constexpr char NeutralStyle[] = {Style, '0', '0', '\0'};
 
 /// The tens digit of a style mark.
 enum StyleChange { Keep, ItalicOff, ItalicOn, BoldOff, BoldOn };
 
 bool IsPositionMark(char byte) {
-    return byte == kRaise || byte == kLower || byte == kLevel;
+    return byte == Raise || byte == Lower || byte == Level;
 }
 
 std::string_view CharacterAt(std::string_view bytes, std::size_t position, UINT codePage) {
@@ -30,21 +30,21 @@ std::string_view CharacterAt(std::string_view bytes, std::size_t position, UINT 
 }
 
 bool IsChinese(std::string_view character) {
-    constexpr BYTE kFirstChineseByte = 0xA1;
-    return character.size() > 1 || static_cast<BYTE>(character[0]) >= kFirstChineseByte;
+    constexpr BYTE FirstChineseByte = 0xA1;
+    return character.size() > 1 || static_cast<BYTE>(character[0]) >= FirstChineseByte;
 }
 
 void CutToLimit(std::string& bytes, UINT codePage) {
-    if (bytes.size() <= kTextLimit) return;
+    if (bytes.size() <= TextLimit) return;
     std::size_t length = 0;
-    for (std::size_t next = 0; next <= kTextLimit; next += CharacterAt(bytes, next, codePage).size()) length = next;
+    for (std::size_t next = 0; next <= TextLimit; next += CharacterAt(bytes, next, codePage).size()) length = next;
     bytes.resize(length);
 }
 
 }  // namespace
 
 std::string LimitedBytes(const CString& text, UINT codePage) {
-    std::string bytes = WideToAnsi(text.View().substr(0, kTextLimit), codePage);
+    std::string bytes = WideToAnsi(text.View().substr(0, TextLimit), codePage);
     CutToLimit(bytes, codePage);
     return bytes;
 }
@@ -62,7 +62,7 @@ std::string SeparateLanguages(std::string_view bytes, UINT codePage) {
     for (std::size_t position = 0; position < bytes.size();) {
         const std::string_view character = CharacterAt(bytes, position, codePage);
         const bool isChinese = IsChinese(character);
-        if (position > 0 && isChinese != wasChinese && !IsPositionMark(character[0])) separated += kNeutralStyle;
+        if (position > 0 && isChinese != wasChinese && !IsPositionMark(character[0])) separated += NeutralStyle;
         separated += character;
         wasChinese = isChinese;
         position += character.size();
@@ -88,8 +88,8 @@ int CRTF::ResetTxtType(char* text) {
 }
 
 int CRTF::ResetTxtType(CString& text) {
-    char bytes[kTextLimit + 1] = "";
-    LimitedBytes(text, CP_ACP).copy(bytes, kTextLimit);
+    char bytes[TextLimit + 1] = "";
+    LimitedBytes(text, CP_ACP).copy(bytes, TextLimit);
     if (!ResetTxtType(bytes)) return 0;
     text = AnsiToWide(bytes);
     return 1;
@@ -117,16 +117,16 @@ CRTF::Mark CRTF::TakeSegment(UINT codePage, std::string_view text, std::size_t& 
         position += character.size();
         if (IsPositionMark(first)) {
             const bool isDoubled = text.substr(position).starts_with(first);
-            if (!isDoubled) return first == kRaise ? Superscript : first == kLower ? Subscript : Normal;
+            if (!isDoubled) return first == Raise ? Superscript : first == Lower ? Subscript : Normal;
             ++position;
-        } else if (first == kColour || first == kStyle) {
-            const int code = ParseInt(text.substr(position, kCodeDigits));
-            position += kCodeDigits;
-            if (first == kColour)
+        } else if (first == Colour || first == Style) {
+            const int code = ParseInt(text.substr(position, CodeDigits));
+            position += CodeDigits;
+            if (first == Colour)
                 m_nSegColor = code;
             else
                 ReadStyleMark(code);
-            return first == kColour ? ColourMark : StyleMark;
+            return first == Colour ? ColourMark : StyleMark;
         }
         segment += character;
     }

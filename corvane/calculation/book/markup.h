@@ -11,9 +11,9 @@
 namespace Corvane::Book {
 
 /// The most bytes of a marked-up text or a formula.
-inline constexpr std::size_t kTextLimit = 1023;
+inline constexpr std::size_t TextLimit = 1023;
 
-/// The whole characters that fit into `kTextLimit` bytes.
+/// The whole characters that fit into `TextLimit` bytes.
 std::string LimitedBytes(const CString& text, UINT codePage);
 bool HasChinese(std::string_view bytes, UINT codePage);
 /// The text with a neutral style mark at each change between Chinese and Latin, so that each run gets its own font.

@@ -6,13 +6,13 @@
 
 namespace Corvane::Book {
 
-inline constexpr char kHexDigits[] = "0123456789abcdef";
+inline constexpr char HexDigits[] = "0123456789abcdef";
 
 /// Appends a byte of text in the form that no reader can take for RTF syntax.
 inline void AppendEscaped(CString& rtf, char byte) {
     const auto value = static_cast<unsigned char>(byte);
-    const wchar_t escape[] = {L'\\', L'\'', static_cast<wchar_t>(kHexDigits[value >> 4]),
-                              static_cast<wchar_t>(kHexDigits[value & 15])};
+    const wchar_t escape[] = {L'\\', L'\'', static_cast<wchar_t>(HexDigits[value >> 4]),
+                              static_cast<wchar_t>(HexDigits[value & 15])};
     rtf.Append({escape, std::size(escape)});
 }
 

@@ -26,5 +26,5 @@ int QvJGFunEx::Rtf_WriteItem(CRTF* book, const wchar_t* title, int count, const 
 }
 
 COLORREF QvJGFunEx::Rtf_GetRtfColorRef(int index) {
-    return index >= 1 && index <= std::ssize(kColours) ? kColours[index - 1] : CLR_INVALID;
+    return index >= 1 && index <= std::ssize(Colours) ? Colours[index - 1] : CLR_INVALID;
 }

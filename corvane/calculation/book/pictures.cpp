@@ -22,9 +22,9 @@ using BitmapExport = int(__stdcall*)(const wchar_t* path, HBITMAP bitmap, int re
 using FormulaExport = int(__cdecl*)(const char* formula, const char* path, float* width, float* height);
 using Bytes = std::span<const BYTE>;
 
-constexpr std::size_t kBytesPerLine = 64;
-constexpr float kHundredthsPerInch = 2540;
-constexpr float kPixelsPerInch = 96;
+constexpr std::size_t BytesPerLine = 64;
+constexpr float HundredthsPerInch = 2540;
+constexpr float PixelsPerInch = 96;
 
 struct LibraryFreer {
     void operator()(HMODULE library) const { FreeLibrary(library); }
@@ -40,16 +40,16 @@ Function ExportOf(HMODULE library, const char* name) {
 
 Bytes WithoutPlaceableHeader(Bytes file) {
     const bool isPlaceable =
-        file.size() >= sizeof kPlaceableKey && std::memcmp(file.data(), &kPlaceableKey, sizeof kPlaceableKey) == 0;
-    return isPlaceable ? file.subspan(std::min(kPlaceableHeaderSize, file.size())) : file;
+        file.size() >= sizeof PlaceableKey && std::memcmp(file.data(), &PlaceableKey, sizeof PlaceableKey) == 0;
+    return isPlaceable ? file.subspan(std::min(PlaceableHeaderSize, file.size())) : file;
 }
 
 void WriteHexLine(TextWriter& writer, Bytes bytes) {
-    char line[2 * kBytesPerLine + 1];
+    char line[2 * BytesPerLine + 1];
     char* end = line;
     for (const BYTE byte : bytes) {
-        *end++ = kHexDigits[byte >> 4];
-        *end++ = kHexDigits[byte & 15];
+        *end++ = HexDigits[byte >> 4];
+        *end++ = HexDigits[byte & 15];
     }
     *end++ = '\n';
     writer.Bytes({line, end});
@@ -58,8 +58,8 @@ void WriteHexLine(TextWriter& writer, Bytes bytes) {
 bool WritePicture(FILE* stream, Bytes metafile, float width, float height) {
     TextWriter writer(stream);
     writer.Print(L"{\\pict\\wmetafile8\n\\picw%.0f\\pich%.0f\n", width, height);
-    for (; metafile.size() >= kBytesPerLine; metafile = metafile.subspan(kBytesPerLine))
-        WriteHexLine(writer, metafile.first(kBytesPerLine));
+    for (; metafile.size() >= BytesPerLine; metafile = metafile.subspan(BytesPerLine))
+        WriteHexLine(writer, metafile.first(BytesPerLine));
     WriteHexLine(writer, metafile);
     writer.Bytes("}");
     return writer.Flush();
@@ -145,8 +145,8 @@ int CRTF::InsertBitmap(FILE* stream, HBITMAP bitmap, float width, float height) 
     int columns = 0, rows = 0;
     writeMetafile(file.Path(), bitmap, 0, &columns, &rows);
     if (width < 1 && height < 1) {
-        width = columns * kHundredthsPerInch / kPixelsPerInch;
-        height = rows * kHundredthsPerInch / kPixelsPerInch;
+        width = columns * HundredthsPerInch / PixelsPerInch;
+        height = rows * HundredthsPerInch / PixelsPerInch;
     }
     return file.HasContent() && InsertMeta(stream, file.Path(), width, height);
 }
@@ -171,8 +171,8 @@ int CRTF::InsertFormula(CString formula) {
     if (!typeset) return 0;
 
     const ScratchFile file;
-    char path[kTextLimit + 1] = "";
-    file.AnsiPath().copy(path, kTextLimit);
+    char path[TextLimit + 1] = "";
+    file.AnsiPath().copy(path, TextLimit);
     float width = 0, height = 0;
     typeset(LimitedBytes(formula, CP_ACP).c_str(), path, &width, &height);
     const std::vector<BYTE> metafile = ConvertEnhancedMetafile(file.Path());

@@ -14,15 +14,15 @@ using namespace Corvane;
 
 namespace {
 
-constexpr std::wstring_view kStart = Script::StartMarker;
-constexpr std::wstring_view kEnd = Script::EndMarker;
-constexpr std::wstring_view kDrawingCommand = Script::DrawingCommand;
-constexpr std::wstring_view kStyleCommand = Script::StyleCommand;
-constexpr std::wstring_view kFormulaCommand = L"InsertFormula=";
+constexpr std::wstring_view Start = Script::StartMarker;
+constexpr std::wstring_view End = Script::EndMarker;
+constexpr std::wstring_view DrawingCommand = Script::DrawingCommand;
+constexpr std::wstring_view StyleCommand = Script::StyleCommand;
+constexpr std::wstring_view FormulaCommand = L"InsertFormula=";
 
-constexpr int kArgumentLimit = 599;
-constexpr std::size_t kStyleNumbersLength = 21;
-constexpr float kDrawingSize = 100;  // Millimetres.
+constexpr int ArgumentLimit = 599;
+constexpr std::size_t StyleNumbersLength = 21;
+constexpr float DrawingSize = 100;  // Millimetres.
 
 struct FoundPiece {
     CRTF::Piece kind;
@@ -30,18 +30,18 @@ struct FoundPiece {
 };
 
 FoundPiece FirstPiece(std::wstring_view text, bool mayHoldEnd) {
-    const std::size_t start = text.find(kStart);
+    const std::size_t start = text.find(Start);
     if (start != 0) return {CRTF::PlainText, std::min(start, text.size())};
-    const std::size_t end = mayHoldEnd ? text.find(kEnd) : text.npos;
-    if (end == text.npos) return {CRTF::UnendedBlock, kStart.size()};
-    return {CRTF::ScriptBlock, end + kEnd.size()};
+    const std::size_t end = mayHoldEnd ? text.find(End) : text.npos;
+    if (end == text.npos) return {CRTF::UnendedBlock, Start.size()};
+    return {CRTF::ScriptBlock, end + End.size()};
 }
 
 std::wstring FromUtf16(const std::vector<unsigned char>& file) {
-    constexpr wchar_t kByteOrderMark = 0xFEFF;
+    constexpr wchar_t ByteOrderMark = 0xFEFF;
     std::wstring text(file.size() / 2, L'\0');
     std::copy_n(file.begin(), 2 * text.size(), reinterpret_cast<unsigned char*>(text.data()));
-    if (text.starts_with(kByteOrderMark)) text.erase(0, 1);
+    if (text.starts_with(ByteOrderMark)) text.erase(0, 1);
     return text;
 }
 
@@ -80,7 +80,7 @@ int CRTF::CopyTextFile(Dialect dialect, const wchar_t* path) try {
         if (kind == PlainText)
             WriteRtf(m_fp, PlainRtf(dialect, rest.substr(0, length)));
         else if (kind == ScriptBlock)
-            RunScript(dialect, rest.data() + kStart.size(), static_cast<long>(length - kStart.size()));
+            RunScript(dialect, rest.data() + Start.size(), static_cast<long>(length - Start.size()));
         else
             mayHoldEnd = false;
         rest.remove_prefix(length);
@@ -91,14 +91,14 @@ int CRTF::CopyTextFile(Dialect dialect, const wchar_t* path) try {
 }
 
 int CRTF::RunScript(Dialect dialect, const wchar_t* content, long length) {
-    if (!content || length < std::ssize(kEnd)) return 0;
-    const std::wstring_view command(content, wcsnlen(content, length - kEnd.size()));
-    if (command.starts_with(kDrawingCommand)) {
-        const CString name = command.substr(kDrawingCommand.size());
-        InsertDXF(WorkFilePath(name).Left(kArgumentLimit), kDrawingSize, kDrawingSize);
-    } else if (command.starts_with(kFormulaCommand)) {
-        InsertFormula(command.substr(kFormulaCommand.size(), kArgumentLimit));
-    } else if (command.starts_with(kStyleCommand) && command.size() >= kStyleCommand.size() + kStyleNumbersLength) {
+    if (!content || length < std::ssize(End)) return 0;
+    const std::wstring_view command(content, wcsnlen(content, length - End.size()));
+    if (command.starts_with(DrawingCommand)) {
+        const CString name = command.substr(DrawingCommand.size());
+        InsertDXF(WorkFilePath(name).Left(ArgumentLimit), DrawingSize, DrawingSize);
+    } else if (command.starts_with(FormulaCommand)) {
+        InsertFormula(command.substr(FormulaCommand.size(), ArgumentLimit));
+    } else if (command.starts_with(StyleCommand) && command.size() >= StyleCommand.size() + StyleNumbersLength) {
         RunStyleCommand(dialect, command);
     } else {
         return 0;

@@ -7,10 +7,9 @@ using namespace Corvane;
 
 namespace {
 
-constexpr int kThick = 30;  // Twips.
-constexpr int kThin = 15;
-constexpr wchar_t kNoBorders[] =
-    L"\\clbrdrt\\brdrnone\n\\clbrdrb\\brdrnone\n\\clbrdrl\\brdrnone\n\\clbrdrr\\brdrnone\n";
+constexpr int Thick = 30;  // Twips.
+constexpr int Thin = 15;
+constexpr wchar_t NoBorders[] = L"\\clbrdrt\\brdrnone\n\\clbrdrb\\brdrnone\n\\clbrdrl\\brdrnone\n\\clbrdrr\\brdrnone\n";
 
 enum Side : wchar_t { Top = L't', Bottom = L'b', Left = L'l', Right = L'r' };
 
@@ -24,12 +23,12 @@ struct RowBorders {
 };
 
 RowBorders TitleBorders(int row, int lineCount) {
-    if (row == 0) return {Border(Top, kThick), lineCount == 1 ? Border(Bottom, kThick) : CString()};
-    return {row == 1 - lineCount ? Border(Bottom, kThick) : CString(), {}};
+    if (row == 0) return {Border(Top, Thick), lineCount == 1 ? Border(Bottom, Thick) : CString()};
+    return {row == 1 - lineCount ? Border(Bottom, Thick) : CString(), {}};
 }
 
 RowBorders DataBorders(bool isTop, bool isBottom) {
-    return {(isTop ? Border(Top, kThick) : CString()) + Border(Bottom, isBottom ? kThick : kThin), {}};
+    return {(isTop ? Border(Top, Thick) : CString()) + Border(Bottom, isBottom ? Thick : Thin), {}};
 }
 
 }  // namespace
@@ -42,10 +41,10 @@ CString CRTF::SetCellFrame(CTableWnd* grid, int nLeftTwips, float fWidth, int nR
     const int columns = grid->ColumnCount();
     for (int column = 1; column <= columns; ++column) {
         if (bFrame)
-            rtf += borders.before + Border(Left, column == 1 ? kThick : kThin) +
-                   Border(Right, column == columns ? kThick : kThin) + borders.after;
+            rtf += borders.before + Border(Left, column == 1 ? Thick : Thin) +
+                   Border(Right, column == columns ? Thick : Thin) + borders.after;
         else
-            rtf += kNoBorders;
+            rtf += NoBorders;
         int start = 0;
         const long long width = grid->GetOutPutLen(0, Book::TableTwips(fWidth), column, start);
         rtf.AppendFormat(L"\\cellx%d\n", width + start + nLeftTwips);

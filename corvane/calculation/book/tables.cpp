@@ -12,7 +12,7 @@ using Book::ScopedEnvironment;
 
 namespace {
 
-constexpr float kTwipsPerPixel = 20;
+constexpr float TwipsPerPixel = 20;
 
 /// Whether a data cell shows a picture, and which; see `CTableWnd::GetCheckImage`.
 bool GetHangLieBmp(CTableWnd& grid, int row, int column, int& id) {
@@ -88,7 +88,7 @@ private:
         const float width = static_cast<float>(m_layout.right) - static_cast<float>(m_layout.left);
         m_rtf += m_book.SetCellFrame(&m_grid, Book::TableTwips(static_cast<float>(m_layout.left)), width, row,
                                      m_layout.withTitle, m_layout.withFrame);
-        m_rtf.AppendFormat(L"\\trrh%.0f\\pard\\intbl\n", pixelHeight * kTwipsPerPixel);
+        m_rtf.AppendFormat(L"\\trrh%.0f\\pard\\intbl\n", pixelHeight * TwipsPerPixel);
         for (int column = 1; column <= m_grid.ColumnCount(); ++column) {
             if (int id = 0; row > 0 && GetHangLieBmp(m_grid, row, column, id))
                 AddPictureCell(id);
@@ -147,8 +147,8 @@ CString CRTF::OutPutTableAsPurText(CTableWnd* grid, int nLeft, int nRight, int b
 }
 
 int CRTF::TransCrTable2Rtf(int colour) {
-    const auto found = std::ranges::find(Book::kColours, static_cast<COLORREF>(colour));
-    return found == Book::kColours.end() ? 0 : static_cast<int>(found - Book::kColours.begin()) + 1;
+    const auto found = std::ranges::find(Book::Colours, static_cast<COLORREF>(colour));
+    return found == Book::Colours.end() ? 0 : static_cast<int>(found - Book::Colours.begin()) + 1;
 }
 
 int CRTF::WriteTable(Dialect dialect, CTableWnd* grid, CEasyTableWnd* cells, const TableLayout& layout) {

@@ -12,7 +12,7 @@ using namespace Corvane::Book;
 namespace {
 
 /// Far more blanks than a page has room for.
-constexpr int kWidestMargin = 10000;
+constexpr int WidestMargin = 10000;
 
 void OpenGroup(const CRTF::CRtfEnv& environment, int font, CString& rtf) {
     rtf.AppendFormat(L"{\\f%d\\fs%d\\cf%d", font, environment.nZiGao, environment.nColor);
@@ -39,7 +39,7 @@ CString CRTF::rtfnewstring(CString& text) {
 }
 
 int CRTF::AddLeftMargin(CString& rtf) {
-    for (int blank = 0; blank < std::min(m_CurEnv.nLeftMargin, kWidestMargin); ++blank) {
+    for (int blank = 0; blank < std::min(m_CurEnv.nLeftMargin, WidestMargin); ++blank) {
         AppendEscaped(rtf, ' ');
         m_bLineStart = 0;
     }
@@ -48,8 +48,8 @@ int CRTF::AddLeftMargin(CString& rtf) {
 
 void CRTF::AppendRun(Dialect dialect, std::string_view bytes, CString& rtf) {
     if (bytes.empty() && dialect == Dialect::Wide) return;
-    const bool lacksGlyphs = m_CurEnv.nZiTi == kTimesFont && HasChinese(bytes, CodePageOf(dialect));
-    OpenGroup(m_CurEnv, lacksGlyphs ? kSongFont : m_CurEnv.nZiTi, rtf);
+    const bool lacksGlyphs = m_CurEnv.nZiTi == TimesFont && HasChinese(bytes, CodePageOf(dialect));
+    OpenGroup(m_CurEnv, lacksGlyphs ? SongFont : m_CurEnv.nZiTi, rtf);
     for (const char byte : bytes) {
         if (m_bLineStart) AddLeftMargin(rtf);
         if (byte == '\n') {

@@ -9,12 +9,12 @@
 namespace Corvane {
 namespace {
 
-constexpr DWORD kPathCapacity = 256;
+constexpr DWORD PathCapacity = 256;
 
 std::optional<CString> Choose(bool toRead, CWnd* parent, const CString& program, const CString& extension) {
     CFileDialog dialog(toRead, nullptr, Format(L"*.%s", extension), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                        Format(L"%s文件(*.%s)||", program, extension), parent);
-    dialog.m_ofn.nMaxFile = kPathCapacity;
+    dialog.m_ofn.nMaxFile = PathCapacity;
     if (dialog.DoModal() != IDOK) return std::nullopt;
     return dialog.GetPathName();
 }

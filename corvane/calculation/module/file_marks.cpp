@@ -33,7 +33,7 @@ int Version(FILE* stream, const wchar_t* marks) {
         if (part == wholeMark) return version;
         if (firstContained == 0 && line.Find(part) >= 0) firstContained = version;
     }
-    if (firstContained == 0) AfxMessageBox(kWrongType);
+    if (firstContained == 0) AfxMessageBox(WrongType);
     return firstContained;
 }
 

@@ -18,9 +18,9 @@ using namespace Corvane;
 
 namespace {
 
-constexpr int kDefaultDesignCode = 2010;
-constexpr int kBackupFile = 0;
-constexpr int kWorkDataFile = 1;
+constexpr int DefaultDesignCode = 2010;
+constexpr int BackupFile = 0;
+constexpr int WorkDataFile = 1;
 
 CString DesignCodeName(int year) {
     switch (year) {
@@ -44,7 +44,7 @@ CString NextDataLine(FILE* stream) {
 
 }  // namespace
 
-int G_guifan = kDefaultDesignCode;
+int G_guifan = DefaultDesignCode;
 
 CYdDataBase::CYdDataBase() {
     std::ranges::fill(m_bJianTuOn, 1);
@@ -92,7 +92,7 @@ int CYdDataBase::LoadBaseData(FILE* stream) {
 }
 
 int CYdDataBase::CheckGuiFanVer(int /*unused*/) {
-    if (m_nGuiFan == 0) m_nGuiFan = kDefaultDesignCode;
+    if (m_nGuiFan == 0) m_nGuiFan = DefaultDesignCode;
     if (m_nGuiFan == G_guifan) return 1;
     CString current = DesignCodeName(G_guifan);
     if (G_guifan == 2010) current += L"\n  钢筋HPB235自动调整为HPB300";
@@ -103,7 +103,7 @@ int CYdDataBase::CheckGuiFanVer(int /*unused*/) {
 int CYdDataBase::ReadFromFile(CWnd* parent) {
     const std::optional<CString> path = ChooseFileToRead(parent, m_strProgram, m_strExt);
     if (!path || !OnReadFile(*path)) return 0;
-    CopyModelFiles(*path, WorkFilePath(GetDataFileName(kWorkDataFile)));
+    CopyModelFiles(*path, WorkFilePath(GetDataFileName(WorkDataFile)));
     return 1;
 }
 
@@ -111,7 +111,7 @@ int CYdDataBase::WriteToFile(CWnd* parent) {
     const std::optional<CString> path = ChooseFileToWrite(parent, m_strProgram, m_strExt);
     if (!path) return 0;
     OnWriteFile(*path);
-    CopyModelFiles(WorkFilePath(GetDataFileName(kWorkDataFile)), *path);
+    CopyModelFiles(WorkFilePath(GetDataFileName(WorkDataFile)), *path);
     return 1;
 }
 
@@ -120,7 +120,7 @@ int CYdDataBase::CopyModelFiles(const wchar_t* /*source*/, const wchar_t* /*targ
 }
 
 CString CYdDataBase::GetDataFileName(int which) {
-    return Format(which == kBackupFile ? L"%s.bak" : L"%s.dat", m_strFileName);
+    return Format(which == BackupFile ? L"%s.bak" : L"%s.dat", m_strFileName);
 }
 
 CString CYdDataBase::GetResFileName() {
@@ -140,7 +140,7 @@ CString CYdDataBase::GetJssFileName(int book) {
 }
 
 int CYdDataBase::Remove_Result_Files(CString folder) {
-    DeleteFileW(folder + GetDataFileName(kBackupFile));
+    DeleteFileW(folder + GetDataFileName(BackupFile));
     DeleteFileW(folder + GetResFileName());
     for (int sketch = 0; sketch < std::min(m_nJianTu, MaxOutputs); ++sketch)
         DeleteFileW(folder + GetJtFileName(sketch));

@@ -39,12 +39,12 @@ int CYdBaseData::SaveData(FILE* stream) {
 }
 
 int CYdBaseData::LoadData(FILE* stream) {
-    constexpr int kNameStart = std::wstring_view(L"##Name ").size();
+    constexpr int NameStart = std::wstring_view(L"##Name ").size();
     if (!stream) return 0;
     std::rewind(stream);
     for (CString line; ReadLine(stream, line) && line.View().ends_with(L'\n');) {
         if (line.Find(L"##Name") < 0) continue;
-        m_strName = WithoutLineEnd(line).Mid(kNameStart);
+        m_strName = WithoutLineEnd(line).Mid(NameStart);
         break;
     }
     return 1;

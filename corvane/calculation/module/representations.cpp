@@ -7,18 +7,18 @@ namespace {
 
 enum Representation { Detail, Section, Table, Annotation };
 
-constexpr wchar_t kLabelOnPlan[] = L"平面图上标注";
+constexpr wchar_t LabelOnPlan[] = L"平面图上标注";
 /// The options that say what to draw: bars, outline, numbers and dimensions.
-constexpr int kFirstDrawOption = 5;
-constexpr int kDrawOptionCount = 4;
+constexpr int FirstDrawOption = 5;
+constexpr int DrawOptionCount = 4;
 
 constexpr struct {
     const wchar_t* name;
     const wchar_t* operations[5];
-} kDefaults[] = {
-    {L"详图表示", {L"插入详图", kLabelOnPlan}},
-    {L"截面表示", {L"插入详图", kLabelOnPlan}},
-    {L"表格表示", {L"插入构件", kLabelOnPlan, L"插入样图", L"插入总表格", L"编辑表格"}},
+} Defaults[] = {
+    {L"详图表示", {L"插入详图", LabelOnPlan}},
+    {L"截面表示", {L"插入详图", LabelOnPlan}},
+    {L"表格表示", {L"插入构件", LabelOnPlan, L"插入样图", L"插入总表格", L"编辑表格"}},
     {L"注写表示", {L"插入注写"}},
 };
 
@@ -63,12 +63,12 @@ int CYdDataBase::SetTypeSGT() {
     m_TypeSGT[Detail].m_bOn = 1;
     for (int index = Detail; index <= Annotation; ++index) {
         CTypeSGT& representation = m_TypeSGT[index];
-        representation.m_strName = kDefaults[index].name;
+        representation.m_strName = Defaults[index].name;
         representation.Ini(index);
         CCaoZuoSGT* operation = representation.m_CaoZuo;
-        for (const wchar_t* name : kDefaults[index].operations) {
+        for (const wchar_t* name : Defaults[index].operations) {
             if (name) operation->m_strName = name;
-            if (name == kLabelOnPlan) std::fill_n(operation->m_nOption + kFirstDrawOption, kDrawOptionCount, 1);
+            if (name == LabelOnPlan) std::fill_n(operation->m_nOption + FirstDrawOption, DrawOptionCount, 1);
             ++operation;
         }
     }

@@ -16,18 +16,18 @@ using namespace Corvane;
 
 namespace {
 
-constexpr std::wstring_view kSeparator = L" = ";
-constexpr std::wstring_view kTrailerKey = L"IndexPosition =";
-constexpr long kTrailerSize = 30;  // Bytes, with CR LF.
-constexpr int kShortestLine = 4;   // Without its line end.
-constexpr int kLongestEscapedValue = 999;
-constexpr int kDroppedLineFeeds = 3;
+constexpr std::wstring_view Separator = L" = ";
+constexpr std::wstring_view TrailerKey = L"IndexPosition =";
+constexpr long TrailerSize = 30;  // Bytes, with CR LF.
+constexpr int ShortestLine = 4;   // Without its line end.
+constexpr int LongestEscapedValue = 999;
+constexpr int DroppedLineFeeds = 3;
 
 int g_hostSetting = 1;
 
 CString WithoutFinalLineFeeds(const CString& value) {
     std::wstring_view text = value.View();
-    for (int dropped = 0; dropped < kDroppedLineFeeds && text.ends_with(L'\n'); ++dropped) text.remove_suffix(1);
+    for (int dropped = 0; dropped < DroppedLineFeeds && text.ends_with(L'\n'); ++dropped) text.remove_suffix(1);
     return text;
 }
 
@@ -40,7 +40,7 @@ void ForEachLine(FILE* stream, long start, long end, Visitor visit) {
     CString line;
     reader.Next(line);
     while (reader.Tell() < end && reader.Next(line))
-        if (line.GetLength() >= kShortestLine && !IsCommentLine(line)) visit(line.View());
+        if (line.GetLength() >= ShortestLine && !IsCommentLine(line)) visit(line.View());
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ bool CDataBaseFile::WriteItem(const CString& key, const CString& value) {
 int CDataBaseFile::Write_Item1(const wchar_t* key, const wchar_t* value) {
     CString escaped = value;
     escaped.Replace(L"%", L"%%");
-    return WriteItem(key, escaped.Left(kLongestEscapedValue));
+    return WriteItem(key, escaped.Left(LongestEscapedValue));
 }
 
 void CDataBaseFile::End_Segment() {
@@ -147,16 +147,16 @@ int CDataBaseFile::Check_FileVersion(const wchar_t* text) {
 }
 
 void CDataBaseFile::ReadIndex() {
-    if (std::fseek(m_fp, -kTrailerSize, SEEK_END) != 0) return;
+    if (std::fseek(m_fp, -TrailerSize, SEEK_END) != 0) return;
     const long indexEnd = std::ftell(m_fp);
     CString trailer;
-    if (!ReadLine(m_fp, trailer) || !trailer.View().starts_with(kTrailerKey)) return;
+    if (!ReadLine(m_fp, trailer) || !trailer.View().starts_with(TrailerKey)) return;
 
-    ForEachLine(m_fp, ParseInt(trailer.View().substr(kTrailerKey.size())), indexEnd, [&](std::wstring_view line) {
-        const std::size_t split = line.rfind(kSeparator);
+    ForEachLine(m_fp, ParseInt(trailer.View().substr(TrailerKey.size())), indexEnd, [&](std::wstring_view line) {
+        const std::size_t split = line.rfind(Separator);
         if (split == line.npos) return;
         Range range{};
-        YDVsscanf::vsscanf(CString(line.substr(split + kSeparator.size())), L"%d,%d", &range.start, &range.end);
+        YDVsscanf::vsscanf(CString(line.substr(split + Separator.size())), L"%d,%d", &range.start, &range.end);
         m_mapIndex.try_emplace(line.substr(0, split), range);
     });
 }
@@ -169,9 +169,9 @@ bool CDataBaseFile::ReadSection(const CString& name) {
     if (section == m_mapIndex.end()) return false;
 
     ForEachLine(m_fp, section->second.start, section->second.end, [&](std::wstring_view line) {
-        const std::size_t split = line.find(kSeparator);
+        const std::size_t split = line.find(Separator);
         if (split == line.npos) return;
-        CString value = line.substr(split + kSeparator.size());
+        CString value = line.substr(split + Separator.size());
         value.Replace(L"%%", L"%");
         m_mapItem.try_emplace(line.substr(0, split), value + L'\n');
     });

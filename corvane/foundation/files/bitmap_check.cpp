@@ -11,8 +11,8 @@
 namespace Corvane {
 namespace {
 
-constexpr WORD kSignature = 0x4D42;  // "BM"
-constexpr std::uint64_t kFileHeaderSize = 14, kMostPackedPixels = 1 << 24;
+constexpr WORD Signature = 0x4D42;  // "BM"
+constexpr std::uint64_t FileHeaderSize = 14, MostPackedPixels = 1 << 24;
 
 struct Layout {
     DWORD headerSize = 0;
@@ -24,17 +24,17 @@ struct Layout {
     bool IsPacked() const { return (compression == BI_RLE8 && depth == 8) || (compression == BI_RLE4 && depth == 4); }
 
     bool MakesSense() const {
-        constexpr WORD kDepths[] = {1, 4, 8, 16, 24, 32};
+        constexpr WORD Depths[] = {1, 4, 8, 16, 24, 32};
         const bool plain = compression == BI_RGB || (compression == BI_BITFIELDS && depth % 16 == 0);
         return (IsOldForm() || (headerSize >= sizeof(BITMAPINFOHEADER) && headerSize <= sizeof(BITMAPV5HEADER))) &&
-               width > 0 && height != 0 && planes == 1 && std::ranges::count(kDepths, depth) && colours <= 256 &&
-               (plain || (IsPacked() && height > 0 && static_cast<std::uint64_t>(width * height) <= kMostPackedPixels));
+               width > 0 && height != 0 && planes == 1 && std::ranges::count(Depths, depth) && colours <= 256 &&
+               (plain || (IsPacked() && height > 0 && static_cast<std::uint64_t>(width * height) <= MostPackedPixels));
     }
 
     std::uint64_t HeadersSize() const {
         const DWORD entries = colours || depth > 8 ? colours : 1 << depth;
         const int masks = compression == BI_BITFIELDS && headerSize == sizeof(BITMAPINFOHEADER) ? 3 * sizeof(DWORD) : 0;
-        return kFileHeaderSize + headerSize + masks + entries * (IsOldForm() ? sizeof(RGBTRIPLE) : sizeof(RGBQUAD));
+        return FileHeaderSize + headerSize + masks + entries * (IsOldForm() ? sizeof(RGBTRIPLE) : sizeof(RGBQUAD));
     }
 
     std::uint64_t PixelsSize() const {
@@ -62,7 +62,7 @@ bool IsSoundBitmapFile(const wchar_t* path) {
     DWORD statedSize = 0, reserved = 0, pixelsAt = 0;
     in.ReadInto(signature, statedSize, reserved, pixelsAt);
     const Layout layout = ReadLayout(in);
-    if (!in.Ok() || signature != kSignature || !layout.MakesSense()) return false;
+    if (!in.Ok() || signature != Signature || !layout.MakesSense()) return false;
     const std::uint64_t size = _filelengthi64(_fileno(file.get()));
     const std::uint64_t start = pixelsAt ? pixelsAt : layout.HeadersSize();
     return layout.HeadersSize() <= start && start <= size && layout.PixelsSize() <= size - start;

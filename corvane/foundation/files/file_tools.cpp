@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr wchar_t kByteOrderMark = 0xFEFF;
+constexpr wchar_t ByteOrderMark = 0xFEFF;
 
 bool Exists(const wchar_t* path) {
     return path && GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
@@ -93,7 +93,7 @@ int SaveResouceDataToFile(const CString& type, const CString& name, const CStrin
     // Binary, with the mark written here: a "ccs=UNICODE" stream would lose a resource of odd size.
     Corvane::ReplacingFile file(path, L"wb");
     Corvane::BinaryWriter writer(file.Stream());
-    writer.Write(kByteOrderMark);
+    writer.Write(ByteOrderMark);
     writer.WriteBytes(bytes, SizeofResource(module, resource));
     return writer.Ok() && file.Commit();
 }

@@ -14,12 +14,12 @@
 namespace Corvane {
 namespace {
 
-constexpr char kEndOfText = '\x1A';
+constexpr char EndOfText = '\x1A';
 
 /// How many bytes at the end of `file` a text stream turned into `buffered`; nothing when they don't correspond.
 std::optional<std::size_t> UntranslatedLength(std::string_view file, std::string_view buffered) {
     if (file.ends_with(buffered)) return buffered.size();
-    std::string_view rest = file.substr(0, file.find(kEndOfText));
+    std::string_view rest = file.substr(0, file.find(EndOfText));
     if (rest.ends_with('\r') && !buffered.ends_with('\r')) rest.remove_suffix(1);  // Its line feed is still unread.
     for (auto character = buffered.rbegin(); character != buffered.rend(); ++character) {
         if (!rest.ends_with(*character)) return std::nullopt;
@@ -49,8 +49,8 @@ std::int64_t ExactPosition(FILE* stream) {
     const std::string_view buffered = BufferedInput(stream);
     if (readTo < 0 || buffered.empty()) return readTo;
 
-    constexpr std::int64_t kSlack = 16;  // A held-back carriage return, or an end-of-text mark and what follows it.
-    std::string file(static_cast<std::size_t>(std::min(readTo, 2 * std::ssize(buffered) + kSlack)), '\0');
+    constexpr std::int64_t Slack = 16;  // A held-back carriage return, or an end-of-text mark and what follows it.
+    std::string file(static_cast<std::size_t>(std::min(readTo, 2 * std::ssize(buffered) + Slack)), '\0');
     file.resize(ReadUntranslated(stream, readTo - std::ssize(file), file.data(), file.size()));
     _lseeki64(_fileno(stream), readTo, SEEK_SET);
     const auto length = UntranslatedLength(file, buffered);

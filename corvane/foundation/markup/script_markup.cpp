@@ -6,11 +6,11 @@
 using namespace Corvane::Script;
 
 std::optional<StyledText> Corvane::Script::ParseStyleCommand(const CString& command) {
-    constexpr int kNumbersStart = 10, kNumbersLength = 21;
+    constexpr int NumbersStart = 10, NumbersLength = 21;
     if (command.Find(StyleCommand) < 0) return std::nullopt;
     StyledText styled;
-    YDVsscanf::vsscanf(command.Mid(kNumbersStart, kNumbersLength), L"%d,%f", &styled.colour, &styled.scale);
-    styled.text = command.Mid(kNumbersStart + kNumbersLength);
+    YDVsscanf::vsscanf(command.Mid(NumbersStart, NumbersLength), L"%d,%f", &styled.colour, &styled.scale);
+    styled.text = command.Mid(NumbersStart + NumbersLength);
     return styled;
 }
 

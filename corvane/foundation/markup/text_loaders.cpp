@@ -17,8 +17,8 @@ namespace {
 
 namespace Script = Corvane::Script;
 
-constexpr int kMaxScriptBlocks = 10000;
-constexpr LONG kBodyTextTwips = 200;
+constexpr int MaxScriptBlocks = 10000;
+constexpr LONG BodyTextTwips = 200;
 
 std::optional<std::string> ReadWorkFile(const wchar_t* name) {
     const auto bytes = Corvane::ReadWholeFile(Corvane::WorkFilePath(name));
@@ -59,7 +59,7 @@ void ApplyBodyFormat(CRichEditCtrl& edit) {
     CHARFORMATW format{};
     format.dwMask = CFM_CHARSET | CFM_FACE | CFM_SIZE | CFM_COLOR;
     format.bCharSet = GB2312_CHARSET;
-    format.yHeight = kBodyTextTwips;
+    format.yHeight = BodyTextTwips;
     format.crTextColor = RGB(0, 0, 0);
     Corvane::CopyText(format.szFaceName, L"宋体");
     edit.SetSel(0, -1);
@@ -80,7 +80,7 @@ std::optional<CHARRANGE> FindFrom(const CRichEditCtrl& edit, long from, const wc
 
 /// Replaces the selected block, which begins at `start`, with the styled text.
 void ShowStyled(CRichEditCtrl& edit, long start, const Script::StyledText& styled) {
-    constexpr int kLargestTwips = 32760;  // The control's own limit.
+    constexpr int LargestTwips = 32760;  // The control's own limit.
     CHARFORMATW format{};
     edit.GetSelectionCharFormat(format);
     edit.ReplaceSel(styled.text);
@@ -88,14 +88,14 @@ void ShowStyled(CRichEditCtrl& edit, long start, const Script::StyledText& style
     format.dwMask = CFM_EFFECTS | CFM_COLOR | CFM_SIZE;
     format.dwEffects = 0;
     format.crTextColor = styled.colour;
-    format.yHeight = std::min(Corvane::SaturatedInt(static_cast<float>(format.yHeight) * styled.scale), kLargestTwips);
+    format.yHeight = std::min(Corvane::SaturatedInt(static_cast<float>(format.yHeight) * styled.scale), LargestTwips);
     edit.SetSel(start, SelectionEnd(edit));
     edit.SetSelectionCharFormat(format);
 }
 
 void CarryOutScriptBlocks(CRichEditCtrl& edit) {
     long position = 0;
-    for (int blocks = 0; blocks < kMaxScriptBlocks; ++blocks) {
+    for (int blocks = 0; blocks < MaxScriptBlocks; ++blocks) {
         const auto opening = FindFrom(edit, position, Script::StartMarker);
         const auto closing = opening ? FindFrom(edit, opening->cpMax, Script::EndMarker) : std::nullopt;
         if (!closing) return;

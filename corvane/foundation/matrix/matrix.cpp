@@ -14,9 +14,9 @@ using Corvane::RequireOfMatrix;
 namespace {
 
 std::size_t ElementCount(long long rows, long long columns) {
-    constexpr long long kMaxElements = INT_MAX / sizeof(double);
+    constexpr long long MaxElements = INT_MAX / sizeof(double);
     RequireOfMatrix(rows >= 0 && columns >= 0 && rows <= INT_MAX && columns <= INT_MAX);
-    if (rows * columns > kMaxElements) throw std::bad_alloc();
+    if (rows * columns > MaxElements) throw std::bad_alloc();
     return static_cast<std::size_t>(rows * columns);
 }
 
@@ -76,15 +76,15 @@ int CMatrix::Write_Binary(FILE* stream) const {
 }
 
 void CMatrix::Read_Binary(FILE* stream) {
-    constexpr auto kBadRecord = L"错误行列数";
+    constexpr auto BadRecord = L"错误行列数";
     Corvane::BinaryReader reader(stream);
     int rows = 0, columns = 0;
     reader.ReadInto(rows, columns);
     const long long count = static_cast<long long>(rows) * columns;
-    RequireOfMatrix(rows >= 0 && columns >= 0 && count <= INT_MAX && reader.Holds(count * sizeof(double)), kBadRecord);
+    RequireOfMatrix(rows >= 0 && columns >= 0 && count <= INT_MAX && reader.Holds(count * sizeof(double)), BadRecord);
 
     std::vector<double> elements(ElementCount(rows, columns));
-    RequireOfMatrix(reader.ReadBytes(elements.data(), elements.size() * sizeof(double)), kBadRecord);
+    RequireOfMatrix(reader.ReadBytes(elements.data(), elements.size() * sizeof(double)), BadRecord);
     m_elements = std::move(elements);
     m_nRows = rows;
     m_nColumns = columns;

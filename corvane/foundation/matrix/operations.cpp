@@ -93,9 +93,9 @@ CMatrix ToColVector(const CVector& vector) {
 }
 
 int IsZeroVector(const CVector& vector) {
-    constexpr double kNegligible = 1e-5;
+    constexpr double Negligible = 1e-5;
     for (int i = 1; i <= vector.GetLength(); ++i)
-        if (std::fabs(vector[i]) > kNegligible) return 0;
+        if (std::fabs(vector[i]) > Negligible) return 0;
     return 1;
 }
 

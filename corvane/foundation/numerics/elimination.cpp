@@ -19,13 +19,13 @@ bool CanSolve(const void* a, int n, const void* b, int m) {
     return Corvane::IsArray(a, n) && m >= 0 && CanHold(b, std::min(n, m));
 }
 
-constexpr double kTiny = 1 / 3.4e38;  // Stands in for a vanishing pivot, so that every division stays finite.
+constexpr double Tiny = 1 / 3.4e38;  // Stands in for a vanishing pivot, so that every division stays finite.
 
 /// For each row, the reciprocal of its largest magnitude.
 std::vector<double> RowScales(MatrixView<double> a, int n) {
     std::vector<double> scales(n);
     for (int i = 0; i < n; ++i) {
-        double largest = kTiny;
+        double largest = Tiny;
         for (int j = 0; j < n; ++j) largest = std::max(largest, std::fabs(a(i, j)));
         scales[i] = 1 / largest;
     }
@@ -50,7 +50,7 @@ double Decompose(MatrixView<double> a, int n) {
             sign = -sign;
         }
 
-        if (std::fabs(a(j, j)) < kTiny) a(j, j) = kTiny;
+        if (std::fabs(a(j, j)) < Tiny) a(j, j) = Tiny;
         const double reciprocal = 1 / a(j, j);
         for (int i = j + 1; i < n; ++i) a(i, j) *= reciprocal;
     }
@@ -81,9 +81,9 @@ Pivot FindFullPivot(MatrixView<Real> a, int n, const bool* isUsed) {
 /// Clears column k outside row k, leaving the inverse's column in its place.
 template <class Real>
 void EliminateColumn(MatrixView<Real> a, int n, MatrixView<Real> b, int k) {
-    constexpr auto kSubstitutePivot = static_cast<Real>(1e-10);
+    constexpr auto SubstitutePivot = static_cast<Real>(1e-10);
     if (a(k, k) == 0) {
-        a(k, k) = kSubstitutePivot;
+        a(k, k) = SubstitutePivot;
         tell_error(Corvane::Report::Note, L"警告：求逆时发现矩阵有奇异性，计算结果可能有一定误差 !");
     }
     const Real reciprocal = 1 / std::exchange(a(k, k), Real(1));
@@ -99,9 +99,9 @@ void EliminateColumn(MatrixView<Real> a, int n, MatrixView<Real> b, int k) {
 
 template <class Real>
 void GaussJordan(MatrixView<Real> a, int n, MatrixView<Real> b) {
-    constexpr auto kFailure = L"Out of memery in gaussj";
-    const auto isUsed = Corvane::NewWorkArray<bool>(n, kFailure);
-    const auto pivots = isUsed ? Corvane::NewWorkArray<Pivot>(n, kFailure) : nullptr;
+    constexpr auto Failure = L"Out of memery in gaussj";
+    const auto isUsed = Corvane::NewWorkArray<bool>(n, Failure);
+    const auto pivots = isUsed ? Corvane::NewWorkArray<Pivot>(n, Failure) : nullptr;
     if (!pivots) return;
 
     for (int step = 0; step < n; ++step) {
@@ -118,10 +118,10 @@ void GaussJordan(MatrixView<Real> a, int n, MatrixView<Real> b) {
 
 /// The row of the largest element of column k from the diagonal down; -1 when all of them vanish.
 int FindPartialPivot(MatrixView<double> a, int n, int k) {
-    constexpr double kBias = 1e-15;
+    constexpr double Bias = 1e-15;
     int row = -1;
     for (int i = k; i < n; ++i)
-        if (!(std::fabs((row < 0 ? 0 : a(row, k)) + kBias) > std::fabs(a(i, k)))) row = i;
+        if (!(std::fabs((row < 0 ? 0 : a(row, k)) + Bias) > std::fabs(a(i, k)))) row = i;
     return row;
 }
 

@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr int kWordBits = 32;
+constexpr int WordBits = 32;
 
 DWORD BitAt(DWORD offset) {
-    return DWORD{1} << offset % kWordBits;
+    return DWORD{1} << offset % WordBits;
 }
 
 template <class Visit>
@@ -20,10 +20,10 @@ void ForEachMember(const CQvIntSet& set, Visit visit) {
 
 }  // namespace
 
-CQvIntSet::CQvIntSet(int count) : CQvIntSet(0, std::max(count, kWordBits) - 1) {}
+CQvIntSet::CQvIntSet(int count) : CQvIntSet(0, std::max(count, WordBits) - 1) {}
 
 CQvIntSet::CQvIntSet(int low, int high)
-    : m_nHigh(std::max(low, high)), m_nLow(low), m_words(OffsetOf(m_nHigh) / kWordBits + 1) {}
+    : m_nHigh(std::max(low, high)), m_nLow(low), m_words(OffsetOf(m_nHigh) / WordBits + 1) {}
 
 CQvIntSet& CQvIntSet::operator=(const CQvIntSet& other) {
     if (Combine(&other, [](DWORD, DWORD theirs) { return theirs; })) return *this;
@@ -33,12 +33,12 @@ CQvIntSet& CQvIntSet::operator=(const CQvIntSet& other) {
 }
 
 int CQvIntSet::add(int value) {
-    if (InRange(value)) m_words[OffsetOf(value) / kWordBits] |= BitAt(OffsetOf(value));
+    if (InRange(value)) m_words[OffsetOf(value) / WordBits] |= BitAt(OffsetOf(value));
     return 0;
 }
 
 int CQvIntSet::remove(int value) {
-    if (InRange(value)) m_words[OffsetOf(value) / kWordBits] &= ~BitAt(OffsetOf(value));
+    if (InRange(value)) m_words[OffsetOf(value) / WordBits] &= ~BitAt(OffsetOf(value));
     return 0;
 }
 
@@ -49,7 +49,7 @@ int CQvIntSet::clear() {
 
 int CQvIntSet::fill() {
     std::ranges::fill(m_words, ~DWORD{0});
-    m_words.back() >>= kWordBits - 1 - OffsetOf(m_nHigh) % kWordBits;
+    m_words.back() >>= WordBits - 1 - OffsetOf(m_nHigh) % WordBits;
     return 0;
 }
 
@@ -60,7 +60,7 @@ int CQvIntSet::AddArray(const CArray<int, int>* values) {
 }
 
 int CQvIntSet::find(int value) const {
-    return InRange(value) && (m_words[OffsetOf(value) / kWordBits] & BitAt(OffsetOf(value)));
+    return InRange(value) && (m_words[OffsetOf(value) / WordBits] & BitAt(OffsetOf(value)));
 }
 
 int CQvIntSet::GetCount() const {

@@ -8,15 +8,15 @@
 
 namespace {
 
-constexpr int kShortSegmentWarning = 202;
+constexpr int ShortSegmentWarning = 202;
 
 template <class Real>
 Real InterpolateSegment(Real x1, Real y1, Real x2, Real y2, Real x0) {
-    constexpr double kShortest = 1e-20;
+    constexpr double Shortest = 1e-20;
     Real length = x2 - x1;
-    if (std::fabs(length) < kShortest) {
-        tell_error(kShortSegmentWarning, L"线性插值函数发现错误,两点距离太近 !");
-        length = static_cast<float>(kShortest);
+    if (std::fabs(length) < Shortest) {
+        tell_error(ShortSegmentWarning, L"线性插值函数发现错误,两点距离太近 !");
+        length = static_cast<float>(Shortest);
     }
     return (x0 - x1) * ((y2 - y1) / length) + y1;
 }
@@ -33,9 +33,9 @@ Real InterpolateTable(const Real* x, const Real* y, int n, Real x0) {
 
 template <class Real>
 Real InterpolateWithJumps(int n, const Real* x, const Real* yl, const Real* yr, Real x0, const Real* atNodes) {
-    constexpr double kNodeTolerance = 1e-5;
+    constexpr double NodeTolerance = 1e-5;
     if (n < 1 || !Corvane::AllGiven(x, yl, yr) || !(x[0] <= x0 && x0 <= x[n - 1])) return 0;
-    const auto isAt = [&](Real node) { return std::fabs(node - x0) < kNodeTolerance; };
+    const auto isAt = [&](Real node) { return std::fabs(node - x0) < NodeTolerance; };
     const auto i = std::partition_point(x, x + n - 1, [&](Real node) { return node < x0 && !isAt(node); }) - x;
     if (i == 0 || isAt(x[i])) return atNodes[i];
     return InterpolateSegment(x[i - 1], yr[i - 1], x[i], yl[i], x0);
@@ -93,7 +93,7 @@ double liner_inter_2_right(int n, const double* x, const double* yl, const doubl
 }
 
 float PinMianChaZhi(const float* x, const float* y, const float* z, float x0, float y0) {
-    constexpr float kSubstituteNormalZ = 1e-5f;
+    constexpr float SubstituteNormalZ = 1e-5f;
     if (!Corvane::AllGiven(x, y, z)) return 0;
     const float dx1 = x[1] - x[0], dy1 = y[1] - y[0], dz1 = z[1] - z[0];
     const float dx2 = x[2] - x[0], dy2 = y[2] - y[0], dz2 = z[2] - z[0];
@@ -101,7 +101,7 @@ float PinMianChaZhi(const float* x, const float* y, const float* z, float x0, fl
     float normalZ = dx1 * dy2 - dy1 * dx2;
     // Relative, so that a small but sound triangle is not taken for a line.
     const float rounding = FLT_EPSILON * (std::fabs(dx1 * dy2) + std::fabs(dy1 * dx2));
-    if (std::fabs(normalZ) <= rounding && std::fabs(normalZ) < kSubstituteNormalZ) normalZ = kSubstituteNormalZ;
+    if (std::fabs(normalZ) <= rounding && std::fabs(normalZ) < SubstituteNormalZ) normalZ = SubstituteNormalZ;
     const float slopeX = -normalX / normalZ, slopeY = -normalY / normalZ;
     return slopeX * x0 + slopeY * y0 + (z[0] - slopeX * x[0] - slopeY * y[0]);
 }

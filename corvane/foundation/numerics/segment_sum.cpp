@@ -54,7 +54,7 @@ float ValueOrZero(Abscissas x, const float* y, float x0) {
 
 void add_segment_function(int np, const float* xp, const float* yp, int nq, const float* xq, const float* yq, int* n,
                           float** x, float** y) {
-    constexpr double kTolerance = 1e-7;
+    constexpr double Tolerance = 1e-7;
     if (!Corvane::AllGiven(n, x, y)) return;
     const Abscissas p = AbscissasOf(xp, np), q = AbscissasOf(xq, nq);
     *n = 0;
@@ -64,7 +64,7 @@ void add_segment_function(int np, const float* xp, const float* yp, int nq, cons
     auto sums = NewColumn(p, q);
     if (!merged || !sums) return;
 
-    *n = MergeAbscissas(p, q, kTolerance, merged.get());
+    *n = MergeAbscissas(p, q, Tolerance, merged.get());
     for (int i = 0; i < *n; ++i) sums[i] = ValueOrZero(p, yp, merged[i]) + ValueOrZero(q, yq, merged[i]);
     *x = merged.release();
     *y = sums.release();
@@ -72,7 +72,7 @@ void add_segment_function(int np, const float* xp, const float* yp, int nq, cons
 
 void add_segment_function_2(int np, const float* xp, const float* ylp, const float* yrp, int nq, const float* xq,
                             const float* ylq, const float* yrq, int* n, float** x, float** yl, float** yr) {
-    constexpr double kTolerance = 1e-5;
+    constexpr double Tolerance = 1e-5;
     if (!Corvane::AllGiven(n, x, yl, yr)) return;
     const Abscissas p = AbscissasOf(xp, np), q = AbscissasOf(xq, nq);
     *n = 0;
@@ -83,7 +83,7 @@ void add_segment_function_2(int np, const float* xp, const float* ylp, const flo
     auto right = NewColumn(p, q);
     if (!merged || !left || !right) return;
 
-    *n = MergeAbscissas(p, q, kTolerance, merged.get());
+    *n = MergeAbscissas(p, q, Tolerance, merged.get());
     for (int i = 0; i < *n; ++i) {
         const float at = merged[i];
         left[i] = liner_inter_2_left(np, xp, ylp, yrp, at) + liner_inter_2_left(nq, xq, ylq, yrq, at);

@@ -72,7 +72,7 @@ void CTextProgressCtrl::OnPaint() {
 
 void CTextProgressCtrl::OnSize(UINT type, int width, int height) {
     CProgressCtrl::OnSize(type, width, height);
-    m_nBarWidth = kUnknownWidth;
+    m_nBarWidth = UnknownWidth;
 }
 
 LRESULT CTextProgressCtrl::OnSetText(WPARAM, LPARAM text) {

@@ -42,7 +42,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    static constexpr int kUnknownWidth = -1;
+    static constexpr int UnknownWidth = -1;
 
     int ShareOf(int whole) const;
     CRect ClientArea() const;
@@ -53,7 +53,7 @@ private:
     int m_nMinimum = 0;
     CString m_strText;
     bool m_bShowText = true;
-    int m_nBarWidth = kUnknownWidth;  ///< At the last change of position.
+    int m_nBarWidth = UnknownWidth;  ///< At the last change of position.
     COLORREF m_barColour = GetSysColor(COLOR_HIGHLIGHT);
     COLORREF m_trackColour = GetSysColor(COLOR_WINDOW);
     COLORREF m_textOnTrackColour = GetSysColor(COLOR_HIGHLIGHT);

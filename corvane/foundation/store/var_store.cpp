@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr wchar_t kWhiteSpace[] = L" \t\r\n";
+constexpr wchar_t WhiteSpace[] = L" \t\r\n";
 
 bool IsSingleLine(const CString& text, const wchar_t* complaint) {
     if (text.Find(L'\n') < 0) return true;
@@ -55,7 +55,7 @@ CVarStore::Entry* CVarStore::FindEntry(const CString& key) const {
 }
 
 int CVarStore::Set(CString key, CString value, CString comment, Existing existing) {
-    for (CString* text : {&key, &value, &comment}) text->Trim(kWhiteSpace);
+    for (CString* text : {&key, &value, &comment}) text->Trim(WhiteSpace);
     Entry* entry = FindEntry(key);
     if (entry && existing == Existing::Keep) return 1;
     if (!IsSingleLine(key, L"CVarStore中的Key不能有回车符 !") ||

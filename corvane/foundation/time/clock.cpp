@@ -8,8 +8,8 @@ namespace {
 
 using Clock = std::chrono::system_clock;
 
-constexpr int kReportingMode = 1;
-constexpr int kTimingNote = 6;
+constexpr int ReportingMode = 1;
+constexpr int TimingNote = 6;
 
 std::tm LocalTime(Clock::time_point moment) {
     const std::time_t seconds = Clock::to_time_t(moment);
@@ -44,6 +44,6 @@ double CSpeedBench::Run(const wchar_t* label) {
 }
 
 int CSpeedBench::ShowMessage(const wchar_t* line) {
-    if (m_nMode == kReportingMode) tell_error(kTimingNote, line);
+    if (m_nMode == ReportingMode) tell_error(TimingNote, line);
     return 1;
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr LONGLONG kMaxMemoryFileSize = INT_MAX;
+constexpr LONGLONG MaxMemoryFileSize = INT_MAX;
 
 void Require(BOOL succeeded) {
     if (!succeeded) throw CFileException::FromOsError(GetLastError());
@@ -105,7 +105,7 @@ UINT CMemFile::Read(void* buffer, UINT count) {
 
 void CMemFile::Write(const void* buffer, UINT count) {
     if (count == 0) return;
-    if (static_cast<LONGLONG>(m_position) + count > kMaxMemoryFileSize) AfxThrowMemoryException();
+    if (static_cast<LONGLONG>(m_position) + count > MaxMemoryFileSize) AfxThrowMemoryException();
     if (m_position + count > m_bytes.size()) m_bytes.resize(m_position + count);
     std::copy_n(static_cast<const BYTE*>(buffer), count, m_bytes.data() + m_position);
     m_position += count;
@@ -113,7 +113,7 @@ void CMemFile::Write(const void* buffer, UINT count) {
 
 ULONGLONG CMemFile::Seek(LONGLONG offset, UINT from) {
     const auto origin = static_cast<LONGLONG>(from == begin ? 0 : from == current ? m_position : m_bytes.size());
-    if (offset < -origin || offset > kMaxMemoryFileSize - origin) throw CFileException(CFileException::badSeek);
+    if (offset < -origin || offset > MaxMemoryFileSize - origin) throw CFileException(CFileException::badSeek);
     m_position = static_cast<std::size_t>(origin + offset);
     return m_position;
 }

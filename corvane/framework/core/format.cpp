@@ -15,9 +15,9 @@ namespace {
 
 using Kind = FormatArgument::Kind;
 
-constexpr int kMaxField = 1 << 16;  // Bounds the memory that a width or precision can ask for.
-constexpr int kMaxDecimals = 400;
-constexpr int kDefaultDecimals = 6;
+constexpr int MaxField = 1 << 16;  // Bounds the memory that a width or precision can ask for.
+constexpr int MaxDecimals = 400;
+constexpr int DefaultDecimals = 6;
 
 /// What stands between a "%" and its conversion letter.
 struct Conversion {
@@ -55,26 +55,26 @@ void AppendDigits(std::string& out, unsigned long long value, int base, int mini
 
 void AppendRunTimeReal(std::string& out, double value, int decimals, char letter, bool alternate) {
     const char format[] = {'%', alternate ? '#' : '-', '.', '*', letter, '\0'};
-    char text[2 * kMaxDecimals];
-    const int length = std::max(_snprintf(text, sizeof text, format, std::min(decimals, kMaxDecimals), value), 0);
+    char text[2 * MaxDecimals];
+    const int length = std::max(_snprintf(text, sizeof text, format, std::min(decimals, MaxDecimals), value), 0);
     std::replace(text, text + length, *std::localeconv()->decimal_point, '.');
     out.append(text, length);
 }
 
 /// Prints in integer arithmetic; false where only the run-time can tell the last digit.
 bool TryAppendFixed(std::string& out, double value, int decimals) {
-    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
-    constexpr double kSignificantLimit = 1e17;  // The run-time prints no more than 17 significant digits.
-    constexpr double kTieMargin = 1e-3;         // Well above the rounding error of the scaled fraction.
-    if (decimals >= std::ssize(kPowers)) return false;
-    const double magnitude = std::fabs(value), scale = kPowers[decimals];
-    if (!(magnitude * scale < kSignificantLimit) || (value == 0 && std::signbit(value))) return false;
+    static constexpr double Powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    constexpr double SignificantLimit = 1e17;  // The run-time prints no more than 17 significant digits.
+    constexpr double TieMargin = 1e-3;         // Well above the rounding error of the scaled fraction.
+    if (decimals >= std::ssize(Powers)) return false;
+    const double magnitude = std::fabs(value), scale = Powers[decimals];
+    if (!(magnitude * scale < SignificantLimit) || (value == 0 && std::signbit(value))) return false;
 
     auto whole = static_cast<long long>(magnitude);
     const double scaled = (magnitude - static_cast<double>(whole)) * scale;
     auto fraction = static_cast<long long>(scaled);
     const double rest = scaled - static_cast<double>(fraction);
-    if (std::fabs(rest - 0.5) < kTieMargin) return false;
+    if (std::fabs(rest - 0.5) < TieMargin) return false;
     if (rest > 0.5 && ++fraction == static_cast<long long>(scale)) {
         fraction = 0;
         ++whole;
@@ -90,7 +90,7 @@ bool TryAppendFixed(std::string& out, double value, int decimals) {
 }
 
 std::string RealText(const Conversion& conversion, double value) {
-    const int decimals = conversion.precision < 0 ? kDefaultDecimals : conversion.precision;
+    const int decimals = conversion.precision < 0 ? DefaultDecimals : conversion.precision;
     std::string text;
     if (conversion.letter == 'f' && !conversion.alternate)
         AppendFixed(text, value, decimals);
@@ -155,11 +155,11 @@ private:
     int ReadNumber() {
         if (Accept('*')) {
             const FormatArgument* argument = NextArgument();
-            return argument ? static_cast<int>(std::clamp<long long>(IntegerOf(*argument), -kMaxField, kMaxField)) : 0;
+            return argument ? static_cast<int>(std::clamp<long long>(IntegerOf(*argument), -MaxField, MaxField)) : 0;
         }
         int number = 0;
         for (; *m_cursor >= '0' && *m_cursor <= '9'; ++m_cursor)
-            number = std::min(number * 10 + (*m_cursor - '0'), kMaxField);
+            number = std::min(number * 10 + (*m_cursor - '0'), MaxField);
         return number;
     }
 
@@ -196,9 +196,8 @@ private:
         while (ReadSizePrefix(conversion)) {
         }
         // Any other character ends the conversion and is printed as it stands, as the run-time does.
-        constexpr std::string_view kLetters = "%dsfiuoxXeEgGcCSpn";
-        if (std::ranges::find(kLetters, *m_cursor) != kLetters.end())
-            conversion.letter = static_cast<char>(*m_cursor++);
+        constexpr std::string_view Letters = "%dsfiuoxXeEgGcCSpn";
+        if (std::ranges::find(Letters, *m_cursor) != Letters.end()) conversion.letter = static_cast<char>(*m_cursor++);
         return conversion;
     }
 
@@ -234,16 +233,16 @@ private:
         const auto print = [&](View text) {
             PrintPadded(conversion, conversion.precision < 0 ? text : text.substr(0, conversion.precision), 0);
         };
-        constexpr bool kWide = std::is_same_v<Char, wchar_t>;
+        constexpr bool Wide = std::is_same_v<Char, wchar_t>;
         if (argument.kind == Kind::WideText) {
             const std::wstring_view text(argument.wide, argument.size);
-            if constexpr (kWide)
+            if constexpr (Wide)
                 print(text);
             else
                 print(WideToAnsi(text));
         } else if (argument.kind == Kind::NarrowText) {
             const std::string_view text(argument.narrow, argument.size);
-            if constexpr (kWide)
+            if constexpr (Wide)
                 print(AnsiToWide(text));
             else
                 print(text);
@@ -294,7 +293,7 @@ void AppendFormatted(std::string& out, const char* format, FormatArguments argum
 }
 
 void AppendFixed(std::string& out, double value, int decimals) {
-    if (decimals < 0) decimals = kDefaultDecimals;
+    if (decimals < 0) decimals = DefaultDecimals;
     if (!TryAppendFixed(out, value, decimals)) AppendRunTimeReal(out, value, decimals, 'f', false);
 }
 

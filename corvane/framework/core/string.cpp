@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr std::size_t kNotFound = std::wstring::npos;
+constexpr std::size_t NotFound = std::wstring::npos;
 
 int PositionOf(std::size_t found) {
-    return found == kNotFound ? -1 : static_cast<int>(found);
+    return found == NotFound ? -1 : static_cast<int>(found);
 }
 
 bool IsSpace(wchar_t character) {
@@ -120,7 +120,7 @@ int CString::Replace(const wchar_t* oldText, const wchar_t* newText) {
     std::wstring result;
     std::size_t copied = 0;
     int count = 0;
-    for (std::size_t found; (found = m_text.find(from, copied)) != kNotFound; ++count) {
+    for (std::size_t found; (found = m_text.find(from, copied)) != NotFound; ++count) {
         result.append(m_text, copied, found - copied).append(to);
         copied = found + from.size();
     }

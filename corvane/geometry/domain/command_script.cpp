@@ -17,11 +17,11 @@ using Corvane::PrintText;
 namespace {
 
 // In text heights.
-constexpr float kRowPitch = 1.2f;
-constexpr float kRowClearance = 0.2f;
+constexpr float RowPitch = 1.2f;
+constexpr float RowClearance = 0.2f;
 constexpr float kCharacterWidth = 0.75f;
 
-constexpr float kQuarterTurn = 90;
+constexpr float QuarterTurn = 90;
 
 CString OnOneLine(const wchar_t* text) {
     CString line = text;
@@ -43,7 +43,7 @@ float ShareOf(float whole, int part, int parts) {
 }
 
 float RowOffset(float row, float height) {
-    return row * height * kRowPitch + (row >= 0 ? kRowClearance : -kRowClearance) * height;
+    return row * height * RowPitch + (row >= 0 ? RowClearance : -RowClearance) * height;
 }
 
 struct Placement {
@@ -116,7 +116,7 @@ void acad_text_along_line(FILE* script, float x1, float y1, float x2, float y2, 
 void acad_text_vertical_line(FILE* script, float x1, float y1, float x2, float y2, int parts, int part,
                              const wchar_t* text, float height, int row) {
     const Placement at = AlongLine(x1, y1, x2, y2, parts, part, height, row);
-    acad_text_angle(script, at.x, at.y, text, height, at.degrees + kQuarterTurn);
+    acad_text_angle(script, at.x, at.y, text, height, at.degrees + QuarterTurn);
 }
 
 void acad_text_along_arc(FILE* script, float cx, float cy, float x1, float y1, float x2, float y2, int parts, int part,
@@ -130,7 +130,7 @@ void acad_text_along_arc(FILE* script, float cx, float cy, float x1, float y1, f
     float x = get_dist(cx, cy, x1, y1) - RowOffset(row, height);
     float y = -static_cast<float>(CString(text).GetLength()) * height * kCharacterWidth / 2;
     rotate_coordinate(-angle, &x, &y);
-    acad_text_angle(script, x + cx, y + cy, text, height, ToDegrees(angle) + kQuarterTurn);
+    acad_text_angle(script, x + cx, y + cy, text, height, ToDegrees(angle) + QuarterTurn);
 }
 
 void line_offset_left(float x1, float y1, float x2, float y2, float distance, float* outX1, float* outY1, float* outX2,

@@ -11,7 +11,7 @@ using Corvane::IsArc;
 
 namespace {
 
-constexpr double kLeastArea = 1e-5;
+constexpr double LeastArea = 1e-5;
 
 // A signed area and its centroid.
 struct Patch {
@@ -51,7 +51,7 @@ Patch WholeDomain(int count, const CDomainEdge* edges) {
             momentY += patch.area * (patch.y - y0);
         }
     }
-    const double divisor = std::copysign(std::max(std::abs(area), kLeastArea), area);
+    const double divisor = std::copysign(std::max(std::abs(area), LeastArea), area);
     return {area, x0 + momentX / divisor, y0 + momentY / divisor};
 }
 

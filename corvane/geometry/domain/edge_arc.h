@@ -42,8 +42,8 @@ struct EdgeArc {
     double Sweep() const { return end - start; }
     double Middle() const { return (start + end) / 2; }
     bool Spans(double angle) const {
-        constexpr double kAngleTolerance = 1e-8;
-        return _JH_TestAngleInArc(angle, start, end, kAngleTolerance);
+        constexpr double AngleTolerance = 1e-8;
+        return _JH_TestAngleInArc(angle, start, end, AngleTolerance);
     }
 
     bool clockwise;

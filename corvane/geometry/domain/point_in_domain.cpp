@@ -14,7 +14,7 @@ using Corvane::IsArc;
 
 namespace {
 
-constexpr int kQuadrilateralCorners = 4;
+constexpr int QuadrilateralCorners = 4;
 
 void GrowByEdge(const CDomainEdge& edge, const CDomainEdge& next, float& minX, float& minY, float& maxX, float& maxY) {
     const auto grow = [&](double x, double y) {
@@ -46,9 +46,9 @@ bool MeetsSegment(const CDomainEdge& edge, const CDomainEdge& next, float x1, fl
 }
 
 bool MeetsQuadrilateral(const CDomainEdge& edge, const CDomainEdge& next, const float* xs, const float* ys, float tol) {
-    if (JH_TestPointIn_TuPolygon(edge.m_fX, edge.m_fY, kQuadrilateralCorners, xs, ys, tol)) return true;
-    for (int from = 0; from < kQuadrilateralCorners; ++from) {
-        const int to = (from + 1) % kQuadrilateralCorners;
+    if (JH_TestPointIn_TuPolygon(edge.m_fX, edge.m_fY, QuadrilateralCorners, xs, ys, tol)) return true;
+    for (int from = 0; from < QuadrilateralCorners; ++from) {
+        const int to = (from + 1) % QuadrilateralCorners;
         if (MeetsSegment(edge, next, xs[from], ys[from], xs[to], ys[to], tol)) return true;
     }
     return false;
@@ -115,7 +115,7 @@ int CPointInDomain::Test_CrossRegon_Domain_Circle(int count, const CDomainEdge* 
 int CPointInDomain::Test_CrossRegon_Domain_Rect(int count, const CDomainEdge* edges, const float* xs, const float* ys,
                                                 float tol) {
     if (!xs || !ys) return 0;
-    for (int corner = 0; corner < kQuadrilateralCorners; ++corner)
+    for (int corner = 0; corner < QuadrilateralCorners; ++corner)
         if (Point_In_Domain(count, edges, xs[corner], ys[corner], tol)) return 1;
     for (const auto [edge, next] : EdgePairs(count, edges))
         if (MeetsQuadrilateral(*edge, *next, xs, ys, tol)) return 1;

@@ -8,11 +8,11 @@ namespace {
 
 using namespace Planar;
 
-constexpr int kNone = -1;
+constexpr int None = -1;
 // In units of the points' extent. Nearer corners would claim the thin triangles along the hull.
-constexpr double kEnclosingScale = 1000;
+constexpr double EnclosingScale = 1000;
 // Radians: four points count as lying on one circle when their opposite angles miss a straight angle by less.
-constexpr double kOnCircleAngle = 1e-6;
+constexpr double OnCircleAngle = 1e-6;
 
 constexpr int After(int corner) {
     return corner == 2 ? 0 : corner + 1;
@@ -31,7 +31,7 @@ bool IsInCircle(const CGeoVertex& point, const CGeoVertex& a, const CGeoVertex& 
     const double cosApex = Dot(a - apex, b - apex);
     const double sinSum = sinPoint * cosApex + cosPoint * sinApex;
     const double cosSum = cosPoint * cosApex - sinPoint * sinApex;
-    return sinSum <= kOnCircleAngle * std::max(-cosSum, 0.0);
+    return sinSum <= OnCircleAngle * std::max(-cosSum, 0.0);
 }
 
 class Triangulation {
@@ -46,12 +46,12 @@ private:
     // Side k runs from corner k to the next corner and has neighbour k beyond it.
     struct Face {
         Triple corners = {};
-        Triple neighbours = {kNone, kNone, kNone};
+        Triple neighbours = {None, None, None};
         State state = State::Alive;
     };
 
     struct Side {
-        int face = kNone;
+        int face = None;
         int index = 0;
     };
 
@@ -82,9 +82,9 @@ Triangulation::Triangulation(std::span<const CGeoVertex> points, CavityOrder ord
     : m_points(points.begin(), points.end()),
       m_innerCount(static_cast<int>(points.size())),
       m_order(order),
-      m_newFaceFrom(points.size() + 3, kNone) {
+      m_newFaceFrom(points.size() + 3, None) {
     const Bounds bounds(points);
-    const double unit = kEnclosingScale * bounds.LongerSide();
+    const double unit = EnclosingScale * bounds.LongerSide();
     for (const CGeoVertex& corner : {CGeoVertex(-2, -1, 0), CGeoVertex(0, 2, 0), CGeoVertex(2, -1, 0)})
         m_points.push_back(bounds.Centre() + corner * unit);
     m_faces.push_back({.corners = {m_innerCount, m_innerCount + 1, m_innerCount + 2}});
@@ -125,7 +125,7 @@ std::optional<int> Triangulation::SideFacing(int face, const CGeoVertex& point) 
 
 std::optional<int> Triangulation::Locate(const CGeoVertex& point) const {
     int face = FaceCount() - 1;
-    for (int step = 0; step < FaceCount() && face != kNone; ++step) {
+    for (int step = 0; step < FaceCount() && face != None; ++step) {
         const auto side = SideFacing(face, point);
         if (!side) return face;
         face = m_faces[face].neighbours[*side];
@@ -144,7 +144,7 @@ void Triangulation::DigCavity(int firstFace, const CGeoVertex& point) {
         const auto [face, side] = m_rimToTest.back();
         m_rimToTest.pop_back();
         const int beyond = m_faces[face].neighbours[side];
-        if (beyond == kNone || m_faces[beyond].state != State::Alive) continue;
+        if (beyond == None || m_faces[beyond].state != State::Alive) continue;
         const int toApex = SideStartingAt(beyond, m_faces[face].corners[side]);
         const CGeoVertex& a = CornerOf(face, side);
         const CGeoVertex& b = CornerOf(face, After(side));
@@ -160,8 +160,8 @@ void Triangulation::DigCavity(int firstFace, const CGeoVertex& point) {
 
 void Triangulation::OrderCavity() {
     // Points on one circle displace most of the mesh each time, and then a pass over it beats sorting.
-    constexpr size_t kFacesPerSortedFace = 16;
-    if (m_cavity.size() * kFacesPerSortedFace < m_faces.size()) {
+    constexpr size_t FacesPerSortedFace = 16;
+    if (m_cavity.size() * FacesPerSortedFace < m_faces.size()) {
         std::ranges::sort(m_cavity);
     } else {
         m_cavity.clear();
@@ -180,10 +180,10 @@ void Triangulation::FillCavity(int point) {
             const int from = old.corners[side];
             const int to = old.corners[After(side)];
             const int beyond = old.neighbours[side];
-            if (beyond != kNone && m_faces[beyond].state != State::Alive) continue;
-            if (beyond != kNone) m_faces[beyond].neighbours[SideStartingAt(beyond, to)] = FaceCount();
+            if (beyond != None && m_faces[beyond].state != State::Alive) continue;
+            if (beyond != None) m_faces[beyond].neighbours[SideStartingAt(beyond, to)] = FaceCount();
             m_newFaceFrom[from] = FaceCount();
-            m_faces.push_back({.corners = {from, to, point}, .neighbours = {beyond, kNone, kNone}});
+            m_faces.push_back({.corners = {from, to, point}, .neighbours = {beyond, None, None}});
         }
     }
     for (int face = firstNew; face < FaceCount(); ++face) {
@@ -206,7 +206,7 @@ void Triangulation::DropDeadFaces() {
     m_faces.resize(kept);
     for (Face& face : m_faces)
         for (int& neighbour : face.neighbours)
-            if (neighbour != kNone) neighbour = m_renumbered[neighbour];
+            if (neighbour != None) neighbour = m_renumbered[neighbour];
     m_deadCount = 0;
 }
 

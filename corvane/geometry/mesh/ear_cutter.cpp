@@ -9,9 +9,9 @@ namespace {
 using namespace Planar;
 
 // The share of the polygon's area that flat corners may take away in all: about what rounding to float moves.
-constexpr double kNegligibleShare = 1e-6;
+constexpr double NegligibleShare = 1e-6;
 // So many consecutive corners share a box, which lets the search of an ear pass over most of the outline.
-constexpr int kRunLength = 32;
+constexpr int RunLength = 32;
 
 using Triangle = std::array<CGeoVertex, 3>;
 
@@ -22,15 +22,15 @@ bool Holds(const Triangle& triangle, const CGeoVertex& point) {
         const CGeoVertex& from = triangle[k];
         const CGeoVertex& to = triangle[(k + 1) % 3];
         const double turn = Turn(from, to, point);
-        if (turn < -kKernelTolerance) return false;
-        if (turn <= kKernelTolerance && CGeoEdge2D(from, to).IsVertexOn_InCludeNode(point)) return true;
+        if (turn < -KernelTolerance) return false;
+        if (turn <= KernelTolerance && CGeoEdge2D(from, to).IsVertexOn_InCludeNode(point)) return true;
         inside = inside && turn > 0;
     }
     return inside;
 }
 
 bool AreApart(const Bounds& a, const Bounds& b) {
-    return std::max({a.minX - b.maxX, b.minX - a.maxX, a.minY - b.maxY, b.minY - a.maxY}) > kKernelTolerance;
+    return std::max({a.minX - b.maxX, b.minX - a.maxX, a.minY - b.maxY, b.minY - a.maxY}) > KernelTolerance;
 }
 
 bool LiesBeyondASide(const Bounds& box, const Triangle& triangle) {
@@ -39,7 +39,7 @@ bool LiesBeyondASide(const Bounds& box, const Triangle& triangle) {
         const CGeoVertex& to = triangle[(k + 1) % 3];
         const CGeoVertex leftmost(to.m_dY > from.m_dY ? box.minX : box.maxX, to.m_dX > from.m_dX ? box.maxY : box.minY,
                                   0);
-        if (Turn(from, to, leftmost) < -kKernelTolerance) return true;
+        if (Turn(from, to, leftmost) < -KernelTolerance) return true;
     }
     return false;
 }
@@ -76,14 +76,14 @@ EarCutter::EarCutter(std::span<const CGeoVertex> outline)
     : m_points(outline),
       m_count(static_cast<int>(outline.size())),
       m_corners(outline.size()),
-      m_areaToSpare(kNegligibleShare * std::abs(SignedArea(outline))) {
+      m_areaToSpare(NegligibleShare * std::abs(SignedArea(outline))) {
     for (int i = 0; i < m_count; ++i) {
         m_corners[i].previous = (i + m_count - 1) % m_count;
         m_corners[i].next = (i + 1) % m_count;
         m_untested.insert(m_untested.end(), i);
     }
-    for (int first = 0; first < m_count; first += kRunLength)
-        m_runs.emplace_back(outline.subspan(first, std::min(kRunLength, m_count - first)));
+    for (int first = 0; first < m_count; first += RunLength)
+        m_runs.emplace_back(outline.subspan(first, std::min(RunLength, m_count - first)));
 }
 
 std::optional<std::vector<Triple>> EarCutter::Run() {
@@ -115,8 +115,8 @@ std::optional<int> EarCutter::FindBlocker(int corner) const {
     // From the back: the corners there are cut last, so a refusal for their sake holds longest.
     for (int run = static_cast<int>(m_runs.size()) - 1; run >= 0; --run) {
         if (AreApart(m_runs[run], box) || LiesBeyondASide(m_runs[run], triangle)) continue;
-        const int first = run * kRunLength;
-        for (int i = std::min(first + kRunLength, m_count) - 1; i >= first; --i)
+        const int first = run * RunLength;
+        for (int i = std::min(first + RunLength, m_count) - 1; i >= first; --i)
             if (isOther(i) && Holds(triangle, m_points[i])) return i;
     }
     return std::nullopt;
@@ -125,7 +125,7 @@ std::optional<int> EarCutter::FindBlocker(int corner) const {
 std::optional<int> EarCutter::NextEar() {
     while (!m_untested.empty()) {
         const int corner = m_untested.extract(m_untested.begin()).value();
-        if (m_corners[corner].removed || !(AreaAt(corner) > kKernelTolerance)) continue;
+        if (m_corners[corner].removed || !(AreaAt(corner) > KernelTolerance)) continue;
         const auto blocker = FindBlocker(corner);
         if (!blocker) return corner;
         m_corners[*blocker].blocked.push_back(corner);

@@ -6,18 +6,18 @@
 #include <algorithm>
 #include <cmath>
 
-using Corvane::kKernelTolerance;
+using Corvane::KernelTolerance;
 using Corvane::Planar::Cross;
 using Corvane::Planar::Dot;
 using Corvane::Planar::Turn;
 
 namespace {
 
-constexpr double kSubstituteDivisor = 0.0001;
+constexpr double SubstituteDivisor = 0.0001;
 
 bool IsBetween(double value, double bound, double otherBound) {
-    return value >= std::min(bound, otherBound) - kKernelTolerance &&
-           value <= std::max(bound, otherBound) + kKernelTolerance;
+    return value >= std::min(bound, otherBound) - KernelTolerance &&
+           value <= std::max(bound, otherBound) + KernelTolerance;
 }
 
 }  // namespace
@@ -35,13 +35,13 @@ void CGeoVertex::Get(double& x, double& y, double& z) const {
 }
 
 CGeoVertex CGeoVertex::operator/(double divisor) const {
-    if (std::abs(divisor) < kKernelTolerance) divisor = kSubstituteDivisor;
+    if (std::abs(divisor) < KernelTolerance) divisor = SubstituteDivisor;
     return {m_dX / divisor, m_dY / divisor, m_dZ / divisor};
 }
 
 int CGeoVertex::operator==(const CGeoVertex& other) const {
-    return std::abs(m_dX - other.m_dX) <= kKernelTolerance && std::abs(m_dY - other.m_dY) <= kKernelTolerance &&
-           std::abs(m_dZ - other.m_dZ) <= kKernelTolerance;
+    return std::abs(m_dX - other.m_dX) <= KernelTolerance && std::abs(m_dY - other.m_dY) <= KernelTolerance &&
+           std::abs(m_dZ - other.m_dZ) <= KernelTolerance;
 }
 
 double CGeoVertex::Distance(const CGeoVertex& other) const {
@@ -51,8 +51,8 @@ double CGeoVertex::Distance(const CGeoVertex& other) const {
 int CGeoVertex::IsConllinear(const CGeoVertex& a, const CGeoVertex& b, const CGeoVertex& c) {
     const CGeoVector toB = b - a;
     const CGeoVector toC = c - a;
-    return toB.Length() < kKernelTolerance || toC.Length() < kKernelTolerance || b.Distance(c) < kKernelTolerance ||
-           (toB ^ toC).Length() < kKernelTolerance;
+    return toB.Length() < KernelTolerance || toC.Length() < KernelTolerance || b.Distance(c) < KernelTolerance ||
+           (toB ^ toC).Length() < KernelTolerance;
 }
 
 int CGeoVertex::Get_3P_Circle(double x1, double y1, double x2, double y2, double x3, double y3, double& r, double& cx,
@@ -67,16 +67,16 @@ int CGeoVertex::Get_3P_Circle(double x1, double y1, double x2, double y2, double
 }
 
 int CGeoVertex::IsPtInCircle(double x, double y, double cx, double cy, double r) {
-    return CGeoVector(x - cx, y - cy, 0).Length() - r <= kKernelTolerance;
+    return CGeoVector(x - cx, y - cy, 0).Length() - r <= KernelTolerance;
 }
 
 int CGeoVertex::IsPtIn3PCircle(double px, double py, double x1, double y1, double x2, double y2, double x3, double y3) {
     const double turn = Turn({x1, y1, 0}, {x2, y2, 0}, {x3, y3, 0});
-    if (std::abs(turn) <= kKernelTolerance) return -1;
+    if (std::abs(turn) <= KernelTolerance) return -1;
     // Taking the point as origin leaves the determinant as it is and keeps its terms small.
     const CGeoVertex a(x1 - px, y1 - py, 0), b(x2 - px, y2 - py, 0), c(x3 - px, y3 - py, 0);
     const double determinant = Dot(a, a) * Cross(b, c) + Dot(b, b) * Cross(c, a) + Dot(c, c) * Cross(a, b);
-    if (std::abs(determinant) < kKernelTolerance) return 0;
+    if (std::abs(determinant) < KernelTolerance) return 0;
     return determinant * turn > 0 ? 1 : -1;
 }
 
@@ -97,18 +97,18 @@ double CGeoVector::Length() const {
 }
 
 void CGeoVector::Normalize() {
-    if (const double length = Length(); length >= kKernelTolerance) *this /= length;
+    if (const double length = Length(); length >= KernelTolerance) *this /= length;
 }
 
 CGeoEdge2D::CGeoEdge2D(const CGeoVertex& start, const CGeoVertex& end)
     : m_ptStart(start.m_dX, start.m_dY, 0), m_ptEnd(end.m_dX, end.m_dY, 0) {}
 
 int CGeoEdge2D::IsHorizontal() const {
-    return std::abs(m_ptStart.m_dY - m_ptEnd.m_dY) < kKernelTolerance;
+    return std::abs(m_ptStart.m_dY - m_ptEnd.m_dY) < KernelTolerance;
 }
 
 int CGeoEdge2D::IsVertical() const {
-    return std::abs(m_ptStart.m_dX - m_ptEnd.m_dX) < kKernelTolerance;
+    return std::abs(m_ptStart.m_dX - m_ptEnd.m_dX) < KernelTolerance;
 }
 
 int CGeoEdge2D::IsVertexOn_InCludeNode(const CGeoVertex& vertex) const {
@@ -124,7 +124,7 @@ int CGeoEdge2D::IsVertexOn_ExCludeNode(const CGeoVertex& vertex) const {
 }
 
 int CGeoEdge2D::IsOnLeft(const CGeoVertex& vertex) const {
-    return Turn(m_ptStart, m_ptEnd, vertex) > -kKernelTolerance;
+    return Turn(m_ptStart, m_ptEnd, vertex) > -KernelTolerance;
 }
 
 int CGeoEdge2D::IsIntersectProp(const CGeoEdge2D& other) const {

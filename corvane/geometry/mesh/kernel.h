@@ -7,7 +7,7 @@ namespace Corvane {
 
 /// The kernel's one tolerance. It is absolute and applies alike to coordinates, lengths, cross products and
 /// determinants, so it suits figures from about 1 to 100,000 units across.
-inline constexpr double kKernelTolerance = 1e-5;
+inline constexpr double KernelTolerance = 1e-5;
 
 }  // namespace Corvane
 

@@ -14,15 +14,15 @@ namespace {
 
 using Corners = std::array<CGeoVertex, 3>;
 
-constexpr double kSmallestGoodAngle = 0.5235987755983;  // 30 degrees
-constexpr int kRefiningPasses = 2;
+constexpr double SmallestGoodAngle = 0.5235987755983;  // 30 degrees
+constexpr int RefiningPasses = 2;
 
 // Halving need not end where sides cross or meet at a sharp angle, so both its rounds and its points are bounded.
-constexpr int kRecoveryRounds = 32;
-constexpr size_t kRecoveryGrowth = 8;
-constexpr size_t kRecoveryAllowance = 4096;
+constexpr int RecoveryRounds = 32;
+constexpr size_t RecoveryGrowth = 8;
+constexpr size_t RecoveryAllowance = 4096;
 
-constexpr double kAreaRounding = 1e-10;
+constexpr double AreaRounding = 1e-10;
 
 std::array<CGeoCDT::sEdge, 3> SidesOf(const CGeoCDT::sTri& triangle) {
     const auto [a, b, c] = triangle;
@@ -31,7 +31,7 @@ std::array<CGeoCDT::sEdge, 3> SidesOf(const CGeoCDT::sTri& triangle) {
 
 bool IsSlender(const Corners& corners) {
     const auto isSharp = [](const CGeoVertex& at, const CGeoVertex& a, const CGeoVertex& b) {
-        return std::atan2(std::abs(Turn(at, a, b)), Dot(a - at, b - at)) < kSmallestGoodAngle;
+        return std::atan2(std::abs(Turn(at, a, b)), Dot(a - at, b - at)) < SmallestGoodAngle;
     };
     const auto& [a, b, c] = corners;
     return isSharp(a, b, c) || isSharp(b, c, a) || isSharp(c, a, b);
@@ -110,7 +110,7 @@ int CGeoCDT::Form_Delaunay_P() {
 
 int CGeoCDT::Refine_Delaunay_T() {
     const Outline boundary(m_boundary);
-    for (int pass = 0; pass < kRefiningPasses; ++pass) {
+    for (int pass = 0; pass < RefiningPasses; ++pass) {
         std::vector<sTri> slender = m_triangles;
         std::erase_if(slender, [&](const sTri& triangle) { return !IsSlender(CornersOf(triangle)); });
         if (slender.empty()) break;
@@ -200,8 +200,8 @@ std::vector<CGeoCDT::sEdge> CGeoCDT::MissingBoundaryPieces(const Outline& bounda
 }
 
 void CGeoCDT::RecoverBoundary(const Outline& boundary) {
-    const size_t mostPoints = m_vertices.All().size() * kRecoveryGrowth + kRecoveryAllowance;
-    for (int round = 0; round < kRecoveryRounds && m_vertices.All().size() < mostPoints; ++round) {
+    const size_t mostPoints = m_vertices.All().size() * RecoveryGrowth + RecoveryAllowance;
+    for (int round = 0; round < RecoveryRounds && m_vertices.All().size() < mostPoints; ++round) {
         const size_t pointsBefore = m_vertices.All().size();
         for (const sEdge& piece : MissingBoundaryPieces(boundary)) m_vertices.Add(MiddleOf(piece));
         if (m_vertices.All().size() == pointsBefore) return;
@@ -215,6 +215,6 @@ bool CGeoCDT::CoversBoundary() const {
     double area = 0;
     for (const sTri& triangle : m_triangles) area += std::abs(SignedArea(CornersOf(triangle)));
     // A point that counts as lying on a side may be off it by the tolerance, and takes the mesh's edge with it.
-    const double slack = boundary.Tolerance() * boundary.Perimeter() + kAreaRounding * boundary.Area();
+    const double slack = boundary.Tolerance() * boundary.Perimeter() + AreaRounding * boundary.Area();
     return std::abs(area - boundary.Area()) <= slack && MissingBoundaryPieces(boundary).empty();
 }

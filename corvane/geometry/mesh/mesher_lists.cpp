@@ -3,7 +3,7 @@
 
 #include <corvane/geometry/mesh/planar.h>
 
-using Corvane::kKernelTolerance;
+using Corvane::KernelTolerance;
 
 namespace {
 
@@ -14,7 +14,7 @@ std::tuple<long, long, size_t> KeyOf(const CGeoCDT::sEdge& edge, size_t position
 // The first entry within `reach` of x, tolerance included, whose index passes the test.
 template <class Test>
 std::optional<int> FindNear(const std::multimap<double, int>& byX, double x, double reach, Test test) {
-    reach += 2 * kKernelTolerance;
+    reach += 2 * KernelTolerance;
     for (auto entry = byX.lower_bound(x - reach); entry != byX.end() && entry->first <= x + reach; ++entry)
         if (test(entry->second)) return entry->second;
     return std::nullopt;

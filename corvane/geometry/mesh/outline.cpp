@@ -10,12 +10,12 @@ using namespace Planar;
 namespace {
 
 // A tall side is filed in every band, so their number bounds the memory.
-constexpr size_t kMostBands = 512;
+constexpr size_t MostBands = 512;
 
 // Generous for midpoints of midpoints, each rounded at the size of its coordinates.
 double RoundingWithin(const Bounds& bounds) {
-    constexpr double kShareOfCoordinate = 1e-13;
-    return kShareOfCoordinate * std::max({-bounds.minX, -bounds.minY, bounds.maxX, bounds.maxY});
+    constexpr double ShareOfCoordinate = 1e-13;
+    return ShareOfCoordinate * std::max({-bounds.minX, -bounds.minY, bounds.maxX, bounds.maxY});
 }
 
 }  // namespace
@@ -24,7 +24,7 @@ Outline::Outline(std::span<const CGeoVertex> corners)
     : m_corners(corners),
       m_bounds(corners),
       m_tolerance(RoundingWithin(m_bounds)),
-      m_bands(std::min(corners.size() + 1, kMostBands)) {
+      m_bands(std::min(corners.size() + 1, MostBands)) {
     for (size_t side = 0; side < corners.size(); ++side) {
         const CGeoEdge2D edge(corners[side], EndOf(side));
         const size_t last = BandAt(edge.GetMaxY() + m_tolerance);

@@ -9,13 +9,13 @@
 #include <cmath>
 #include <memory>
 
-using Corvane::kKernelTolerance;
+using Corvane::KernelTolerance;
 using namespace Corvane::Planar;
 
 namespace {
 
 // An area below this share of the squared size is rounding noise and tells no direction.
-constexpr double kNoiseArea = 1e-14;
+constexpr double NoiseArea = 1e-14;
 
 int CornerCount(const CGeoPolygon& polygon) {
     return static_cast<int>(polygon.m_vecVertex.size());
@@ -61,8 +61,8 @@ TurnCount CountTurns(const CGeoPolygon& polygon) {
     TurnCount count;
     for (int i = 0; i < CornerCount(polygon); ++i) {
         const double turn = TurnAt(polygon, i);
-        count.left += turn > kKernelTolerance;
-        count.right += turn < -kKernelTolerance;
+        count.left += turn > KernelTolerance;
+        count.right += turn < -KernelTolerance;
     }
     return count;
 }
@@ -154,8 +154,8 @@ int CGeoPolygon::NextVertex(int index) const {
 CGeoPolygon::GEOVERTEXTYPE CGeoPolygon::PolygonVertexType(int index) const {
     if (!HasCorner(*this, index)) return GEOVERTEX_NONE;
     const double area = TurnAt(*this, index) / 2;
-    if (area < kKernelTolerance) return GEOVERTEX_CONCAVE;
-    return area > kKernelTolerance ? GEOVERTEX_CONVEX : GEOVERTEX_NONE;
+    if (area < KernelTolerance) return GEOVERTEX_CONCAVE;
+    return area > KernelTolerance ? GEOVERTEX_CONVEX : GEOVERTEX_NONE;
 }
 
 CGeoPolygon::GEOPOLYGONTYPE CGeoPolygon::PolygonType() const {
@@ -178,7 +178,7 @@ CGeoPolygon::GEOPOLYGONDIRECTION CGeoPolygon::PolygonDirection() const {
     const std::vector<CGeoVertex> corners = FlatCorners(*this);
     const double area = SignedArea(corners);
     const double size = Bounds(corners).LongerSide();
-    if (std::abs(area) > kNoiseArea * size * size) return area > 0 ? GEODIR_COUNTERCLOCKWISE : GEODIR_CLOCKWISE;
+    if (std::abs(area) > NoiseArea * size * size) return area > 0 ? GEODIR_COUNTERCLOCKWISE : GEODIR_CLOCKWISE;
 
     const int clockwiseVotes = CountTurns(*this).right;
     const int otherVotes = CornerCount(*this) - clockwiseVotes;

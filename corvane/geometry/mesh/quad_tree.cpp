@@ -8,7 +8,7 @@
 namespace {
 
 // Bounds every recursion, also where a ratio of 1 or more keeps the cells from shrinking.
-constexpr int kDeepestLevel = 64;
+constexpr int DeepestLevel = 64;
 
 bool IsInsideOrTouching(const CQvQuadBox& box, const CQvQuadBox& outer) {
     return box.m_dMinX >= outer.m_dMinX && box.m_dMaxX <= outer.m_dMaxX && box.m_dMinY >= outer.m_dMinY &&
@@ -102,7 +102,7 @@ CQvQuadNode* CQvQuadTree::InsertNode(CQvQuadNode* node, void* item, const CQvQua
     if (!node) return nullptr;
     // The root takes what touches its border: inflating does not widen the extent of items that all lie on one line.
     if (node == m_pRoot ? !IsInsideOrTouching(box, node->m_box) : !box.IsInside(node->m_box)) return nullptr;
-    if (++level < std::min(m_nDepth, kDeepestLevel)) {
+    if (++level < std::min(m_nDepth, DeepestLevel)) {
         node->CreateSubNode(static_cast<float>(m_dRatio), level);
         for (CQvQuadNode* child : node->m_pChild)
             if (box.IsInside(child->m_box)) return InsertNode(child, item, box, level);

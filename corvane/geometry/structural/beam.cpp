@@ -11,10 +11,10 @@
 namespace QvJGFunEx {
 namespace {
 
-constexpr float kLeastLength = 0.001f;
+constexpr float LeastLength = 0.001f;
 
-enum Support { kSimple = 1, kFixed = 2 };
-enum LoadCase { kFalling = 0, kUniform = 1, kLastNamedCase = 4 };
+enum Support { Simple = 1, Fixed = 2 };
+enum LoadCase { Falling = 0, Uniform = 1, LastNamedCase = 4 };
 enum class Ends { SimpleSimple, SimpleFixed, FreeFixed, FixedSimple, FixedFree, FixedFixed, Mechanism };
 
 struct Forces {
@@ -22,10 +22,9 @@ struct Forces {
 };
 
 Ends EndsOf(int left, int right) {
-    if (left == kFixed)
-        return right == kSimple ? Ends::FixedSimple : right == kFixed ? Ends::FixedFixed : Ends::FixedFree;
-    if (right == kFixed) return left == kSimple ? Ends::SimpleFixed : Ends::FreeFixed;
-    return left == kSimple && right == kSimple ? Ends::SimpleSimple : Ends::Mechanism;
+    if (left == Fixed) return right == Simple ? Ends::FixedSimple : right == Fixed ? Ends::FixedFixed : Ends::FixedFree;
+    if (right == Fixed) return left == Simple ? Ends::SimpleFixed : Ends::FreeFixed;
+    return left == Simple && right == Simple ? Ends::SimpleSimple : Ends::Mechanism;
 }
 
 std::optional<Forces> FallingOverSpan(Ends ends, float L, float q, float x) {
@@ -72,15 +71,15 @@ struct PartialLoad {
     // The load between the section and a, and its moment about the section.
     float ForceBeyond(float x) const {
         const float length = std::max(a - x, 0.0f);
-        return loadCase == kUniform ? q * length : q * length * length / (2 * a);
+        return loadCase == Uniform ? q * length : q * length * length / (2 * a);
     }
     float MomentBeyond(float x) const {
-        return ForceBeyond(x) * std::max(a - x, 0.0f) / (loadCase == kUniform ? 2.0f : 3.0f);
+        return ForceBeyond(x) * std::max(a - x, 0.0f) / (loadCase == Uniform ? 2.0f : 3.0f);
     }
     // The moment of the right reaction and the load where the shear is 0.
     float PeakMoment(float reaction) const {
         if (q == 0) return 0;
-        const float lever = loadCase == kUniform ? reaction / (2 * q) : 2 * a / 3 * std::sqrt(2 * reaction / (q * a));
+        const float lever = loadCase == Uniform ? reaction / (2 * q) : 2 * a / 3 * std::sqrt(2 * reaction / (q * a));
         return reaction * (L - a + lever);
     }
 };
@@ -90,7 +89,7 @@ struct RightEnd {
 };
 
 std::optional<RightEnd> RightEndUnder(const PartialLoad& load, Ends ends) {
-    const bool uniform = load.loadCase == kUniform;
+    const bool uniform = load.loadCase == Uniform;
     const double a = load.a, share = a / load.L, qa = load.q * a;
     switch (ends) {
         case Ends::SimpleSimple: return RightEnd{qa * share / (uniform ? 2 : 6), 0};
@@ -108,7 +107,7 @@ std::optional<Forces> OverPartOfSpan(const PartialLoad& load, Ends ends, float x
     if (!end) return std::nullopt;
     const auto reaction = static_cast<float>(end->reaction), endMoment = static_cast<float>(end->moment);
     const float shearByU = reaction - load.ForceBeyond(x);
-    const bool isByX = load.loadCase == kUniform && ends == Ends::FixedFixed;
+    const bool isByX = load.loadCase == Uniform && ends == Ends::FixedFixed;
     return Forces{reaction * (load.L - x) + endMoment - load.MomentBeyond(x), isByX ? -shearByU : shearByU,
                   ends == Ends::FixedFree ? -load.MomentBeyond(load.L / 2) : load.PeakMoment(reaction) + endMoment};
 }
@@ -122,15 +121,15 @@ int Refuse(const wchar_t* reason) {
 
 int JG_CalOneSpanBeamForce(float L, const int* supports, float q, float x, float& M, float* S, float* V, int loadCase,
                            float a, float b) {
-    if (!(L >= kLeastLength) || !supports || loadCase < kFalling || loadCase > kLastNamedCase) return 0;
+    if (!(L >= LeastLength) || !supports || loadCase < Falling || loadCase > LastNamedCase) return 0;
     x = std::clamp(x, 0.0f, L);
     a = std::min(a, L);
-    const bool wholeSpan = a < kLeastLength || (b <= kLeastLength && L - a <= kLeastLength);
-    if (loadCase > kUniform || (!wholeSpan && b >= kLeastLength)) return Refuse(L"此种条件下计算需要你来完善 ...\n");
+    const bool wholeSpan = a < LeastLength || (b <= LeastLength && L - a <= LeastLength);
+    if (loadCase > Uniform || (!wholeSpan && b >= LeastLength)) return Refuse(L"此种条件下计算需要你来完善 ...\n");
     const Ends ends = EndsOf(supports[0], supports[1]);
     if (ends == Ends::Mechanism) return Refuse(L"此种支承条件下不能计算！\n");
 
-    const auto overSpan = loadCase == kUniform ? UniformOverSpan : FallingOverSpan;
+    const auto overSpan = loadCase == Uniform ? UniformOverSpan : FallingOverSpan;
     const auto forces = wholeSpan ? overSpan(ends, L, q, x) : OverPartOfSpan({loadCase, L, q, a}, ends, x);
     if (!forces) return Refuse(L"此种支承条件下计算需要你来完善 ...\n");
     M = forces->moment;

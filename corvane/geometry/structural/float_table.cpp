@@ -31,16 +31,16 @@ int CBase::SaveData(FILE*) {
 namespace QvJGFunEx {
 namespace {
 
-constexpr int kToTheEnd = -1;
-constexpr int kMostValues = INT_MAX / sizeof(float);
-constexpr wchar_t kSeparators[] = L", \t\r\n";
+constexpr int ToTheEnd = -1;
+constexpr int MostValues = INT_MAX / sizeof(float);
+constexpr wchar_t Separators[] = L", \t\r\n";
 
 bool IsIndex(int index, int count) {
     return index >= 0 && index < count;
 }
 
 bool IsSize(int rows, int columns) {
-    return rows > 0 && columns > 0 && rows <= kMostValues / columns;
+    return rows > 0 && columns > 0 && rows <= MostValues / columns;
 }
 
 bool IsNumber(std::wstring_view token) {
@@ -53,8 +53,8 @@ std::optional<std::vector<double>> ReadNumbers(FILE* stream, size_t count) {
     std::vector<double> numbers;
     for (CString line; numbers.size() < count && Corvane::ReadLine(stream, line);) {
         const std::wstring_view text = line.View();
-        for (size_t start = 0; (start = text.find_first_not_of(kSeparators, start)) != text.npos;) {
-            const std::wstring_view token = text.substr(start, text.find_first_of(kSeparators, start) - start);
+        for (size_t start = 0; (start = text.find_first_not_of(Separators, start)) != text.npos;) {
+            const std::wstring_view token = text.substr(start, text.find_first_of(Separators, start) - start);
             if (!IsNumber(token)) return std::nullopt;
             numbers.push_back(Corvane::ParseReal(token));
             start += token.size();
@@ -170,11 +170,11 @@ int CFMatrix::InterpolateLine(const Lines& lines, int keyItem, float key, CArray
                               int firstLine) const {
     out.RemoveAll();
     CArray<float, float> keys, values;
-    if (!CopyLine(lines.Crosswise(), keyItem, keys, firstLine, kToTheEnd) || (keys.IsEmpty() && lines.length > 1))
+    if (!CopyLine(lines.Crosswise(), keyItem, keys, firstLine, ToTheEnd) || (keys.IsEmpty() && lines.length > 1))
         return 0;
     for (int item = 0; item < lines.length; ++item) {
         if (item != keyItem) {
-            CopyLine(lines.Crosswise(), item, values, firstLine, kToTheEnd);
+            CopyLine(lines.Crosswise(), item, values, firstLine, ToTheEnd);
             out.Add(JH_LineInterExtent(keys.GetSize(), keys.GetData(), values.GetData(), key));
         } else if (includeKey) {
             out.Add(key);
@@ -191,7 +191,7 @@ int CFMatrix::GetLineInsertRowData(int keyColumn, float key, CArray<float, float
 int CFMatrix::GetLineInsertColData(int keyRow, float key, CArray<float, float>& out, int includeKey,
                                    int firstColumnIsData) const {
     const int firstColumn = firstColumnIsData ? 0 : 1;
-    return GetRowData(keyRow, out, firstColumn, kToTheEnd) &&
+    return GetRowData(keyRow, out, firstColumn, ToTheEnd) &&
            InterpolateLine(Columns(), keyRow, key, out, includeKey, firstColumn);
 }
 

@@ -7,8 +7,8 @@
 namespace QvJGFunEx {
 namespace {
 
-constexpr int kMostPasses = 19;
-using TableRow = std::array<float, kMostPasses + 1>;
+constexpr int MostPasses = 19;
+using TableRow = std::array<float, MostPasses + 1>;
 
 float SumAtMidpoints(CQvIntegral& integrand, double start, float step, int count) {
     float sum = 0;
@@ -51,7 +51,7 @@ double CQvIntegral::Romberg(double a, double b, double tolerance) {
     TableRow row = {static_cast<float>(step * (atStart + Func(b)) / 2)};
     for (int pass = 1;; ++pass, step /= 2) {
         Extrapolate(row, pass, (step * SumAtMidpoints(*this, a, step, 1 << (pass - 1)) + row[0]) / 2);
-        if (pass == kMostPasses || !(std::abs(row[pass] - row[pass - 1]) >= tolerance)) return row[pass];
+        if (pass == MostPasses || !(std::abs(row[pass] - row[pass - 1]) >= tolerance)) return row[pass];
     }
 }
 

@@ -14,13 +14,13 @@
 namespace QvJGFunEx {
 namespace {
 
-constexpr double kSamePoint = 0.0001;
-constexpr double kNegligible = 1e-6;
+constexpr double SamePoint = 0.0001;
+constexpr double Negligible = 1e-6;
 
 // The sines of angles below which three points count as lying on one line.
-constexpr double kOnLineSine = 1e-7;
-constexpr double kStraightCornerSine = 1e-6;
-constexpr double kNoCircleSine = 1e-5;
+constexpr double OnLineSine = 1e-7;
+constexpr double StraightCornerSine = 1e-6;
+constexpr double NoCircleSine = 1e-5;
 
 CGeoVertex At(double x, double y) {
     return {x, y, 0};
@@ -34,7 +34,7 @@ int SideOf(const CGeoVertex& from, const CGeoVertex& to, const CGeoVertex& point
 }
 
 bool CircleThrough(const CGeoVertex& a, const CGeoVertex& b, const CGeoVertex& c, float& radius, float& cx, float& cy) {
-    if (SideOf(b, a, c, kNoCircleSine) == 0) return false;
+    if (SideOf(b, a, c, NoCircleSine) == 0) return false;
     const CGeoVertex centre = Corvane::Planar::Circumcentre(a, b, c);
     radius = static_cast<float>(centre.Distance(a));
     cx = static_cast<float>(centre.m_dX);
@@ -61,7 +61,7 @@ void JH_GetLineEnd(float x, float y, float length, float angle, float& endX, flo
 }
 
 int JH_GetLinePointY(float x1, float y1, float x2, float y2, float x, float& y, int extend) {
-    if (std::abs(x1 - x2) < kSamePoint) {
+    if (std::abs(x1 - x2) < SamePoint) {
         if (!extend) y = (y1 + y2) * 0.5f;
         return 0;
     }
@@ -100,7 +100,7 @@ void JH_GetRectPoint(float width, float height, float x, float y, float* xs, flo
     const float bottom = y - before * height, top = y + after * height;
     std::ranges::copy(std::array{left, right, right, left}, xs);
     std::ranges::copy(std::array{bottom, bottom, top, top}, ys);
-    if (std::abs(angle) > kNegligible) JH_RotatePoints(x, y, angle, 4, xs, ys);
+    if (std::abs(angle) > Negligible) JH_RotatePoints(x, y, angle, 4, xs, ys);
 }
 
 int JH_IsAngleOnArc(float angle, float start, float end) {
@@ -118,18 +118,18 @@ int JH_GetQuadrant(float angle) {
 }
 
 int JH_IsLineLeftPt(float x1, float y1, float x2, float y2, float px, float py, int inclusive) {
-    const int side = SideOf(At(x1, y1), At(x2, y2), At(px, py), kOnLineSine);
+    const int side = SideOf(At(x1, y1), At(x2, y2), At(px, py), OnLineSine);
     return side > 0 || (inclusive && side == 0);
 }
 
 int JH_IsTuPolygon(int count, const float* xs, const float* ys) {
     if (count < 3 || !xs || !ys) return 0;
     const auto corner = [&](int i) { return At(xs[i], ys[i]); };
-    if (corner(0).Distance(corner(count - 1)) <= kSamePoint && --count < 3) return 0;
+    if (corner(0).Distance(corner(count - 1)) <= SamePoint && --count < 3) return 0;
     for (int edge = 0; edge < count; ++edge) {
         bool left = false, right = false;
         for (int other = 0; other < count; ++other) {
-            const int side = SideOf(corner(edge), corner((edge + 1) % count), corner(other), kStraightCornerSine);
+            const int side = SideOf(corner(edge), corner((edge + 1) % count), corner(other), StraightCornerSine);
             left |= side > 0;
             right |= side < 0;
         }
@@ -158,7 +158,7 @@ int JH_Get3PtPlaneEquationParam(const float* xs, const float* ys, const float* z
     if (!xs || !ys || !zs) return 0;
     const auto towards = [&](int i) { return CGeoVector(xs[i] - xs[0], ys[i] - ys[0], zs[i] - zs[0]); };
     const CGeoVector normal = towards(1) ^ towards(2);
-    if (std::abs(normal.m_dZ) < kNegligible) return 0;
+    if (std::abs(normal.m_dZ) < Negligible) return 0;
     a = static_cast<float>(-normal.m_dX / normal.m_dZ);
     b = static_cast<float>(-normal.m_dY / normal.m_dZ);
     c = zs[0] - a * xs[0] - b * ys[0];
@@ -179,13 +179,13 @@ int JH_Get3PtCircleParam(const float* xs, const float* ys, float& radius, float&
 int JH_GetArcPara(float x1, float y1, float x2, float y2, float rise, float& cx, float& cy, float& radius, float& start,
                   float& end) {
     cx = cy = radius = start = end = 0;
-    if (std::abs(rise) < kNegligible) {
+    if (std::abs(rise) < Negligible) {
         radius = FLT_MAX;
         return 0;
     }
     const CGeoVertex from = At(x1, y1), to = At(x2, y2), middle = Corvane::Planar::Midpoint(from, to);
     const double chord = from.Distance(to);
-    if (chord / 2 < kNegligible) {
+    if (chord / 2 < Negligible) {
         cx = static_cast<float>(middle.m_dX);
         cy = static_cast<float>(middle.m_dY);
         return 0;

@@ -9,8 +9,8 @@
 namespace QvJGFunEx {
 namespace {
 
-constexpr double kLeastArea = 1e-6;
-constexpr double kLeastSize = 0.0001;
+constexpr double LeastArea = 1e-6;
+constexpr double LeastSize = 0.0001;
 
 // Moments are about the circle's centre.
 struct Segment {
@@ -35,10 +35,10 @@ Segment DiscSegment(double radius, double distance) {
 }
 
 std::optional<Segment> RingSegment(double outerRadius, double innerRadius, double height) {
-    if (!(outerRadius >= kLeastSize && outerRadius - innerRadius >= kLeastSize && height >= kLeastSize))
+    if (!(outerRadius >= LeastSize && outerRadius - innerRadius >= LeastSize && height >= LeastSize))
         return std::nullopt;
     const Segment disc = DiscSegment(outerRadius, outerRadius - height);
-    const Segment hole = innerRadius < kLeastSize ? Segment() : DiscSegment(innerRadius, outerRadius - height);
+    const Segment hole = innerRadius < LeastSize ? Segment() : DiscSegment(innerRadius, outerRadius - height);
     return Segment{disc.area - hole.area, disc.firstMoment - hole.firstMoment,
                    disc.momentAlongChord - hole.momentAlongChord, disc.momentAboutSymmetry - hole.momentAboutSymmetry};
 }
@@ -56,7 +56,7 @@ int JH_GetMultiRectPoid(int count, const CFRect* rects, float& cx, float& cy, fl
         momentY += (rect.minY + rect.maxY) / 2 * own;
     }
     if (area) *area = total;
-    if (std::abs(total) <= kLeastArea) return 0;
+    if (std::abs(total) <= LeastArea) return 0;
     cx = momentX / total;
     cy = momentY / total;
     return 1;
@@ -75,7 +75,7 @@ int JH_GetMultiRectIxIy(int count, const CFRect* rects, float y0, float x0, floa
         total += own;
     }
     if (area) *area = total;
-    if (std::abs(total) > kLeastArea) {
+    if (std::abs(total) > LeastArea) {
         if (ix) *ix = std::sqrt(Ix / total);
         if (iy) *iy = std::sqrt(Iy / total);
     }

@@ -9,9 +9,9 @@
 namespace QvJGFunEx {
 namespace {
 
-constexpr double kTolerance = 0.0001;
+constexpr double Tolerance = 0.0001;
 // Ends the bisection where the radius is too large for doubles to resolve the tolerance.
-constexpr int kMostHalvings = 200;
+constexpr int MostHalvings = 200;
 
 struct Footing {
     double outerRadius, innerRadius, force, moment;
@@ -19,7 +19,7 @@ struct Footing {
     // The sign of the coordinates on the compressed side.
     double Side() const { return moment > 0 ? 1 : -1; }
     double Eccentricity() const {
-        return std::abs(force) > kTolerance && std::abs(moment) > kTolerance ? moment / force : 0;
+        return std::abs(force) > Tolerance && std::abs(moment) > Tolerance ? moment / force : 0;
     }
 };
 
@@ -62,10 +62,10 @@ CompressedZone FindZone(const Footing& footing) {
     for (int halvings = 1;; ++halvings) {
         CompressedZone zone = ZoneBeyond(footing, (low + high) / 2);
         const double pressure = PressureAt(footing, zone, -std::abs(zone.centroid - zone.axis));
-        if (!(std::abs(pressure) >= kTolerance)) return zone;
+        if (!(std::abs(pressure) >= Tolerance)) return zone;
         (pressure * footing.Side() > 0 ? high : low) = zone.axis;
         zone.axis = (low + high) / 2;
-        if (high - low < kTolerance || halvings == kMostHalvings) return zone;
+        if (high - low < Tolerance || halvings == MostHalvings) return zone;
     }
 }
 
@@ -78,8 +78,8 @@ float DJ_GetKa(float frictionAngle) {
 
 int DJ_CalCircle_ChongFenBu(double R, double r, double N, double M, double& x, double& pmax, double* area,
                             double* centroid, double* inertia) {
-    const Footing footing{R, r < kTolerance ? 0 : r, N, M};
-    if (R < kTolerance || R - r < kTolerance || IsWhollyCompressed(footing)) return 1;
+    const Footing footing{R, r < Tolerance ? 0 : r, N, M};
+    if (R < Tolerance || R - r < Tolerance || IsWhollyCompressed(footing)) return 1;
 
     CompressedZone zone = FindZone(footing);
     pmax = PressureAt(footing, zone, R - std::abs(zone.centroid));

@@ -22,11 +22,11 @@ CString Join(int count, const Number* values, const wchar_t* format, wchar_t sep
 
 // The letter under which the comma-field scanner knows the format's type.
 std::optional<wchar_t> TypeLetterOf(std::wstring_view format) {
-    constexpr std::wstring_view kLetters = L"CDIOUXLcdiouxlFfEGegSs";
-    constexpr std::wstring_view kTypes = L"ddddddddddddddffggggss";
-    const size_t position = format.find_last_of(kLetters);
+    constexpr std::wstring_view Letters = L"CDIOUXLcdiouxlFfEGegSs";
+    constexpr std::wstring_view Types = L"ddddddddddddddffggggss";
+    const size_t position = format.find_last_of(Letters);
     if (position == format.npos) return std::nullopt;
-    return kTypes[kLetters.find(format[position])];
+    return Types[Letters.find(format[position])];
 }
 
 int ReadItem(FILE* stream, CString& item, std::wstring_view delimiters) {

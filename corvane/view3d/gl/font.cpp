@@ -32,7 +32,7 @@ int CGLFont::CreateFontW(HDC dc, const wchar_t* face, int height) {
     Clear();
     m_hDC = dc;
     if (!face) face = L"Times New Roman";
-    if (dc) m_nListBase = m_lists.emplace(kListCount).Base();
+    if (dc) m_nListBase = m_lists.emplace(ListCount).Base();
     if (m_nListBase == 0 ||
         !m_Font.CreateFont(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_TT_PRECIS,
                            CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH, face)) {
@@ -41,8 +41,8 @@ int CGLFont::CreateFontW(HDC dc, const wchar_t* face, int height) {
     }
 
     m_bDBCS = StartsWithDoubleByte(face);
-    MakeBitmaps(0, kListCount, m_nListBase);
-    return m_bDBCS || !HasOutlines() || MakeOutlines(0, kListCount, m_nListBase, m_GlyphMetrics);
+    MakeBitmaps(0, ListCount, m_nListBase);
+    return m_bDBCS || !HasOutlines() || MakeOutlines(0, ListCount, m_nListBase, m_GlyphMetrics);
 }
 
 void CGLFont::Clear() {
@@ -65,7 +65,7 @@ bool CGLFont::MakeBitmaps(wchar_t first, int count, GLuint list) {
 int CGLFont::GLDrawDBText() {
     if (m_nListBase == 0) return 0;
     bool made = true;
-    for (int i = 0; i < std::min(m_strText.GetLength(), kListCount); ++i) {
+    for (int i = 0; i < std::min(m_strText.GetLength(), ListCount); ++i) {
         made = MakeOutlines(m_strText[i], 1, m_nListBase + i, &m_GlyphMetrics[i]);
         m_byListIndex[i] = static_cast<GLubyte>(i);
     }
@@ -99,9 +99,9 @@ void CGLFont::DrawCharacters() {
     if (m_bDBCS) GLDrawDBText();
     for (int i = 0; i < m_strText.GetLength(); ++i) {
         const wchar_t character = m_strText[i];
-        if (m_bDBCS && i < kListCount)
+        if (m_bDBCS && i < ListCount)
             glCallList(m_nListBase + m_byListIndex[i]);
-        else if (!m_bDBCS && character < kListCount)
+        else if (!m_bDBCS && character < ListCount)
             glCallList(m_nListBase + character);
         else
             DrawUnlisted(character);

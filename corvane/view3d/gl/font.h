@@ -16,7 +16,7 @@ public:
     /// Extruded outlines, flat outlines, or bitmaps at a raster position.
     enum GLFontType : int { GL_FONT_SOLID = 0, GL_FONT_LINE = 1, GL_FONT_BITMAP = 2 };
     /// The display lists of a font: one for each character code below 256.
-    static constexpr int kListCount = 256;
+    static constexpr int ListCount = 256;
 
     CGLFont() = default;
     CGLFont(const CGLFont&) = delete;
@@ -104,14 +104,14 @@ public:
     HDC m_hDC = nullptr;  ///< Borrowed from CreateFontW.
     CFont m_Font;         ///< The system's font.
     int m_bDBCS = 1;      ///< The face has a double-byte name.
-    const int m_nListNum = kListCount;
-    GLYPHMETRICSFLOAT m_GlyphMetrics[kListCount] = {};  ///< Of each outline list.
-    GLubyte m_byListIndex[kListCount] = {};             ///< The lists that GLDrawDBText made, counted from the first.
-    float m_fTextColor[3] = {1, 0, 0};                  ///< Of PrintString: red, green and blue.
-    float m_fDimColor[3] = {0, 1, 0};                   ///< Of dimension lines and leaders.
-    GLFontType m_nFontType = GL_FONT_SOLID;             ///< The type of the lists that are made next.
-    GLuint m_nListBase = 0;                             ///< 0 without a font.
-    double m_dFontSize = 0.05;                          ///< The depth of extruded outlines.
+    const int m_nListNum = ListCount;
+    GLYPHMETRICSFLOAT m_GlyphMetrics[ListCount] = {};  ///< Of each outline list.
+    GLubyte m_byListIndex[ListCount] = {};             ///< The lists that GLDrawDBText made, counted from the first.
+    float m_fTextColor[3] = {1, 0, 0};                 ///< Of PrintString: red, green and blue.
+    float m_fDimColor[3] = {0, 1, 0};                  ///< Of dimension lines and leaders.
+    GLFontType m_nFontType = GL_FONT_SOLID;            ///< The type of the lists that are made next.
+    GLuint m_nListBase = 0;                            ///< 0 without a font.
+    double m_dFontSize = 0.05;                         ///< The depth of extruded outlines.
     /// The text transform: see SetXOffset.
     double m_dXOffset = 0;
     double m_dYOffset = 0;

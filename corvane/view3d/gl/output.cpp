@@ -37,7 +37,7 @@ private:
 }  // namespace
 
 struct CGLOutput::Glyphs {
-    DisplayLists lists{kListCount};
+    DisplayLists lists{ListCount};
     CFont font;
 };
 

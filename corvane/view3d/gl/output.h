@@ -13,7 +13,7 @@
 class CORVANE_API CGLOutput {
 public:
     /// One display list for each character code below 256; the last stays empty.
-    static constexpr int kListCount = 256;
+    static constexpr int ListCount = 256;
 
     /// Makes the lists of the characters 0 to 254. A null face is Arial. The font stays selected in `dc`.
     void SetFont(HDC dc, const wchar_t* face, float extrusion, int weight, DWORD italic, DWORD underline,
@@ -32,10 +32,10 @@ public:
     /// Draws a dimension with its length from each point to the next. Gives true.
     bool PrintDimension(int count, const CVector3* points) const;
 
-    GLYPHMETRICSFLOAT m_GlyphMetrics[kListCount] = {};  ///< Of each character, from SetFont.
-    GLuint m_nListBase = 0;                             ///< The first list; 0 without a font.
-    bool m_bFontCreated = false;                        ///< SetFont has made the lists.
-    float m_fColor[4] = {1, 0, 0, 1};                   ///< Of the text: red, green, blue and alpha.
+    GLYPHMETRICSFLOAT m_GlyphMetrics[ListCount] = {};  ///< Of each character, from SetFont.
+    GLuint m_nListBase = 0;                            ///< The first list; 0 without a font.
+    bool m_bFontCreated = false;                       ///< SetFont has made the lists.
+    float m_fColor[4] = {1, 0, 0, 1};                  ///< Of the text: red, green, blue and alpha.
 
 private:
     struct Glyphs;

@@ -13,7 +13,7 @@ constexpr int NormalAt = 6;
 constexpr int Neighbours = 4;
 
 /// A deque, because the tessellator keeps pointers into it.
-using Crossings = std::deque<std::array<double, Tess_Poly::kRecordSize>>;
+using Crossings = std::deque<std::array<double, Tess_Poly::RecordSize>>;
 
 void CALLBACK OnVertex(const double* record) {
     glNormal3dv(record + NormalAt);
@@ -27,7 +27,7 @@ void CALLBACK OnCombine(const double* position, const double* const* neighbours,
     auto& record = crossings->emplace_back();
     std::copy_n(position, ColourAt, record.begin());
     for (int i = 0; i < Neighbours; ++i)
-        for (int k = ColourAt; neighbours[i] && k < Tess_Poly::kRecordSize; ++k)
+        for (int k = ColourAt; neighbours[i] && k < Tess_Poly::RecordSize; ++k)
             record[k] += weights[i] * neighbours[i][k];
     *result = record.data();
 }
@@ -69,7 +69,7 @@ int Tess_Poly::Begin_Contour() {
     return 1;
 }
 
-int Tess_Poly::Render_Contour(double vertices[][kRecordSize], int count) {
+int Tess_Poly::Render_Contour(double vertices[][RecordSize], int count) {
     for (int i = 0; m_pTess && vertices && i < count; ++i) gluTessVertex(m_pTess, vertices[i], vertices[i]);
     return 1;
 }

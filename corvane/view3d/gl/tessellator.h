@@ -14,7 +14,7 @@
 class CORVANE_API Tess_Poly {
 public:
     /// The doubles of a vertex: x, y, z; red, green, blue; the normal's x, y, z.
-    static constexpr int kRecordSize = 9;
+    static constexpr int RecordSize = 9;
 
     /// Makes the tessellator, whose pieces go straight to glBegin, glVertex and glEnd.
     int Init();
@@ -27,7 +27,7 @@ public:
     int Begin_Polygon();
     int Begin_Contour();
     /// The records must live until End_Polygon.
-    int Render_Contour(double vertices[][kRecordSize], int count);
+    int Render_Contour(double vertices[][RecordSize], int count);
     /// Ends one contour and begins the next.
     int Next_Contour(GLenum type);
     int End_Contour();

@@ -91,7 +91,7 @@ void COpenGlWnd::OnSize(UINT nType, int cx, int cy) {
 
 void COpenGlWnd::OnPaint() {
     const CPaintDC dc(this);
-    Notify(kGlDrawScene);
+    Notify(GlDrawScene);
 }
 
 void COpenGlWnd::Notify(OpenGlNotice notice, UINT keys) const {
@@ -135,7 +135,7 @@ int COpenGlWnd::BuildListDxf() {
 }
 
 void COpenGlWnd::ApplyModelTransform() const {
-    const float scale = m_nViewMode == kViewWalk ? BaseScale : BaseScale * m_fScale;
+    const float scale = m_nViewMode == ViewWalk ? BaseScale : BaseScale * m_fScale;
     glScalef(scale, scale, scale);
     glTranslatef(m_fPanX, m_fPanY, m_fPanZ);
     if (!ModelTurns()) return;

@@ -16,21 +16,21 @@ inline constexpr UINT WM_OPENGL_NOTIFY = 0x1682;
 namespace Corvane {
 
 enum OpenGlNotice : WPARAM {
-    kGlDrawScene = 0,  ///< Draw and swap the buffers; in GL_SELECT mode, draw with names and don't swap.
-    kGlClick = 1,      ///< A left press, while picking is on or with a further key or button; twice with both.
-    kGlMouseMove = 3,  ///< The window has followed a drag, but does not redraw by itself.
+    GlDrawScene = 0,  ///< Draw and swap the buffers; in GL_SELECT mode, draw with names and don't swap.
+    GlClick = 1,      ///< A left press, while picking is on or with a further key or button; twice with both.
+    GlMouseMove = 3,  ///< The window has followed a drag, but does not redraw by itself.
 };
 
-/// The values of COpenGlWnd::m_nViewMode. From kViewTop on the host places the camera, and the model does not turn.
+/// The values of COpenGlWnd::m_nViewMode. From ViewTop on the host places the camera, and the model does not turn.
 enum OpenGlViewMode {
-    kViewWalk = 0,   ///< The wheel and a right drag move the camera; in all other modes the wheel scales the model.
-    kViewOrbit = 1,  ///< This and kViewWalk turn the model with a left drag.
-    kViewTop = 2,
-    kViewBottom = 3,
-    kViewLeft = 4,
-    kViewRight = 5,
-    kViewFront = 6,
-    kViewBack = 7,
+    ViewWalk = 0,   ///< The wheel and a right drag move the camera; in all other modes the wheel scales the model.
+    ViewOrbit = 1,  ///< This and ViewWalk turn the model with a left drag.
+    ViewTop = 2,
+    ViewBottom = 3,
+    ViewLeft = 4,
+    ViewRight = 5,
+    ViewFront = 6,
+    ViewBack = 7,
 };
 
 }  // namespace Corvane
@@ -40,7 +40,7 @@ enum OpenGlViewMode {
 class CORVANE_API COpenGlWnd : public CWnd {
 public:
     /// What picking gives where there is no object.
-    static constexpr int kNoObject = -1;
+    static constexpr int NoObject = -1;
 
     /// No window and no context yet; one empty texture slot.
     COpenGlWnd();
@@ -76,7 +76,7 @@ public:
     /// Whether a left press picks into m_nSelectedID.
     void EnableSelect();
     void DisableSelect();
-    /// The name of the nearest object that the parent draws at a client point, or kNoObject. Of nested names, the
+    /// The name of the nearest object that the parent draws at a client point, or NoObject. Of nested names, the
     /// outermost.
     int RetrieveObjectID(int x, int y);
 
@@ -103,8 +103,8 @@ public:
     GLuint m_nListID = ~0u;                   ///< The list of the compiled drawing.
     CFPoint m_ptMax;                          ///< With the next, the extent of the compiled drawing.
     CFPoint m_ptMin;
-    int m_nSelectedID = kNoObject;  ///< The name of the object last picked.
-    float m_fRotX = 0;              ///< The model's rotation about x, and then about y, in degrees.
+    int m_nSelectedID = NoObject;  ///< The name of the object last picked.
+    float m_fRotX = 0;             ///< The model's rotation about x, and then about y, in degrees.
     float m_fRotY = 0;
     float m_fRotFactorX = 1;  ///< Degrees for a pixel of left drag.
     float m_fRotFactorY = 1;
@@ -114,9 +114,9 @@ public:
     float m_fPanSpeedX = 0.05f;  ///< Units for a pixel of middle drag.
     float m_fPanSpeedY = 0.05f;
     float m_fPanSpeedZ = 0.05f;
-    float m_fScale = 1;          ///< The model's scale, except in kViewWalk.
+    float m_fScale = 1;          ///< The model's scale, except in ViewWalk.
     float m_fScaleStep = 0.05f;  ///< For a notch of the wheel.
-    CCamera m_Camera;            ///< Moved by the wheel and a right drag in kViewWalk.
+    CCamera m_Camera;            ///< Moved by the wheel and a right drag in ViewWalk.
     int m_bPerspective = 1;      ///< This and the next seven take effect in SizeOpenGLScreen.
     float m_fFovy = 45;
     float m_fNear = 0.5f;
@@ -125,9 +125,9 @@ public:
     float m_fOrthoRight = 50;
     float m_fOrthoBottom = -50;
     float m_fOrthoTop = 50;
-    int m_nViewMode = Corvane::kViewWalk;  ///< A Corvane::OpenGlViewMode.
-    CPoint m_ptLast;                       ///< The pointer at the last step of a drag.
-    int m_bLDown = 0;                      ///< The left, middle and right buttons are held in the window.
+    int m_nViewMode = Corvane::ViewWalk;  ///< A Corvane::OpenGlViewMode.
+    CPoint m_ptLast;                      ///< The pointer at the last step of a drag.
+    int m_bLDown = 0;                     ///< The left, middle and right buttons are held in the window.
     int m_bMDown = 0;
     int m_bRDown = 0;
     int m_bRToggle = 0;                  ///< Flips at each right press, for the host.
@@ -158,7 +158,7 @@ private:
     void DeleteTextures();
     void ReleaseGraphics();
 
-    bool ModelTurns() const { return m_nViewMode == Corvane::kViewWalk || m_nViewMode == Corvane::kViewOrbit; }
+    bool ModelTurns() const { return m_nViewMode == Corvane::ViewWalk || m_nViewMode == Corvane::ViewOrbit; }
     void ApplyModelTransform() const;
     void BeginDrag(int& buttonHeld, CPoint point);
     void EndDrag(int& buttonHeld);

@@ -26,14 +26,14 @@ struct PanAxes {
 
 PanAxes PanAxesOf(int viewMode) {
     switch (viewMode) {
-        case kViewWalk:
-        case kViewOrbit:
-        case kViewFront: return {{1, 0, 0}, {0, -1, 0}};
-        case kViewTop: return {{1, 0, 0}, {0, 0, 1}};
-        case kViewBottom: return {{-1, 0, 0}, {0, 0, 1}};
-        case kViewLeft: return {{0, 0, 1}, {0, -1, 0}};
-        case kViewRight: return {{0, 0, -1}, {0, -1, 0}};
-        case kViewBack: return {{-1, 0, 0}, {0, -1, 0}};
+        case ViewWalk:
+        case ViewOrbit:
+        case ViewFront: return {{1, 0, 0}, {0, -1, 0}};
+        case ViewTop: return {{1, 0, 0}, {0, 0, 1}};
+        case ViewBottom: return {{-1, 0, 0}, {0, 0, 1}};
+        case ViewLeft: return {{0, 0, 1}, {0, -1, 0}};
+        case ViewRight: return {{0, 0, -1}, {0, -1, 0}};
+        case ViewBack: return {{-1, 0, 0}, {0, -1, 0}};
         default: return {};
     }
 }
@@ -46,12 +46,12 @@ void COpenGlWnd::EnableSelect() {
 
 void COpenGlWnd::DisableSelect() {
     m_bSelect = 0;
-    m_nSelectedID = kNoObject;
+    m_nSelectedID = NoObject;
 }
 
 int COpenGlWnd::RetrieveObjectID(int x, int y) {
-    const auto name = PickNearest(x, y, [this] { Notify(kGlDrawScene); });
-    return name ? static_cast<int>(*name) : kNoObject;
+    const auto name = PickNearest(x, y, [this] { Notify(GlDrawScene); });
+    return name ? static_cast<int>(*name) : NoObject;
 }
 
 void COpenGlWnd::BeginDrag(int& buttonHeld, CPoint point) {
@@ -70,9 +70,9 @@ void COpenGlWnd::OnLButtonDown(UINT nFlags, CPoint point) {
     BeginDrag(m_bLDown, point);
     if (m_bSelect) {
         m_nSelectedID = RetrieveObjectID(point.x, point.y);
-        Notify(kGlClick, nFlags);
+        Notify(GlClick, nFlags);
     }
-    if (nFlags > MK_LBUTTON) Notify(kGlClick, nFlags);
+    if (nFlags > MK_LBUTTON) Notify(GlClick, nFlags);
     SetFocus();
     CWnd::OnLButtonDown(nFlags, point);
 }
@@ -125,9 +125,9 @@ void COpenGlWnd::OnMouseMove(UINT nFlags, CPoint point) {
         m_fRotX = Wrapped(m_fRotX + dy * m_fRotFactorX);
         m_fRotY = Wrapped(m_fRotY + dx * m_fRotFactorY);
     }
-    if (m_bRDown && m_nViewMode == kViewWalk) m_Camera.MoveCamera(dy * WalkPerPixel);
+    if (m_bRDown && m_nViewMode == ViewWalk) m_Camera.MoveCamera(dy * WalkPerPixel);
     if (m_bMDown) Pan(dx, dy);
-    Notify(kGlMouseMove, nFlags);
+    Notify(GlMouseMove, nFlags);
     m_ptLast = point;
     CWnd::OnMouseMove(nFlags, point);
 }
@@ -138,12 +138,12 @@ int COpenGlWnd::MouseWheel(UINT, short delta, CPoint) {
 }
 
 BOOL COpenGlWnd::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt) {
-    if (m_nViewMode == kViewWalk) {
+    if (m_nViewMode == ViewWalk) {
         MouseWheel(nFlags, zDelta, pt);
     } else {
         const float step = zDelta * m_fScaleStep / WHEEL_DELTA;
         if (m_fScale + step > std::abs(step) * RoundingResidue) m_fScale += step;
     }
-    Notify(kGlDrawScene, nFlags);
+    Notify(GlDrawScene, nFlags);
     return CWnd::OnMouseWheel(nFlags, zDelta, pt);
 }

@@ -25,7 +25,7 @@ void CTerrain::FormGrid(int nZ, float sizeZ, int nX, float sizeX, Cells cells) {
     clear();
     nZ = std::max(nZ, 1);
     nX = std::max(nX, 1);
-    if ((nZ + 1LL) * (nX + 1LL) > kMostPoints) return;
+    if ((nZ + 1LL) * (nX + 1LL) > MostPoints) return;
 
     const float dz = sizeZ / nZ, dx = sizeX / nX;
     for (int row = 0; row <= nX; ++row)

@@ -8,7 +8,7 @@
 class CORVANE_API CTerrain : public C3DObject {
 public:
     /// A grid with more points than this stays empty.
-    static constexpr int kMostPoints = 1 << 23;
+    static constexpr int MostPoints = 1 << 23;
 
     CTerrain() = default;
     /// Forms the triangles at once.

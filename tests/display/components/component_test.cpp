@@ -16,7 +16,7 @@ using testing::ElementsAre;
 
 namespace {
 
-constexpr wchar_t kByLayer[] = L"BYLAYER";
+constexpr wchar_t ByLayer[] = L"BYLAYER";
 
 class Figure : public CGouJian {
 public:
@@ -107,7 +107,7 @@ TEST(CatchPoints, OfLinesArcsAndSolids) {
     Figure arc([](CDXF_3D& builder) { builder.Draw_Arc(5, 0, 0, 2, 270, 90); });
     EXPECT_THAT(arc.CatchPoints(3),
                 ElementsAre(PointNear({5, 0}), PointNear({5, -2}), PointNear({5, 2}), PointNear({7, 0})));
-    Figure solid([](DXF& model) { model.Write_Solid(0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 2, 0, L"0", kByLayer, kByLayer); });
+    Figure solid([](DXF& model) { model.Write_Solid(0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 2, 0, L"0", ByLayer, ByLayer); });
     EXPECT_THAT(solid.CatchPoints(2),
                 ElementsAre(PointNear({1, 0}), PointNear({2, 1}), PointNear({1, 2}), PointNear({0, 1})));
 }
@@ -116,7 +116,7 @@ TEST(CatchPoints, FollowTheBulgeAndTheClosingSegment) {
     for (const float bulge : {0.5f, -0.5f, 2.0f, -1.0f}) {
         Figure figure([&](DXF& model) {
             const float x[] = {0, 2}, y[] = {0, 0}, bulges[] = {bulge, 0};
-            model.Write_Pline(2, x, y, nullptr, bulges, 1, nullptr, nullptr, 1, L"0", kByLayer, kByLayer);
+            model.Write_Pline(2, x, y, nullptr, bulges, 1, nullptr, nullptr, 1, L"0", ByLayer, ByLayer);
         });
         EXPECT_THAT(figure.CatchPoints(2), ElementsAre(PointNear({1, -bulge}), PointNear({1, 0}))) << bulge;
     }

@@ -9,7 +9,7 @@ using namespace Corvane::Testing;
 
 namespace {
 
-constexpr wchar_t kTitle[] = L"图形信息(单击右键->图形菜单)";
+constexpr wchar_t Title[] = L"图形信息(单击右键->图形菜单)";
 
 /// Hands the next dialog to a function, and then presses a button.
 template <class Dialog>
@@ -37,7 +37,7 @@ TEST_F(DrawingDialog, TakesTheViewersSettingsAndReopensWhereItWasClosed) {
         place = WindowRectOf(dialog);
     });
     Command(ID_DXFWND_NEW_WINDOW);
-    EXPECT_EQ(Modals().Last().title, kTitle);
+    EXPECT_EQ(Modals().Last().title, Title);
 
     m_viewer.DestroyWindow();
     m_drawing.m_pCoor = &G_ConCoor;
@@ -55,7 +55,7 @@ TEST_F(DrawingDialog, TheModelessOneKeepsItsViewUnlessAskedToFit) {
     AddBox(larger, {0, 0, 1000, 500});
     AddBox(m_drawing, {0, 0, 100, 50});
     Show_DXF_Modaless(&m_drawing, 1, 0, 0);
-    const HWND window = ::FindWindowW(nullptr, kTitle);
+    const HWND window = ::FindWindowW(nullptr, Title);
     ASSERT_NE(window, nullptr);
     const CFCoor& view = dynamic_cast<CDlgTXXX&>(*CWnd::FromHandle(window)).m_DxfWnd.m_Coor;
     const float scale = view.GetScale();

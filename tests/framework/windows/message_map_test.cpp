@@ -13,12 +13,12 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr UINT kAsk = WM_APP;
-constexpr UINT kDelete = WM_APP + 1;
-constexpr UINT kThrow = WM_APP + 2;
-constexpr UINT kGreyCommand = 10;
-constexpr UINT kDeclinedCommand = 11;
-const CRect kPlace(0, 0, 100, 100);
+constexpr UINT Ask = WM_APP;
+constexpr UINT Delete = WM_APP + 1;
+constexpr UINT Throw = WM_APP + 2;
+constexpr UINT GreyCommand = 10;
+constexpr UINT DeclinedCommand = 11;
+const CRect Place(0, 0, 100, 100);
 
 struct Tool {
     virtual ~Tool() = default;
@@ -38,7 +38,7 @@ protected:
     void OnLButtonDown(UINT, CPoint) { log.push_back("base click"); }
     BOOL OnCommandId(UINT id) {
         log.push_back("command " + std::to_string(id));
-        return id != kDeclinedCommand;
+        return id != DeclinedCommand;
     }
     void OnUpdateGrey(CCmdUI* item) { item->Enable(FALSE); }
     DECLARE_MESSAGE_MAP()
@@ -47,9 +47,9 @@ protected:
 BEGIN_MESSAGE_MAP(BaseWindow, CWnd)
     ON_WM_CREATE()
     ON_WM_LBUTTONDOWN()
-    ON_COMMAND_EX(kGreyCommand, &BaseWindow::OnCommandId)
-    ON_COMMAND_EX(kDeclinedCommand, &BaseWindow::OnCommandId)
-    ON_UPDATE_COMMAND_UI(kGreyCommand, &BaseWindow::OnUpdateGrey)
+    ON_COMMAND_EX(GreyCommand, &BaseWindow::OnCommandId)
+    ON_COMMAND_EX(DeclinedCommand, &BaseWindow::OnCommandId)
+    ON_UPDATE_COMMAND_UI(GreyCommand, &BaseWindow::OnUpdateGrey)
 END_MESSAGE_MAP()
 
 // The window base comes second, so that a handler called on an unadjusted pointer would read the wrong members.
@@ -66,9 +66,9 @@ protected:
 
 BEGIN_MESSAGE_MAP(TwoBaseWindow, BaseWindow)
     ON_WM_LBUTTONDOWN()
-    ON_MESSAGE(kAsk, &TwoBaseWindow::OnAsk)
-    ON_MESSAGE(kDelete, &TwoBaseWindow::OnDelete)
-    ON_MESSAGE(kThrow, &TwoBaseWindow::OnThrow)
+    ON_MESSAGE(Ask, &TwoBaseWindow::OnAsk)
+    ON_MESSAGE(Delete, &TwoBaseWindow::OnDelete)
+    ON_MESSAGE(Throw, &TwoBaseWindow::OnThrow)
 END_MESSAGE_MAP()
 
 class WatchedEdit : public CEdit {
@@ -91,25 +91,25 @@ END_MESSAGE_MAP()
 TEST(MessageMap, ReachesTheMostDerivedHandlerOfEitherBase) {
     HostWindow host;
     TwoBaseWindow window;
-    ASSERT_TRUE(window.Create(nullptr, L"", 0, kPlace, &host, 1));
+    ASSERT_TRUE(window.Create(nullptr, L"", 0, Place, &host, 1));
     SendMouse(window, WM_LBUTTONDOWN, {-3, 5});
-    EXPECT_EQ(window.SendMessage(kAsk, 0, 2), 42);
-    window.SendMessage(WM_COMMAND, kGreyCommand);
-    EXPECT_FALSE(window.OnCmdMsg(kDeclinedCommand, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(window.SendMessage(Ask, 0, 2), 42);
+    window.SendMessage(WM_COMMAND, GreyCommand);
+    EXPECT_FALSE(window.OnCmdMsg(DeclinedCommand, CN_COMMAND, nullptr, nullptr));
     EXPECT_THAT(window.log, ElementsAre("create", "-3,5", "command 11"));
 }
 
 TEST(MessageMap, AHandlerMayDeleteItsObjectOrThrow) {
     HostWindow host;
     auto* window = new TwoBaseWindow;
-    ASSERT_TRUE(window->Create(nullptr, L"", 0, kPlace, &host, 1));
+    ASSERT_TRUE(window->Create(nullptr, L"", 0, Place, &host, 1));
     const HWND handle = window->m_hWnd;
 
     Modals().AnswerBox();
-    EXPECT_EQ(SendMessageW(handle, kThrow, 0, 0), 0);
+    EXPECT_EQ(SendMessageW(handle, Throw, 0, 0), 0);
     EXPECT_EQ(Modals().Last().icon, UINT{MB_ICONERROR});
 
-    EXPECT_EQ(SendMessageW(handle, kDelete, 0, 0), 7);
+    EXPECT_EQ(SendMessageW(handle, Delete, 0, 0), 7);
     EXPECT_FALSE(IsWindow(handle));
     EXPECT_EQ(CWnd::FromHandlePermanent(handle), nullptr);
 }
@@ -137,7 +137,7 @@ TEST(MessageMap, OwnerDrawnBoxesWithOneIdentifierMeasureTheirOwnItems) {
     HostWindow host;
     for (UINT height = 20; Box & box : boxes) {
         box.height = height += 10;
-        ASSERT_TRUE(box.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS, kPlace, &host, 0));
+        ASSERT_TRUE(box.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWVARIABLE | CBS_HASSTRINGS, Place, &host, 0));
         box.AddString(L"item");
         EXPECT_EQ(box.GetItemHeight(0), static_cast<int>(height));
     }
@@ -149,8 +149,8 @@ TEST(Window, PostNcDestroyComesOnceEvenWhenCreationFails) {
         int ends = 0;
     } refused, destroyed;
     HostWindow host;
-    EXPECT_FALSE(refused.Create(L"no such class", L"", 0, kPlace, &host, 1));
-    ASSERT_TRUE(destroyed.Create(nullptr, L"", 0, kPlace, &host, 1));
+    EXPECT_FALSE(refused.Create(L"no such class", L"", 0, Place, &host, 1));
+    ASSERT_TRUE(destroyed.Create(nullptr, L"", 0, Place, &host, 1));
     EXPECT_TRUE(destroyed.DestroyWindow());
     EXPECT_FALSE(destroyed.DestroyWindow());
     EXPECT_EQ(refused.ends, 1);

@@ -18,7 +18,7 @@ namespace {
 using Domain = std::vector<CDomainEdge>;
 using Floats = std::vector<float>;
 
-constexpr float kTol = 0.001f;
+constexpr float Tol = 0.001f;
 
 CDomainEdge Line(float x, float y) {
     return {.m_fX = x, .m_fY = y};
@@ -28,10 +28,10 @@ CDomainEdge Arc(float x, float y, int direction = CDomainEdge::CounterClockwise)
     return {.m_nType = CDomainEdge::Arc, .m_fX = x, .m_fY = y, .m_nDir = direction};
 }
 
-const Domain kDisc = {Arc(1, 0), Arc(-1, 0)};
-const Domain kBittenDisc = {Arc(-1, 0), Line(0, 1)};
-const Domain kBittenDiscClockwise = {Arc(0, 1, CDomainEdge::Clockwise), Line(-1, 0)};
-const Domain kHalfRing = {Arc(2, 0), Line(-2, 0), Arc(-1, 0, CDomainEdge::Clockwise), Line(1, 0)};
+const Domain Disc = {Arc(1, 0), Arc(-1, 0)};
+const Domain BittenDisc = {Arc(-1, 0), Line(0, 1)};
+const Domain BittenDiscClockwise = {Arc(0, 1, CDomainEdge::Clockwise), Line(-1, 0)};
+const Domain HalfRing = {Arc(2, 0), Line(-2, 0), Arc(-1, 0, CDomainEdge::Clockwise), Line(1, 0)};
 
 }  // namespace
 
@@ -40,11 +40,11 @@ TEST(Domain, ContainsWhatItsInequalityDoes) {
     const auto disc = [](double x, double y) { return 1 - std::hypot(x, y); };
     const auto bitten = [&](double x, double y) { return std::min(disc(x, y), 1 + x - y); };
     const std::pair<Domain, std::function<double(double, double)>> cases[] = {
-        {kDisc, disc},
-        {{Arc(1, kTol / 4), Line(1, -kTol / 4)}, disc},
-        {kBittenDisc, bitten},
-        {kBittenDiscClockwise, bitten},
-        {kHalfRing,
+        {Disc, disc},
+        {{Arc(1, Tol / 4), Line(1, -Tol / 4)}, disc},
+        {BittenDisc, bitten},
+        {BittenDiscClockwise, bitten},
+        {HalfRing,
          [&](double x, double y) {
              return std::min({y, -disc(x, y), disc(x, y) + 1});
          }},
@@ -58,24 +58,24 @@ TEST(Domain, ContainsWhatItsInequalityDoes) {
         SCOPED_TRACE(index++);
         for (float x = -2.5f; x <= 2.5f; x += 0.125f) {
             for (float level = -2.5f; level <= 2.5f; level += 0.25f) {
-                for (float y : {level - kTol / 2, level, level + kTol / 2}) {
-                    if (depth(x, y) < 0 && depth(x, y) > -3 * kTol) continue;
-                    ASSERT_EQ(tester.Point_In_Domain(domain.size(), domain.data(), x, y, kTol), depth(x, y) >= 0)
+                for (float y : {level - Tol / 2, level, level + Tol / 2}) {
+                    if (depth(x, y) < 0 && depth(x, y) > -3 * Tol) continue;
+                    ASSERT_EQ(tester.Point_In_Domain(domain.size(), domain.data(), x, y, Tol), depth(x, y) >= 0)
                         << x << ", " << y;
                 }
             }
         }
     }
-    EXPECT_EQ(tester.Point_In_Domain(0, nullptr, 0, 0, kTol), 0);
+    EXPECT_EQ(tester.Point_In_Domain(0, nullptr, 0, 0, Tol), 0);
 }
 
 TEST(Domain, AreaCentroidPerimeterAndBox) {
     const float pi = Pi, bittenArea = 0.75f * pi + 0.5f, shift = 1 / (6 * bittenArea),
                 bittenLength = 1.5f * pi + std::sqrt(2.0f);
     const std::pair<Domain, Floats> cases[] = {
-        {kDisc, {pi, 0, 0, 2 * pi, -1, -1, 1, 1}},
-        {kHalfRing, {1.5f * pi, 0, 28 / (9 * pi), 3 * pi + 2, -2, 0, 2, 2}},
-        {kBittenDiscClockwise, {-bittenArea, shift, -shift, bittenLength, -1, -1, 1, 1}},
+        {Disc, {pi, 0, 0, 2 * pi, -1, -1, 1, 1}},
+        {HalfRing, {1.5f * pi, 0, 28 / (9 * pi), 3 * pi + 2, -2, 0, 2, 2}},
+        {BittenDiscClockwise, {-bittenArea, shift, -shift, bittenLength, -1, -1, 1, 1}},
         {{Line(50000, 50000), Line(50001, 50000), Line(50001, 50001), Line(50000, 50001)},
          {1, 50000.5f, 50000.5f, 4, 50000, 50000, 50001, 50001}},
         {{}, Floats(8)},
@@ -104,7 +104,7 @@ TEST(Domain, BreaksAnArcInTheOrderOfItsCrossings) {
     for (const auto& [direction, expected] : {std::pair{1, Floats{-5, 5}}, {0, {5, -5}}}) {
         const CDomainEdge start = Arc(direction ? -3 : 3, 4, direction), end = Line(-start.m_fX, 4);
         CPtrList list;
-        CPointInDomain::Break_The_Edge(list.AddHead(nullptr), &start, &end, &list, kTol);
+        CPointInDomain::Break_The_Edge(list.AddHead(nullptr), &start, &end, &list, Tol);
         list.RemoveHead();
         Floats xs;
         for (void* piece : list) xs.push_back(std::unique_ptr<CDomainEdge>(static_cast<CDomainEdge*>(piece))->m_fX);
@@ -122,12 +122,12 @@ TEST(Domain, OverlapsDiscsAndRectangles) {
     for (const auto& [x, y, size, overlaps] : cases) {
         float xs[4], ys[4];
         get_rect_jiaodian(x, y, 2 * size, 2 * size, 45, xs, ys);
-        EXPECT_EQ(tester.Test_CrossRegon_Domain_Circle(4, kHalfRing.data(), x, y, size, kTol), overlaps) << y;
-        EXPECT_EQ(tester.Test_CrossRegon_Domain_Rect(4, kHalfRing.data(), xs, ys, kTol), overlaps) << y;
+        EXPECT_EQ(tester.Test_CrossRegon_Domain_Circle(4, HalfRing.data(), x, y, size, Tol), overlaps) << y;
+        EXPECT_EQ(tester.Test_CrossRegon_Domain_Rect(4, HalfRing.data(), xs, ys, Tol), overlaps) << y;
     }
     float xs[4], ys[4];
     get_rect_jiaodian(0, 1.9f, 9, 0.1f, 0, xs, ys);
-    EXPECT_EQ(tester.Test_CrossRegon_Domain_Rect(4, kHalfRing.data(), xs, ys, kTol), 1);
+    EXPECT_EQ(tester.Test_CrossRegon_Domain_Rect(4, HalfRing.data(), xs, ys, Tol), 1);
 }
 
 TEST(CommandScript, LinesKeepEveryBlank) {
@@ -139,7 +139,7 @@ TEST(CommandScript, LinesKeepEveryBlank) {
     acad_pline_mut_p(script, 3, xs, ys, 0.5f);
     line_offset_left(1, 1, 1, 9, -2, xs, ys, xs + 1, ys + 1);
     acad_pline(script, xs[0], ys[0], xs[1], ys[1], 1);
-    CPointInDomain::Draw_SCR(script, 2, kBittenDiscClockwise.data());
+    CPointInDomain::Draw_SCR(script, 2, BittenDiscClockwise.data());
     acad_circle(script, 1, 2, 3);
     acad_3dface(script, 1, 2, 3, 4, 5, 6);
     acad_layer(script, L"m", L"WALL");

@@ -19,8 +19,8 @@ struct Spot {
 using Figure = std::vector<Spot>;
 using Facet = std::array<Spot, 3>;
 
-inline const Figure kSquare = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-inline const Figure kEll = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+inline const Figure Square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+inline const Figure Ell = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
 
 inline Figure Reversed(Figure figure) {
     std::ranges::reverse(figure);

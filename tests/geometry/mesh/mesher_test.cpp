@@ -90,7 +90,7 @@ TEST(Mesher, CoversRandomPolygons) {
 TEST(Mesher, CoversFlatSmallRoundAndRemoteFigures) {
     const Figure figures[] = {
         {{0, 0}, {10, 0}, {5, 1}},
-        Scaled(kEll, 0.02),
+        Scaled(Ell, 0.02),
         Scaled(Star(200, 1), 10),
         Scaled(Star(60, 0.2), 10),
         {{0, 0}, {5, 0}, {10, 0}, {10, 4}, {0, 4}, {0, 0}},
@@ -102,7 +102,7 @@ TEST(Mesher, CoversFlatSmallRoundAndRemoteFigures) {
 }
 
 TEST(Mesher, RefinesOnlySlenderTriangles) {
-    for (const auto& [figure, count] : {std::pair{Star(3, 1), 1}, {kSquare, 2}}) {
+    for (const auto& [figure, count] : {std::pair{Star(3, 1), 1}, {Square, 2}}) {
         CGeoCDT mesher = MesherOf(figure, Sides::None);
         EXPECT_EQ(mesher.Generate(), 1);
         EXPECT_EQ(mesher.NumOfTriangels(), count);
@@ -122,14 +122,14 @@ TEST(Mesher, HalvesACrowdedEdgeOnce) {
 }
 
 TEST(Mesher, FailsWithoutTrianglesOnWhatItCannotMesh) {
-    CGeoCDT badIndex = MesherOf(kSquare, Sides::Boundary);
+    CGeoCDT badIndex = MesherOf(Square, Sides::Boundary);
     badIndex.Add_Edge(0, 4);
     CGeoCDT meshers[] = {
         badIndex,
         MesherOf({{0, 0}, {1, 0}}, Sides::None),
         MesherOf({{0, 0}, {1, 0}, {NAN, 1}}, Sides::None),
         MesherOf({{0, 0}, {4, 3}, {4, 0}, {0, 1}}, Sides::Boundary),
-        MesherOf(Scaled(kEll, 5e307), Sides::BoundaryAndEdges),
+        MesherOf(Scaled(Ell, 5e307), Sides::BoundaryAndEdges),
     };
     for (CGeoCDT& mesher : meshers) {
         EXPECT_EQ(mesher.Generate(), 0) << &mesher - meshers;

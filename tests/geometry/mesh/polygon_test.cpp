@@ -8,8 +8,8 @@ namespace {
 
 using Triples = std::vector<std::array<int, 3>>;
 
-const Figure kBowTie = {{0, 0}, {4, 3}, {4, 0}, {0, 1}};
-const Figure kDottedRectangle = {{0, 0}, {0, 1}, {0, 2}, {2, 2}, {4, 2}, {4, 1}, {4, 0}, {2, 0}};
+const Figure BowTie = {{0, 0}, {4, 3}, {4, 0}, {0, 1}};
+const Figure DottedRectangle = {{0, 0}, {0, 1}, {0, 2}, {2, 2}, {4, 2}, {4, 1}, {4, 0}, {2, 0}};
 
 CGeoPolygon PolygonOf(const Figure& figure) {
     std::vector<CGeoVertex> corners;
@@ -35,7 +35,7 @@ testing::AssertionResult EarsCover(const Figure& figure) {
 }  // namespace
 
 TEST(Polygon, OwnsDistinctCornersAndCopiesDeeply) {
-    CGeoPolygon polygon = PolygonOf(kSquare);
+    CGeoPolygon polygon = PolygonOf(Square);
     EXPECT_EQ(polygon.AddVertex({0.00001, 0, 0}), 0);
     CGeoPolygon copy = polygon;
     EXPECT_EQ(polygon.AddVertex({-1, 0.5, 0}), 5);
@@ -53,9 +53,9 @@ TEST(Polygon, TypeAndDirectionIgnoreStraightAndOutnumberingCorners) {
         CGeoPolygon::GEOPOLYGONTYPE type;
         CGeoPolygon::GEOPOLYGONDIRECTION direction;
     } cases[] = {
-        {kSquare, GEOPOLY_CONVEX, GEODIR_COUNTERCLOCKWISE},
-        {kDottedRectangle, GEOPOLY_CONVEX, GEODIR_CLOCKWISE},
-        {Reversed(kEll), GEOPOLY_CONCAVE, GEODIR_CLOCKWISE},
+        {Square, GEOPOLY_CONVEX, GEODIR_COUNTERCLOCKWISE},
+        {DottedRectangle, GEOPOLY_CONVEX, GEODIR_CLOCKWISE},
+        {Reversed(Ell), GEOPOLY_CONCAVE, GEODIR_CLOCKWISE},
         {Star(10, 0.4), GEOPOLY_CONCAVE, GEODIR_COUNTERCLOCKWISE},
         {{{0, 0}, {1, 1}, {1, 0}, {0, 1}}, GEOPOLY_CONCAVE, GEODIR_NONE},
         {{}, GEOPOLY_NONE, GEODIR_NONE},
@@ -67,7 +67,7 @@ TEST(Polygon, TypeAndDirectionIgnoreStraightAndOutnumberingCorners) {
 }
 
 TEST(Polygon, CornersDiagonalsAndContainment) {
-    const CGeoPolygon ell = PolygonOf(kEll);
+    const CGeoPolygon ell = PolygonOf(Ell);
     EXPECT_EQ(ell.PolygonVertexType(0), CGeoPolygon::GEOVERTEX_CONVEX);
     EXPECT_EQ(ell.PolygonVertexType(3), CGeoPolygon::GEOVERTEX_CONCAVE);
     EXPECT_EQ(ell.PolygonVertexType(6), CGeoPolygon::GEOVERTEX_NONE);
@@ -83,11 +83,11 @@ TEST(Polygon, CornersDiagonalsAndContainment) {
 
 TEST(CutEar, TakesTheFirstEarEachTime) {
     const std::pair<Figure, Triples> cases[] = {
-        {kSquare, {{3, 0, 1}, {3, 1, 2}}},
+        {Square, {{3, 0, 1}, {3, 1, 2}}},
         {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}, {{0, 3, 2}, {0, 2, 1}}},
         {{{0, 0}, {1, 1}, {2, 2}}, {{2, 0, 1}}},
         {{{0, 0}, {0, 1}, {1, 0}}, {{0, 2, 1}}},
-        {kEll, {{0, 1, 2}, {0, 2, 3}, {5, 0, 3}, {5, 3, 4}}},
+        {Ell, {{0, 1, 2}, {0, 2, 3}, {5, 0, 3}, {5, 3, 4}}},
     };
     for (const auto& [figure, triples] : cases) {
         CGeoPolygon polygon = PolygonOf(figure);
@@ -101,7 +101,7 @@ TEST(CutEar, CoversSimplePolygons) {
     for (int step = 0; step <= 8; ++step)
         fillet.push_back({1 - std::sin(Corvane::HalfPi * step / 8), 1 - std::cos(Corvane::HalfPi * step / 8)});
     EXPECT_TRUE(EarsCover(fillet));
-    EXPECT_TRUE(EarsCover(kDottedRectangle));
+    EXPECT_TRUE(EarsCover(DottedRectangle));
     EXPECT_TRUE(EarsCover(Scaled(Star(500, 0.5), 100)));
     EXPECT_TRUE(EarsCover({{0, 0}, {2, 0}, {2, 0}, {2, 1}, {0, 1}, {0, 0}}));
     for (const Figure& figure : RandomFigures(3000)) ASSERT_TRUE(EarsCover(figure));
@@ -109,7 +109,7 @@ TEST(CutEar, CoversSimplePolygons) {
 
 TEST(CutEar, FailsRatherThanLeaveAGap) {
     for (const Figure& figure :
-         {kBowTie, Scaled(kEll, 0.001), Figure{{0, 0}, {1, 0}}, Figure{{0, 0}, {1, 0}, {NAN, 1}}}) {
+         {BowTie, Scaled(Ell, 0.001), Figure{{0, 0}, {1, 0}}, Figure{{0, 0}, {1, 0}, {NAN, 1}}}) {
         CGeoPolygon polygon = PolygonOf(figure);
         EXPECT_EQ(polygon.Triangulate_CutEar(), 0);
         EXPECT_EQ(TriplesOf(polygon), Triples());
@@ -120,9 +120,9 @@ TEST(Delauney, KeepsItsTrianglesAndTheirOrderAtAnyScale) {
     const std::pair<Figure, Triples> cases[] = {
         {{{0, 0}, {1, 0}, {0, 1}}, {{1, 0, 2}}},
         {{{0, 0}, {10, 0}, {5, 0.5}}, {{1, 0, 2}}},
-        {kSquare, {{1, 0, 3}, {2, 1, 3}}},
+        {Square, {{1, 0, 3}, {2, 1, 3}}},
         {Star(6, 1), {{1, 0, 5}, {2, 1, 5}, {3, 2, 5}, {4, 3, 5}}},
-        {kEll, {{1, 0, 3}, {2, 1, 3}, {3, 0, 5}, {4, 3, 5}}},
+        {Ell, {{1, 0, 3}, {2, 1, 3}, {3, 0, 5}, {4, 3, 5}}},
     };
     for (const auto& [figure, triples] : cases) {
         for (double scale : {0.02, 1.0, 1e5}) {

@@ -26,8 +26,8 @@ double RingWidth(double outer, double inner, double y) {
     return 2 * (HalfChord(outer, y) - HalfChord(inner, y));
 }
 
-constexpr int kFree = 0, kSimple = 1, kFixed = 2;
-constexpr double kSpan = 6;
+constexpr int Free = 0, Simple = 1, Fixed = 2;
+constexpr double Span = 6;
 
 // By the force method: the moments of the fixed ends are those that undo their rotations.
 Function SolvedMoment(int left, int right, int loadCase, double a) {
@@ -35,21 +35,21 @@ Function SolvedMoment(int left, int right, int loadCase, double a) {
     const auto ofLoadBefore = [=](double x) {
         return Sum([=](double s) { return load(s) * (x - s); }, 0, std::min(x, a), 200);
     };
-    const Function simple = [=](double x) { return ofLoadBefore(kSpan) * x / kSpan - ofLoadBefore(x); };
-    const double turnA = Sum([&](double x) { return simple(x) * (1 - x / kSpan); }, 0, kSpan, 300) / kSpan;
-    const double turnB = Sum([&](double x) { return simple(x) * x / kSpan; }, 0, kSpan, 300) / kSpan;
+    const Function simple = [=](double x) { return ofLoadBefore(Span) * x / Span - ofLoadBefore(x); };
+    const double turnA = Sum([&](double x) { return simple(x) * (1 - x / Span); }, 0, Span, 300) / Span;
+    const double turnB = Sum([&](double x) { return simple(x) * x / Span; }, 0, Span, 300) / Span;
     double atA = 0, atB = 0;
-    if (left == kFree)
-        atB = -ofLoadBefore(kSpan);
-    else if (right == kFree)
+    if (left == Free)
+        atB = -ofLoadBefore(Span);
+    else if (right == Free)
         atA = -Sum([=](double s) { return load(s) * s; }, 0, a);
-    else if (left == kFixed && right == kFixed)
+    else if (left == Fixed && right == Fixed)
         atA = 2 * turnB - 4 * turnA, atB = 2 * turnA - 4 * turnB;
-    else if (left == kFixed)
+    else if (left == Fixed)
         atA = -3 * turnA;
-    else if (right == kFixed)
+    else if (right == Fixed)
         atB = -3 * turnB;
-    return [=](double x) { return simple(x) + std::lerp(atA, atB, x / kSpan); };
+    return [=](double x) { return simple(x) + std::lerp(atA, atB, x / Span); };
 }
 
 }  // namespace
@@ -70,14 +70,14 @@ TEST(Beam, EveryFormulaSolvesTheBeam) {
             const Function moment = SolvedMoment(supports[0], supports[1], loadCase, a);
             float M = 0, S = 0, V = 0;
             for (float x : {0.25f, 2.0f, 3.5f, 5.0f}) {
-                ASSERT_EQ(JG_CalOneSpanBeamForce(kSpan, supports, 1, x, M, &S, &V, loadCase, a, 0), 1);
+                ASSERT_EQ(JG_CalOneSpanBeamForce(Span, supports, 1, x, M, &S, &V, loadCase, a, 0), 1);
                 EXPECT_NEAR(M, moment(x), 2e-4);
                 EXPECT_NEAR(V, shearSign[loadCase] * (moment(x + 0.01) - moment(x - 0.01)) / 0.02, 2e-4);
             }
             double peak = 0;
-            for (double x = 0; x < kSpan; x += 0.01) peak = std::max(peak, moment(x));
-            const bool cantilever = supports[0] == kFree || supports[1] == kFree;
-            EXPECT_NEAR(S, cantilever ? moment(kSpan / 2) : peak, a < kSpan ? 1e-4 : 2e-3);
+            for (double x = 0; x < Span; x += 0.01) peak = std::max(peak, moment(x));
+            const bool cantilever = supports[0] == Free || supports[1] == Free;
+            EXPECT_NEAR(S, cantilever ? moment(Span / 2) : peak, a < Span ? 1e-4 : 2e-3);
         }
     }
 }

@@ -19,7 +19,7 @@ struct SceneHost : HostWindow {
     std::function<void()> drawScene = [] {};
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_OPENGL_NOTIFY && wParam == kGlDrawScene) drawScene();
+        if (message == WM_OPENGL_NOTIFY && wParam == GlDrawScene) drawScene();
         return HostWindow::WindowProc(message, wParam, lParam);
     }
 };
@@ -81,7 +81,7 @@ TEST_F(GlWindow, FollowsItsControlAndKeepsProportions) {
 
     host.Forget();
     view.RedrawWindow();
-    EXPECT_THAT(host.Received(WM_OPENGL_NOTIFY), ElementsAre(Notification{WM_OPENGL_NOTIFY, kGlDrawScene, 0}));
+    EXPECT_THAT(host.Received(WM_OPENGL_NOTIFY), ElementsAre(Notification{WM_OPENGL_NOTIFY, GlDrawScene, 0}));
 }
 
 TEST_F(GlWindow, PicksWhatThePixelShowsInBothProjections) {
@@ -128,7 +128,7 @@ TEST_F(GlWindow, PicksAmongManyHitsWithNestedAndMissingNames) {
     Click(view, client.CenterPoint(), MK_SHIFT);
     EXPECT_EQ(view.m_nSelectedID, 2000);
     EXPECT_THAT(host.Received(WM_OPENGL_NOTIFY),
-                testing::Contains(Notification{WM_OPENGL_NOTIFY, kGlClick, MK_LBUTTON | MK_SHIFT}).Times(2));
+                testing::Contains(Notification{WM_OPENGL_NOTIFY, GlClick, MK_LBUTTON | MK_SHIFT}).Times(2));
     view.DisableSelect();
     EXPECT_EQ(view.m_nSelectedID, -1);
 }

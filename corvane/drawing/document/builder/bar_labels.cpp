@@ -7,12 +7,12 @@ using namespace Corvane;
 namespace {
 
 // In millimetres of paper.
-constexpr float kShortestText = 10, kClearance = 5;
+constexpr float ShortestText = 10, Clearance = 5;
 
 enum LabelSide { Below = 1, ToTheRight, Above, ToTheLeft };
 
 float RoomFor(const CBase_SGT& builder, const wchar_t* text) {
-    return std::max(CharacterCount(text) * builder.m_fDimTextHeight, kShortestText * builder.m_fBiLiChi);
+    return std::max(CharacterCount(text) * builder.m_fDimTextHeight, ShortestText * builder.m_fBiLiChi);
 }
 
 void DrawMark(CBase_SGT& builder, const CFPoint& centre, int mark) {
@@ -57,7 +57,7 @@ private:
 void CBase_SGT::Draw_GangJin_BiaoZhu(float x, float y, float dx, float dy, float length, int mark,
                                      const wchar_t* text) {
     const Drafter draft(*this, m_strDimColor);
-    const float s = m_fBiLiChi, radius = kMarkRadius * s;
+    const float s = m_fBiLiChi, radius = MarkRadius * s;
     const CFPoint bar = draft.Placed(x, y), knee = bar + CFPoint(dx * s, dy * s);
     draft.UsePaperSizes();
     draft.Line(bar, knee);
@@ -81,13 +81,13 @@ void CBase_SGT::Draw_GangJin_BiaoZhu(float x, float y, int count, float* xs, flo
 
     // Positions are counted towards the label, so that all four sides are alike.
     const Collector line(label, side, angle, flip == 1);
-    const float s = m_fBiLiChi, radius = kMarkRadius * s, forwards = line.Forwards();
+    const float s = m_fBiLiChi, radius = MarkRadius * s, forwards = line.Forwards();
     float farthest = INFINITY, circle = forwards * line.Along(label);
     for (int i = 0; i < count; ++i) {
         const float meeting = line.Meeting({xs[i], ys[i]});
         draft.Line({xs[i], ys[i]}, line.At(meeting));
         farthest = std::min(farthest, forwards * meeting);
-        circle = std::max(circle, forwards * meeting + radius + kClearance * s);
+        circle = std::max(circle, forwards * meeting + radius + Clearance * s);
     }
     const float rim = forwards * (circle - radius);
     if (count > 0) draft.Line(line.At(forwards * farthest), line.At(rim));
@@ -103,7 +103,7 @@ void CBase_SGT::Draw_Line_BiaoZhu(float x1, float y1, float x2, float y2) {
 void CBase_SGT::Draw_GJH(float x, float y, float angle, int mark) {
     const Drafter draft(*this, m_strDimColor);
     const CString number = Format(L"%d", mark);
-    draft.Circle({x, y}, kMarkRadius * m_fBiLiChi);
+    draft.Circle({x, y}, MarkRadius * m_fBiLiChi);
     draft.Text(Frame({x, y}, Radians(angle)).At(-number.GetLength() * m_fDimTextHeight / 2, -m_fDimTextHeight / 2),
                m_fDimTextHeight, angle, number);
 }
@@ -112,7 +112,7 @@ void CBase_SGT::Draw_GJH_And_Text_Along_Line(float x1, float y1, float x2, float
                                              int position, const wchar_t* text, float, float offset) {
     const CFPoint from(x1, y1), to(x2, y2);
     const Frame segment(from, to);
-    const float along = Share(position, divisions) * Length(from, to), radius = kMarkRadius * m_fBiLiChi;
+    const float along = Share(position, divisions) * Length(from, to), radius = MarkRadius * m_fBiLiChi;
     Drafter(*this, m_strDimColor).Text(segment.At(along, offset), m_fDimTextHeight, segment.Angle(), text);
     const CFPoint centre = segment.At(along - radius, offset + radius);
     Draw_GJH(centre.x, centre.y, segment.Angle(), mark);

@@ -10,7 +10,7 @@ namespace {
 
 using Group = CBase_SGT::CLiangZongJin;
 
-constexpr int kLabelToTheRight = 2, kLabelToTheLeft = 4;
+constexpr int LabelToTheRight = 2, LabelToTheLeft = 4;
 
 struct RowLabel {
     CFPoint at;
@@ -62,13 +62,13 @@ public:
         const CFPoint lowLeft(inset, inset), lowRight(m_width - inset, inset);
         const CFPoint highLeft(inset, m_height - inset), highRight(m_width - inset, m_height - inset);
         const auto faceLabels = [&](float y, float away) {
-            return std::vector<RowLabel>{{{m_width + 20 * s, y + away * 5 * s}, 45, kLabelToTheRight},
-                                         {{m_width + 20 * s, y + away * 12 * s}, 60, kLabelToTheRight}};
+            return std::vector<RowLabel>{{{m_width + 20 * s, y + away * 5 * s}, 45, LabelToTheRight},
+                                         {{m_width + 20 * s, y + away * 12 * s}, 60, LabelToTheRight}};
         };
         DrawGroup(top, {highLeft, highRight, {0, -dot}, faceLabels(m_height, 1)});
         DrawGroup(bottom, {lowLeft, lowRight, {0, dot}, faceLabels(0, -1)});
-        DrawGroup(left, {lowLeft, highLeft, {dot, 0}, {{{-23 * s, m_height / 2}, 60, kLabelToTheLeft}}});
-        DrawGroup(right, {lowRight, highRight, {-dot, 0}, {{{m_width + 23 * s, m_height / 2}, 60, kLabelToTheRight}}});
+        DrawGroup(left, {lowLeft, highLeft, {dot, 0}, {{{-23 * s, m_height / 2}, 60, LabelToTheLeft}}});
+        DrawGroup(right, {lowRight, highRight, {-dot, 0}, {{{m_width + 23 * s, m_height / 2}, 60, LabelToTheRight}}});
     }
 
     void DrawDimensions(float realWidth, float realHeight) const {
@@ -83,9 +83,9 @@ private:
         if (!group) return;
         group->m_nPosNum = std::max(group->m_nPosNum, 2);
         const int lastPosition = group->m_nPosNum - 1;
-        for (int index = 0; index < std::min(group->m_nRowNum, Group::kMostRows); ++index) {
+        for (int index = 0; index < std::min(group->m_nRowNum, Group::MostRows); ++index) {
             Group::Row& row = group->m_Rows[index];
-            const std::span<const Group::Bar> bars(row.m_Bars, std::clamp(row.m_nBarNum, 0, Group::kMostBars));
+            const std::span<const Group::Bar> bars(row.m_Bars, std::clamp(row.m_nBarNum, 0, Group::MostBars));
             std::vector<CFPoint> points;
             for (const Group::Bar& bar : bars) {
                 const float share = Share(std::clamp(bar.m_nPos, 0, lastPosition), lastPosition);

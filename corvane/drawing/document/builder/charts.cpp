@@ -8,8 +8,8 @@ using namespace Corvane;
 
 namespace {
 
-constexpr wchar_t kGridColour[] = L"8";
-constexpr int kMostSteps = 1000;
+constexpr wchar_t GridColour[] = L"8";
+constexpr int MostSteps = 1000;
 
 /// One direction of a chart.
 struct Scale {
@@ -24,12 +24,12 @@ struct Scale {
 
     /// The multiples, within the range, of a step with one significant digit.
     std::vector<double> Marks() const {
-        constexpr double kRounding = 1e-3;
+        constexpr double Rounding = 1e-3;
         std::vector<double> marks;
         if (steps < 1) return marks;
-        const double step = ParseReal(Format(L"%.0e", Range() / std::min(steps, kMostSteps)).View());
-        const double first = std::ceil(min / step - kRounding), count = std::floor(max / step + kRounding) - first + 1;
-        for (int k = 0; k < count && k < 2 * kMostSteps; ++k) marks.push_back((first + k) * step);
+        const double step = ParseReal(Format(L"%.0e", Range() / std::min(steps, MostSteps)).View());
+        const double first = std::ceil(min / step - Rounding), count = std::floor(max / step + Rounding) - first + 1;
+        for (int k = 0; k < count && k < 2 * MostSteps; ++k) marks.push_back((first + k) * step);
         return marks;
     }
 };
@@ -44,12 +44,12 @@ void DrawGrid(CBase_SGT& builder, const CFPoint& origin, const Scale& across, co
     const Drafter draft(builder);
     for (const double mark : across.Marks()) {
         const float u = across.Offset(mark);
-        Drafter(builder, kGridColour).Line(chart.At(u, 0), chart.At(u, up.size));
+        Drafter(builder, GridColour).Line(chart.At(u, 0), chart.At(u, up.size));
         draft.Text(chart.At(u, -2 * height), height, 0, MarkText(mark, builder.m_nAxisDecimalX));
     }
     for (const double mark : up.Marks()) {
         const float v = up.Offset(mark);
-        Drafter(builder, kGridColour).Line(chart.At(0, v), chart.At(across.size, v));
+        Drafter(builder, GridColour).Line(chart.At(0, v), chart.At(across.size, v));
         draft.Text(chart.At(across.size + height, v), height, 0, MarkText(mark, builder.m_nAxisDecimalY));
     }
     draft.Lines({origin, chart.At(across.size, 0), chart.At(across.size, up.size), chart.At(0, up.size), origin});
@@ -57,7 +57,7 @@ void DrawGrid(CBase_SGT& builder, const CFPoint& origin, const Scale& across, co
     const auto titleStart = [&](const Scale& scale) {
         return scale.size / 2 - CharacterCount(scale.title) * height * 0.4f;
     };
-    builder.SetCurStyle(kChineseStyle);
+    builder.SetCurStyle(ChineseStyle);
     draft.Text(chart.At(titleStart(across), up.size + height), 2 * height, 0, across.title);
     draft.Text(chart.At(-height, titleStart(up)), 2 * height, 90, up.title);
 }
@@ -121,17 +121,17 @@ void CBase_SGT::Draw_Curve2(float x0, float y0, int count, const float* x, const
 }
 
 int CBase_SGT::Draw_XY(CURVEINFO info, const CArray<float, float>& x, const CArray<float, float>& y) {
-    constexpr float kMillimetres = 1000;
+    constexpr float Millimetres = 1000;
     const int last = x.GetUpperBound();
     if (last < 1) return 0;
     const auto limited = [&](float value) { return std::clamp(value, -std::abs(info.fMaxY), std::abs(info.fMaxY)); };
     const auto rise = [&](float value) { return info.fMaxY == 0 ? 0 : limited(value) * info.fHeight / info.fMaxY; };
     const auto plotted = [&](float along, float up) {
-        return CFPoint((along + info.fOrgX) * kMillimetres, (up + info.fOrgY) * kMillimetres);
+        return CFPoint((along + info.fOrgX) * Millimetres, (up + info.fOrgY) * Millimetres);
     };
     const Drafter draft(*this);
     const auto label = [&](const CFPoint& at, float value) {
-        draft.Text(at, info.fHeight / 8 * kMillimetres, 0, Format(L"%.2f", value * info.fFactor));
+        draft.Text(at, info.fHeight / 8 * Millimetres, 0, Format(L"%.2f", value * info.fFactor));
     };
 
     for (int i = 0; i <= last; ++i) {

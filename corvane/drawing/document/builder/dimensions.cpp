@@ -8,8 +8,8 @@ using namespace Corvane;
 
 namespace {
 
-constexpr float kShortest = 0.0001f, kDiagonal = 0.7071068f;
-constexpr int kRotated = 0, kAligned = 1;
+constexpr float Shortest = 0.0001f, Diagonal = 0.7071068f;
+constexpr int Rotated = 0, Aligned = 1;
 
 float WithinTurn(float degrees) {
     const float reduced = std::fmod(degrees, 360.0f);
@@ -42,7 +42,7 @@ ACAD_DIMENSION* WriteDimension(CBase_SGT& builder, int type, std::array<CFPoint,
 
 void CBase_SGT::Cal_Text_Position(int above, float length, float textWidth, float& x, float& y) const {
     const int place = length > textWidth ? 0 : m_nDimTextOut;
-    const float besideTick = 0.6f * m_fDimTickLen * kDiagonal, line = m_fDimTextGap + m_fDimTextHeight;
+    const float besideTick = 0.6f * m_fDimTickLen * Diagonal, line = m_fDimTextGap + m_fDimTextHeight;
     x = length / 2 - textWidth / 2;
     if (place & TextBelow) {
         y = -m_fDimExtOver - line;
@@ -57,7 +57,7 @@ void CBase_SGT::Cal_Text_Position(int above, float length, float textWidth, floa
 }
 
 void CBase_SGT::Draw_Dim_Polar(float x, float y, float length, const wchar_t* text, float angle, int above, int side) {
-    if (std::abs(length) < kShortest) return;
+    if (std::abs(length) < Shortest) return;
     if (!text) text = DimensionText(*this, nullptr, length, m_nDimDecimals);
     SetCurColor(m_strDimColor);
     angle = WithinTurn(angle);
@@ -67,7 +67,7 @@ void CBase_SGT::Draw_Dim_Polar(float x, float y, float length, const wchar_t* te
     for (const auto& [u, reach] : {std::pair(0.0f, m_fDimExtLen1), std::pair(length, m_fDimExtLen2)})
         draft.Line(line.At(u, side ? -m_fDimExtOver : -reach), line.At(u, side ? reach : m_fDimExtOver));
     draft.Line(line.At(0, 0), line.At(length, 0));
-    const float tick = 0.5f * m_fDimTickLen * kDiagonal;
+    const float tick = 0.5f * m_fDimTickLen * Diagonal;
     for (const float u : {0.0f, length})
         draft.Stroke(line.At(u - tick, -tick), line.At(u + tick, tick), m_fDimTickWidth);
     float u = 0, v = 0;
@@ -91,14 +91,14 @@ void CBase_SGT::Draw_Dim_Points(float x1, float y1, float x2, float y2, int abov
 ACAD_DIMENSION* CBase_SGT::Draw_AlignedDim(float x1, float y1, float x2, float y2, float x3, float y3,
                                            const wchar_t* text, const wchar_t* style) {
     if (FindDimStyle(style))
-        return WriteDimension(*this, kAligned, {{{x1, y1}, {x2, y2}, {x3, y3}, {x3, y3}}}, text, style);
+        return WriteDimension(*this, Aligned, {{{x1, y1}, {x2, y2}, {x3, y3}, {x3, y3}}}, text, style);
     tell_error1(Report::Note, L"没有找到尺寸样式%s!", style);
     return nullptr;
 }
 
 void CBase_SGT::Draw_Dim_Points_deviz(float x1, float y1, float x2, float y2, const wchar_t* style, const wchar_t* text,
                                       int, int) {
-    WriteDimension(*this, kRotated, {{{x1, y1}, {x2, y2}, {x1, y1}, {(x1 + x2) / 2, (y1 + y2) / 2}}}, text, style);
+    WriteDimension(*this, Rotated, {{{x1, y1}, {x2, y2}, {x1, y1}, {(x1 + x2) / 2, (y1 + y2) / 2}}}, text, style);
 }
 
 void CBase_SGT::Draw_Dim_Polar_deviz(float x, float y, float length, const wchar_t* style, const wchar_t* text,
@@ -129,7 +129,7 @@ int CBase_SGT::Add_DimBlock(const wchar_t* name, float width, float size, int fl
         return 0;
     SetCurColor(m_strDimColor);
     tick->m_dStartWidth = tick->m_dEndWidth = width * m_fScale;
-    for (const float sign : {-1, 1}) tick->AddVertex(placed(sign * size * kDiagonal / 2));
+    for (const float sign : {-1, 1}) tick->AddVertex(placed(sign * size * Diagonal / 2));
 
     auto block = std::make_unique<ACAD_BLOCK>();
     CopyText(block->m_szName, name);
@@ -141,12 +141,12 @@ int CBase_SGT::Add_DimBlock(const wchar_t* name, float width, float size, int fl
 }
 
 void CBase_SGT::Draw_DimJiaoDu(float x, float y, float startAngle, float endAngle, const wchar_t* text, float radius) {
-    constexpr float kOvershoot = 3;
+    constexpr float Overshoot = 3;
     if (std::abs(endAngle - startAngle) < 1) return;
     const Drafter draft(*this, m_strDimColor);
     const CFPoint vertex = draft.Placed(x, y);
     draft.UsePaperSizes();
-    const float arcRadius = (radius - kOvershoot) * m_fBiLiChi;
+    const float arcRadius = (radius - Overshoot) * m_fBiLiChi;
     Draw_Arc(vertex.x, vertex.y, arcRadius, startAngle, endAngle);
     for (const float angle : {startAngle, endAngle})
         draft.Line(vertex, Frame(vertex, Radians(angle)).At(radius * m_fBiLiChi, 0));

@@ -12,7 +12,7 @@
 namespace Corvane {
 
 /// The radius of a bar mark's circle in millimetres of paper.
-inline constexpr float kMarkRadius = 2.5f;
+inline constexpr float MarkRadius = 2.5f;
 
 /// Local axes: u runs along a direction from an origin, and v to its left.
 class Frame {

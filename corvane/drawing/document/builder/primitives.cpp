@@ -107,10 +107,10 @@ ACAD_3DFACE* CBase_SGT::Draw_3DFace(float x1, float y1, float x2, float y2, floa
 }
 
 ACAD_POLYLINE* CBase_SGT::Draw_DoNut(float x, float y, float innerRadius, float outerRadius) {
-    constexpr float kHalfCircle = 1;
+    constexpr float HalfCircle = 1;
     const float radius = (innerRadius + outerRadius) / 2;
     return DrawWidePolyline(*this, {{x, y + radius}, {x, y - radius}}, std::abs(outerRadius - innerRadius), true,
-                            kHalfCircle);
+                            HalfCircle);
 }
 
 ACAD_POLYLINE* CBase_SGT::Draw_DoNut_RW(float x, float y, float radius, float width) {

@@ -7,18 +7,18 @@ using namespace Corvane;
 
 namespace {
 
-constexpr int kGrades = 14, kNotationSize = 100;
+constexpr int Grades = 14, NotationSize = 100;
 
 wchar_t GradeGlyph(int grade) {
     return 129 + grade;
 }
 
 bool IsGrade(int grade) {
-    return grade >= 1 && grade <= kGrades;
+    return grade >= 1 && grade <= Grades;
 }
 
 void Store(wchar_t* buffer, const CString& notation) {
-    if (buffer) CopyText(buffer, kNotationSize, notation.View());
+    if (buffer) CopyText(buffer, NotationSize, notation.View());
 }
 
 }  // namespace

@@ -12,14 +12,14 @@ void SetName(wchar_t (&field)[100], const wchar_t* name) {
 
 void StartTemplate(DXF& drawing) {
     drawing.New_MemDxf();
-    drawing.Add_STyle(kChineseStyle, L"txt", L"hztxt", 0, kWidthFactor);
+    drawing.Add_STyle(ChineseStyle, L"txt", L"hztxt", 0, WidthFactor);
 }
 
 void AddDefaultLinetypes(DXF& drawing) {
-    constexpr float kDashed[] = {0.5f, -0.5f}, kDot[] = {0, -0.5f}, kDashDot[] = {0.5f, -0.25f, 0, -0.25f};
-    drawing.Add_LType(L"DASHED", L"- - - - -", std::size(kDashed), 1, kDashed, 1);
-    drawing.Add_LType(L"DOT", L".........", std::size(kDot), 0.5f, kDot, 1);
-    drawing.Add_LType(L"DASHDOT", L"- . - . - . - . -", std::size(kDashDot), 1, kDashDot, 1);
+    constexpr float Dashed[] = {0.5f, -0.5f}, Dot[] = {0, -0.5f}, DashDot[] = {0.5f, -0.25f, 0, -0.25f};
+    drawing.Add_LType(L"DASHED", L"- - - - -", std::size(Dashed), 1, Dashed, 1);
+    drawing.Add_LType(L"DOT", L".........", std::size(Dot), 0.5f, Dot, 1);
+    drawing.Add_LType(L"DASHDOT", L"- . - . - . - . -", std::size(DashDot), 1, DashDot, 1);
 }
 
 void ScaleWidths(int count, float* startWidths, float* endWidths, float scale) {

@@ -7,8 +7,8 @@
 
 namespace Corvane {
 
-inline constexpr wchar_t kChineseStyle[] = L"HZ";
-inline constexpr float kWidthFactor = 0.75f;
+inline constexpr wchar_t ChineseStyle[] = L"HZ";
+inline constexpr float WidthFactor = 0.75f;
 
 /// Stores a name, unless it is null or too long.
 void SetName(wchar_t (&field)[100], const wchar_t* name);

@@ -223,7 +223,7 @@ public:
 
     /// One group of a beam's (Liang) longitudinal bars (ZongJin).
     struct CLiangZongJin {
-        static constexpr int kMostRows = 10, kMostBars = 50;
+        static constexpr int MostRows = 10, MostBars = 50;
         struct Bar {
             int m_nGrade = 0;
             int m_nDiameter = 0;
@@ -232,14 +232,14 @@ public:
         };
         struct Row {
             int m_nMarkNum = 0;  ///< The row's distinct marks; set when it is drawn.
-            int m_nMarks[kMostBars] = {};
+            int m_nMarks[MostBars] = {};
             int m_nBarNum = 0;
-            Bar m_Bars[kMostBars];
+            Bar m_Bars[MostBars];
         };
 
         int m_nPosNum = 2;  ///< The evenly spaced positions along a row.
         int m_nRowNum = 0;
-        Row m_Rows[kMostRows];
+        Row m_Rows[MostRows];
     };
     /// A beam's stirrups (GuJin).
     struct CLiangGuJin {

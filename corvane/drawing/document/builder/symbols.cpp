@@ -51,19 +51,19 @@ void CBase_SGT::Draw_ZhouFu(float x1, float y1, float x2, float y2, const wchar_
 }
 
 void CBase_SGT::Draw_TuMianXian(float x1, float y1, float x2, float y2, float spacing, int pen) {
-    constexpr int kThinPen = 2, kMostTicks = 100'000;
+    constexpr int ThinPen = 2, MostTicks = 100'000;
     const CFPoint from(x1, y1), to(x2, y2);
     const Drafter draft(*this);
-    draft.Stroke(from, to, m_fBiKuan[pen >= 0 && pen <= kThinPen ? pen : kThinPen]);
-    spacing = std::max({0.0001f, spacing, Length(from, to) / kMostTicks});
+    draft.Stroke(from, to, m_fBiKuan[pen >= 0 && pen <= ThinPen ? pen : ThinPen]);
+    spacing = std::max({0.0001f, spacing, Length(from, to) / MostTicks});
     const Frame line(from, to);
     for (int k = 0, ticks = SaturatedInt(Length(from, to) / spacing); k < ticks; ++k)
         draft.Line(line.At(k * spacing, -spacing), line.At((k + 1) * spacing, 0));
 }
 
 void CBase_SGT::Draw_BiaoGao(float x, float y, float level, int leftward) {
-    constexpr wchar_t kPlusMinus = 128;
-    const CString label = std::abs(level) < 0.0001f ? Format(L"%c%.3f", kPlusMinus, 0.0) : Format(L"%.3f", level);
+    constexpr wchar_t PlusMinus = 128;
+    const CString label = std::abs(level) < 0.0001f ? Format(L"%c%.3f", PlusMinus, 0.0) : Format(L"%.3f", level);
     const float size = 3 * m_fBiLiChi, top = y + size, reach = size + label.GetLength() * m_fZiGao[0] * 0.85f;
     const float sense = leftward ? -1 : 1;
     const Drafter draft(*this, m_strDimColor);
@@ -75,10 +75,10 @@ void CBase_SGT::Draw_BiaoGao(float x, float y, float level, int leftward) {
 
 void CBase_SGT::Draw_TuMing(float x, float y, const wchar_t* text, int thickLine, int thinLine) {
     const Drafter draft(*this);
-    constexpr float kIndent = 0.05f;
-    SetCurStyle(kChineseStyle);
+    constexpr float Indent = 0.05f;
+    SetCurStyle(ChineseStyle);
     // Half the height is room enough for a Latin character, but not for a Chinese one.
-    const float needed = TextWidth(*this, text, m_fTuMingTextHeight) / (1 - 2 * kIndent);
+    const float needed = TextWidth(*this, text, m_fTuMingTextHeight) / (1 - 2 * Indent);
     const float width =
         std::max(CharacterCount(text) * m_fTuMingTextHeight / 2, HasHzChar(text ? text : L"") ? needed : 0);
     const float thinLevel = -1.2f * m_fBiLiChi;
@@ -86,7 +86,7 @@ void CBase_SGT::Draw_TuMing(float x, float y, const wchar_t* text, int thickLine
     draft.UsePaperSizes();
     if (thickLine) draft.Stroke(line.At(0, 0), line.At(width, 0), m_fTuMingLineWidth);
     if (thinLine) draft.Line(line.At(0, thinLevel), line.At(width, thinLevel));
-    draft.Text(line.At(kIndent * width, m_fDimTextGap + m_fTuMingLineWidth / 2), m_fTuMingTextHeight, 0, text);
+    draft.Text(line.At(Indent * width, m_fDimTextGap + m_fTuMingLineWidth / 2), m_fTuMingTextHeight, 0, text);
 }
 
 void CBase_SGT::DrawArrow(float x, float y, float angle) {
@@ -102,8 +102,8 @@ void CBase_SGT::DrawLineArrow(float x1, float y1, float x2, float y2) {
 }
 
 void CBase_SGT::DrawArcArrow(float x, float y, float radius, float startAngle, float endAngle, int atStart) {
-    constexpr float kFromRadius = 80;  // A little less than the tangent, so that the head follows the curve.
+    constexpr float FromRadius = 80;  // A little less than the tangent, so that the head follows the curve.
     Draw_Arc(x, y, radius, startAngle, endAngle);
     const CFPoint tip = Frame({x, y}, Radians(atStart ? startAngle : endAngle)).At(radius, 0);
-    DrawArrow(tip.x, tip.y, atStart ? startAngle - kFromRadius : endAngle + kFromRadius);
+    DrawArrow(tip.x, tip.y, atStart ? startAngle - FromRadius : endAngle + FromRadius);
 }

@@ -16,7 +16,7 @@ void DrawBeside(CBase_SGT& builder, const CFPoint& from, const CFPoint& to, floa
 }  // namespace
 
 float Corvane::TextWidth(CBase_SGT& builder, const wchar_t* text, float height) {
-    return builder.GetTextWidth(text ? text : L"", height, kWidthFactor, builder.m_strStyle);
+    return builder.GetTextWidth(text ? text : L"", height, WidthFactor, builder.m_strStyle);
 }
 
 ACAD_TEXT* CBase_SGT::Draw_Text(float x, float y, float height, float angle, const wchar_t* text) {
@@ -43,8 +43,8 @@ void CBase_SGT::Draw_Text_Vertical_Line(float x1, float y1, float x2, float y2, 
 
 void CBase_SGT::Draw_Text_Along_Line_Exact(float x1, float y1, float x2, float y2, float share, int align,
                                            const wchar_t* text, float height, float offset) {
-    constexpr int kCentred = 0, kEnding = 1;
-    const float before = align == kCentred ? 0.5f : align == kEnding ? 1 : 0;
+    constexpr int Centred = 0, Ending = 1;
+    const float before = align == Centred ? 0.5f : align == Ending ? 1 : 0;
     DrawBeside(*this, {x1, y1}, {x2, y2}, share, {-before * TextWidth(*this, text, height), offset}, 0, height, text);
 }
 

@@ -16,9 +16,9 @@ using namespace Corvane;
 
 namespace {
 
-constexpr SIZE kDefaultSize = {400, 300};
-constexpr int kHundredthsPerInch = 2540;
-constexpr LONG kOutOfSight = -100000;
+constexpr SIZE DefaultSize = {400, 300};
+constexpr int HundredthsPerInch = 2540;
+constexpr LONG OutOfSight = -100000;
 
 SIZE SizeOnScreen(const PlaceableHeader& header) {
     const HDC screen = GetDC(nullptr);
@@ -26,10 +26,10 @@ SIZE SizeOnScreen(const PlaceableHeader& header) {
     ReleaseDC(nullptr, screen);
     const int unitsPerInch = header.unitsPerInch ? header.unitsPerInch : 96;
     const auto pixels = [&](int units) {
-        return MulDiv(MulDiv(std::abs(units), kHundredthsPerInch, unitsPerInch), pixelsPerInch, kHundredthsPerInch);
+        return MulDiv(MulDiv(std::abs(units), HundredthsPerInch, unitsPerInch), pixelsPerInch, HundredthsPerInch);
     };
     const SIZE size = {pixels(header.right - header.left), pixels(header.bottom - header.top)};
-    return size.cx > 0 && size.cy > 0 ? size : kDefaultSize;
+    return size.cx > 0 && size.cy > 0 ? size : DefaultSize;
 }
 
 /// The colour that a record gives a pen, a brush or the text, if it does.
@@ -51,7 +51,7 @@ HENHMETAFILE Recoloured(HENHMETAFILE metafile, COLORREF background) {
         auto* record = reinterpret_cast<EMR*>(&bits[at]);
         if (record->iType == EMR_EOF || record->nSize < sizeof(EMR) || record->nSize > bits.size() - at) break;
         if (record->iType == EMR_RECTANGLE && std::exchange(firstRectangle, false))
-            reinterpret_cast<EMRRECTANGLE*>(record)->rclBox = {kOutOfSight, kOutOfSight, kOutOfSight, kOutOfSight};
+            reinterpret_cast<EMRRECTANGLE*>(record)->rclBox = {OutOfSight, OutOfSight, OutOfSight, OutOfSight};
         if (COLORREF* colour = ColourOf(record); colour && *colour == background) *colour ^= RGB(255, 255, 255);
         at += record->nSize;
     }
@@ -115,11 +115,11 @@ int CQvMetaFile::ReadWMFFile(const wchar_t* path) {
     const std::optional<std::vector<BYTE>> file = ReadWholeFile(path);
     if (!file) return 0;
     const std::optional<PlaceableHeader> header = PlaceableHeader::Of(*file);
-    const std::span bits = std::span(*file).subspan(header ? kPlaceableHeaderSize : 0);
+    const std::span bits = std::span(*file).subspan(header ? PlaceableHeaderSize : 0);
     const std::optional<std::vector<BYTE>> checked = CheckedMetafile(bits);
     if (!checked) return 0;
 
-    const SIZE size = header ? SizeOnScreen(*header) : kDefaultSize;
+    const SIZE size = header ? SizeOnScreen(*header) : DefaultSize;
     const METAFILEPICT picture = {MM_ANISOTROPIC, size.cx * 100, size.cy * 100, nullptr};
     const HENHMETAFILE metafile = SetWinMetaFileBits(checked->size(), checked->data(), nullptr, &picture);
     if (!metafile) return 0;

@@ -12,11 +12,11 @@ namespace {
 using Word = std::uint16_t;
 using Words = std::span<const Word>;
 
-constexpr std::size_t kHeaderWords = 9, kRecordHeadWords = 3;
-constexpr std::size_t kLengthField = 3, kObjectsField = 5;
-constexpr Word kEndRecord = 0;
+constexpr std::size_t HeaderWords = 9, RecordHeadWords = 3;
+constexpr std::size_t LengthField = 3, ObjectsField = 5;
+constexpr Word EndRecord = 0;
 /// More than any record has fixed parameters, so that a record that is too short reads zeros.
-constexpr std::size_t kPaddingWords = 64;
+constexpr std::size_t PaddingWords = 64;
 
 std::vector<Word> ToWords(std::span<const BYTE> bytes) {
     std::vector<Word> words(bytes.size() / sizeof(Word));
@@ -53,9 +53,9 @@ public:
     }
 
     bool HoldRegion() const {
-        constexpr std::size_t kBandsField = 5, kFirstBand = 11;
-        std::size_t at = kFirstBand;
-        for (std::size_t band = 0; band < (*this)[kBandsField] && Hold(at); ++band) at += (*this)[at] + 4;
+        constexpr std::size_t BandsField = 5, FirstBand = 11;
+        std::size_t at = FirstBand;
+        for (std::size_t band = 0; band < (*this)[BandsField] && Hold(at); ++band) at += (*this)[at] + 4;
         return Hold(at);
     }
 
@@ -123,10 +123,10 @@ bool CreatesObject(Word function) {
 }
 
 std::vector<BYTE> Finished(std::vector<Word> words) {
-    words.insert(words.end(), {kRecordHeadWords, 0, kEndRecord});
-    words.resize(words.size() + kPaddingWords);
-    words[kLengthField] = LOWORD(words.size());
-    words[kLengthField + 1] = HIWORD(words.size());
+    words.insert(words.end(), {RecordHeadWords, 0, EndRecord});
+    words.resize(words.size() + PaddingWords);
+    words[LengthField] = LOWORD(words.size());
+    words[LengthField + 1] = HIWORD(words.size());
     const auto* bytes = reinterpret_cast<const BYTE*>(words.data());
     return {bytes, bytes + words.size() * sizeof(Word)};
 }
@@ -134,36 +134,35 @@ std::vector<BYTE> Finished(std::vector<Word> words) {
 }  // namespace
 
 std::optional<PlaceableHeader> PlaceableHeader::Of(std::span<const BYTE> file) {
-    if (file.size() < kPlaceableHeaderSize) return {};
-    const std::vector<Word> words = ToWords(file.first(kPlaceableHeaderSize));
-    if (DoubleWord(words, 0) != kPlaceableKey || Checksum(words) != words.back()) return {};
+    if (file.size() < PlaceableHeaderSize) return {};
+    const std::vector<Word> words = ToWords(file.first(PlaceableHeaderSize));
+    if (DoubleWord(words, 0) != PlaceableKey || Checksum(words) != words.back()) return {};
     const auto edge = [&](int index) { return static_cast<std::int16_t>(words[index]); };
     return PlaceableHeader{edge(3), edge(4), edge(5), edge(6), words[7]};
 }
 
-std::array<std::uint16_t, kPlaceableHeaderSize / 2> PlaceableHeader::Words() const {
-    std::array<Word, kPlaceableHeaderSize / 2> words = {
-        LOWORD(kPlaceableKey), HIWORD(kPlaceableKey), 0,           Word(left), Word(top),
-        Word(right),           Word(bottom),          unitsPerInch};
+std::array<std::uint16_t, PlaceableHeaderSize / 2> PlaceableHeader::Words() const {
+    std::array<Word, PlaceableHeaderSize / 2> words = {
+        LOWORD(PlaceableKey), HIWORD(PlaceableKey), 0, Word(left), Word(top), Word(right), Word(bottom), unitsPerInch};
     words.back() = Checksum(words);
     return words;
 }
 
 std::optional<std::vector<BYTE>> CheckedMetafile(std::span<const BYTE> bits) {
     const std::vector<Word> file = ToWords(bits);
-    if (file.size() < kHeaderWords || file[0] < 1 || file[0] > 2 || file[1] != kHeaderWords) return {};
-    std::vector<Word> checked(file.begin(), file.begin() + kHeaderWords);
+    if (file.size() < HeaderWords || file[0] < 1 || file[0] > 2 || file[1] != HeaderWords) return {};
+    std::vector<Word> checked(file.begin(), file.begin() + HeaderWords);
     Word created = 0;
-    for (Words rest = Words(file).subspan(kHeaderWords); rest.size() >= kRecordHeadWords;) {
+    for (Words rest = Words(file).subspan(HeaderWords); rest.size() >= RecordHeadWords;) {
         const std::uint32_t length = DoubleWord(rest, 0);
         const Word function = rest[2];
-        if (function == kEndRecord) return Finished(std::move(checked));
-        if (length < kRecordHeadWords || length > rest.size()) return {};
+        if (function == EndRecord) return Finished(std::move(checked));
+        if (length < RecordHeadWords || length > rest.size()) return {};
         const Words record = rest.first(length);
-        if (!IsSound(function, Parameters(record.subspan(kRecordHeadWords)), file[kObjectsField])) return {};
+        if (!IsSound(function, Parameters(record.subspan(RecordHeadWords)), file[ObjectsField])) return {};
         // An object for which the header leaves no room would never be deleted.
         if (CreatesObject(function) && created < USHRT_MAX)
-            checked[kObjectsField] = std::max(checked[kObjectsField], ++created);
+            checked[ObjectsField] = std::max(checked[ObjectsField], ++created);
         if (function != META_ESCAPE) checked.insert(checked.end(), record.begin(), record.end());
         rest = rest.subspan(length);
     }

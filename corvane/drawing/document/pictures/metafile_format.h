@@ -11,8 +11,8 @@
 
 namespace Corvane {
 
-inline constexpr std::uint32_t kPlaceableKey = 0x9AC6CDD7;
-inline constexpr std::size_t kPlaceableHeaderSize = 22;
+inline constexpr std::uint32_t PlaceableKey = 0x9AC6CDD7;
+inline constexpr std::size_t PlaceableHeaderSize = 22;
 
 struct PlaceableHeader {
     std::int16_t left = 0, top = 0, right = 0, bottom = 0;
@@ -21,7 +21,7 @@ struct PlaceableHeader {
     /// The header at the start of a file; nothing when the key or the checksum is wrong.
     static std::optional<PlaceableHeader> Of(std::span<const BYTE> file);
     /// The header's eleven words.
-    std::array<std::uint16_t, kPlaceableHeaderSize / 2> Words() const;
+    std::array<std::uint16_t, PlaceableHeaderSize / 2> Words() const;
 };
 
 /// The metafile without its printer escapes, or nothing when it is damaged. The system plays records without

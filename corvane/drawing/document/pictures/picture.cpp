@@ -18,7 +18,7 @@ bool StartCom() {
 
 IPictureComponent* CreateComponent() {
     void* component = nullptr;
-    CoCreateInstance(kPictureClass, nullptr, CLSCTX_INPROC_SERVER, kPictureInterface, &component);
+    CoCreateInstance(PictureClass, nullptr, CLSCTX_INPROC_SERVER, PictureInterface, &component);
     return static_cast<IPictureComponent*>(component);
 }
 

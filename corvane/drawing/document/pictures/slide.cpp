@@ -41,11 +41,11 @@ void CQvSlide::Clear() {
 
 // The two highest kinds are no colours.
 void CQvSlide::SetColor(int color) {
-    AddItem(*this, static_cast<WORD>(std::clamp(color, 0, CSlideItem::kFill - 1)), {}, {});
+    AddItem(*this, static_cast<WORD>(std::clamp(color, 0, CSlideItem::Fill - 1)), {}, {});
 }
 
 void CQvSlide::Draw_Line(float x1, float y1, float x2, float y2) {
-    AddItem(*this, CSlideItem::kVector, {x1, x2}, {y1, y2});
+    AddItem(*this, CSlideItem::Vector, {x1, x2}, {y1, y2});
 }
 
 void CQvSlide::Draw_Lines(int count, const float* x, const float* y) {
@@ -53,7 +53,7 @@ void CQvSlide::Draw_Lines(int count, const float* x, const float* y) {
 }
 
 void CQvSlide::Draw_Solid(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4) {
-    AddItem(*this, CSlideItem::kFill, {x1, x2, x3, x4}, {y1, y2, y3, y4});
+    AddItem(*this, CSlideItem::Fill, {x1, x2, x3, x4}, {y1, y2, y3, y4});
 }
 
 void CQvSlide::Draw_Pline(float x1, float y1, float x2, float y2, float startWidth, float endWidth) {
@@ -67,10 +67,10 @@ void CQvSlide::Draw_Pline(float x1, float y1, float x2, float y2, float width) {
 }
 
 void CQvSlide::Draw_Rect_C(float width, float height, float centreX, float centreY, float angle) {
-    constexpr float kRight[] = {-0.5f, 0.5f, 0.5f, -0.5f, -0.5f}, kUp[] = {-0.5f, -0.5f, 0.5f, 0.5f, -0.5f};
+    constexpr float Right[] = {-0.5f, 0.5f, 0.5f, -0.5f, -0.5f}, Up[] = {-0.5f, -0.5f, 0.5f, 0.5f, -0.5f};
     float x[5], y[5];
     for (int i = 0; i < 5; ++i) {
-        const CFPoint corner = Turned(kRight[i] * width, kUp[i] * height, ToRadians(angle));
+        const CFPoint corner = Turned(Right[i] * width, Up[i] * height, ToRadians(angle));
         x[i] = centreX + corner.x;
         y[i] = centreY + corner.y;
     }

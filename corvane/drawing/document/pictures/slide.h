@@ -14,12 +14,12 @@ class DXF;
 /// One item of a slide, in slide dots with y upwards.
 class CORVANE_API CSlideItem : public CObject {
 public:
-    static constexpr WORD kVector = 0xFFFF;  ///< From corner 0 to corner 1.
-    static constexpr WORD kFill = 0xFFFE;    ///< Four corners, round the outline or in the order of a SOLID.
+    static constexpr WORD Vector = 0xFFFF;  ///< From corner 0 to corner 1.
+    static constexpr WORD Fill = 0xFFFE;    ///< Four corners, round the outline or in the order of a SOLID.
 
     ~CSlideItem() override;
 
-    WORD m_nKind = 0;    ///< kVector, kFill, or the colour number of the items that follow.
+    WORD m_nKind = 0;    ///< Vector, Fill, or the colour number of the items that follow.
     float m_fX[4] = {};  ///< The corners; a vector uses two.
     float m_fY[4] = {};
 };

@@ -17,19 +17,19 @@ namespace {
 
 using Entry = CQvSlideLib::Entry;
 
-constexpr std::string_view kIdentification = "AutoCAD Slide Library";
-constexpr int kHeaderSize = 32, kNameSize = 32, kEntrySize = kNameSize + 4;
+constexpr std::string_view Identification = "AutoCAD Slide Library";
+constexpr int kHeaderSize = 32, NameSize = 32, EntrySize = NameSize + 4;
 
 Entry ReadEntry(BinaryReader& in) {
-    char name[kNameSize + 1] = {};
-    in.ReadBytes(name, kNameSize);
+    char name[NameSize + 1] = {};
+    in.ReadBytes(name, NameSize);
     return {AnsiToWide(name), in.Read<std::int32_t>(), 0};
 }
 
 std::optional<std::vector<Entry>> ReadDirectory(FILE* stream) {
     BinaryReader in(stream);
     char header[kHeaderSize];
-    if (!in.ReadBytes(header, sizeof header) || !std::string_view(header, sizeof header).starts_with(kIdentification))
+    if (!in.ReadBytes(header, sizeof header) || !std::string_view(header, sizeof header).starts_with(Identification))
         return {};
     const long length = _filelength(_fileno(stream));
 
@@ -39,7 +39,7 @@ std::optional<std::vector<Entry>> ReadDirectory(FILE* stream) {
         const Entry entry = ReadEntry(in);
         if (in.Ok() && entry.name.IsEmpty()) break;
         if (!in.Ok() || entry.offset < kHeaderSize || entry.offset > length) return {};
-        if (directory.empty()) count = (entry.offset - kHeaderSize) / kEntrySize - 1;
+        if (directory.empty()) count = (entry.offset - kHeaderSize) / EntrySize - 1;
         directory.push_back(entry);
     }
     for (std::size_t i = 0; i < directory.size(); ++i)

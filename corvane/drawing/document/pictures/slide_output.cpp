@@ -15,7 +15,7 @@ using namespace Corvane;
 
 namespace {
 
-constexpr int kFirstColour = 7, kLastColour = 255;
+constexpr int FirstColour = 7, LastColour = 255;
 constexpr float kMargin = 1.1f;
 
 struct Corner {
@@ -30,11 +30,11 @@ auto ItemsOf(const CQvSlide& slide) {
 }
 
 int CornerCount(const CSlideItem& item) {
-    return item.m_nKind == CSlideItem::kVector ? 2 : item.m_nKind == CSlideItem::kFill ? 4 : 0;
+    return item.m_nKind == CSlideItem::Vector ? 2 : item.m_nKind == CSlideItem::Fill ? 4 : 0;
 }
 
 int ColourNumber(const CSlideItem& item) {
-    return std::min<int>(item.m_nKind, kLastColour);
+    return std::min<int>(item.m_nKind, LastColour);
 }
 
 bool SidesCross(Corner a, Corner b, Corner c, Corner d) {
@@ -107,12 +107,12 @@ void CQvSlide::Draw(CDC* pDC, CRect) const {
         pen.emplace(*pDC, PS_SOLID, 1, colour);
     };
 
-    useColour(kFirstColour);
+    useColour(FirstColour);
     for (const CSlideItem& item : ItemsOf(*this)) {
-        if (item.m_nKind == CSlideItem::kVector) {
+        if (item.m_nKind == CSlideItem::Vector) {
             pDC->MoveTo(FPtoDP(item.m_fX[0], item.m_fY[0]));
             pDC->LineTo(FPtoDP(item.m_fX[1], item.m_fY[1]));
-        } else if (item.m_nKind == CSlideItem::kFill) {
+        } else if (item.m_nKind == CSlideItem::Fill) {
             DrawFill(*this, item, *pDC, colour);
         } else {
             useColour(item.m_nKind);
@@ -124,9 +124,9 @@ int CQvSlide::Form_SCR(const wchar_t* path) const {
     ReplacingFile file(path, L"wt");
     TextWriter script(file.Stream());
     for (const CSlideItem& item : ItemsOf(*this)) {
-        if (item.m_nKind == CSlideItem::kVector) {
+        if (item.m_nKind == CSlideItem::Vector) {
             script.Print(L"line %.3f,%.3f %.3f,%.3f \n", item.m_fX[0], item.m_fY[0], item.m_fX[1], item.m_fY[1]);
-        } else if (item.m_nKind == CSlideItem::kFill) {
+        } else if (item.m_nKind == CSlideItem::Fill) {
             const auto [a, b, c, d] = SolidCorners(item);
             script.Print(L"solid %.3f,%.3f %.3f,%.3f %.3f,%.3f %.3f,%.3f \n", a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y);
         } else {
@@ -138,11 +138,11 @@ int CQvSlide::Form_SCR(const wchar_t* path) const {
 
 int Form_Dxf(DXF* pDxf, CQvSlide* pSlide) {
     if (!pDxf || !pSlide) return 0;
-    CString colour = Format(L"%d", kFirstColour);
+    CString colour = Format(L"%d", FirstColour);
     for (const CSlideItem& item : ItemsOf(*pSlide)) {
-        if (item.m_nKind == CSlideItem::kVector) {
+        if (item.m_nKind == CSlideItem::Vector) {
             pDxf->Write_Line(item.m_fX[0], item.m_fY[0], 0, item.m_fX[1], item.m_fY[1], 0, 1, L"0", colour, L"BYLAYER");
-        } else if (item.m_nKind == CSlideItem::kFill) {
+        } else if (item.m_nKind == CSlideItem::Fill) {
             const auto [a, b, c, d] = SolidCorners(item);
             pDxf->Write_Solid(a.x, a.y, 0, b.x, b.y, 0, c.x, c.y, 0, d.x, d.y, 0, L"0", colour, L"BYLAYER");
         } else {

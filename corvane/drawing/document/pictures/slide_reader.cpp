@@ -9,10 +9,10 @@ using namespace Corvane;
 
 namespace {
 
-constexpr char kIdentification[] = "AutoCAD Slide\r\n\x1A";
-constexpr BYTE kOldLevel = 1;
-constexpr double kAspectUnit = 10'000'000;
-constexpr int kDefaultColour = 7;
+constexpr char Identification[] = "AutoCAD Slide\r\n\x1A";
+constexpr BYTE OldLevel = 1;
+constexpr double AspectUnit = 10'000'000;
+constexpr int DefaultColour = 7;
 
 /// The high byte of a record's first word. Those between the first two are reserved.
 enum RecordKind : BYTE { LastVector = 0x7F, OffsetVector = 0xFB, End, Fill, CommonEndVector, Colour };
@@ -30,15 +30,15 @@ public:
     SlideReader(CQvSlide& slide, FILE* stream) : m_slide(slide), m_in(stream) {}
 
     bool ReadHeader() {
-        char identification[sizeof kIdentification];
+        char identification[sizeof Identification];
         BYTE type, level;
         m_in.ReadBytes(identification, sizeof identification);
-        if (!m_in.ReadInto(type, level) || !std::ranges::equal(identification, kIdentification)) return false;
+        if (!m_in.ReadInto(type, level) || !std::ranges::equal(identification, Identification)) return false;
 
         const Dot size = ReadDot();
-        const double aspect = level == kOldLevel ? m_in.Read<double>() : m_in.Read<std::uint32_t>() / kAspectUnit;
+        const double aspect = level == OldLevel ? m_in.Read<double>() : m_in.Read<std::uint32_t>() / AspectUnit;
         // The hardware fill, then a filler byte or the test number.
-        if (!m_in.Skip(level == kOldLevel ? 3 : 4)) return false;
+        if (!m_in.Skip(level == OldLevel ? 3 : 4)) return false;
         m_slide.m_nHighX = size.x;
         m_slide.m_nHighY = size.y;
         m_slide.m_fAspect = static_cast<float>(aspect);
@@ -53,7 +53,7 @@ public:
             if (kind == OffsetVector) ReadOffsetVector(low);
             if (kind == CommonEndVector) ReadCommonEndVector(low);
             if (kind == Fill && low == 0) ReadFill();
-            if (kind == Colour) m_slide.SetColor(low ? low : kDefaultColour);
+            if (kind == Colour) m_slide.SetColor(low ? low : DefaultColour);
         }
     }
 
