@@ -20,6 +20,21 @@ constexpr struct Edge {
 
 constexpr int DockingReach = 30;
 
+constexpr DWORD FloatingStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD FloatingExStyle = WS_EX_TOOLWINDOW;
+
+// The window around a floating bar of this size, relative to the bar's top-left corner.
+CRect FloatingOutline(CSize size) {
+    CRect outline(CPoint(0, 0), size);
+    ::AdjustWindowRectEx(&outline, FloatingStyle, FALSE, FloatingExStyle);
+    return outline;
+}
+
+// The grabbed point of a bar, kept within the bar where it takes another shape on the way.
+CPoint HeldPoint(CPoint grab, CSize size) {
+    return {std::max(0, std::min<int>(grab.x, size.cx - 1)), std::max(0, std::min<int>(grab.y, size.cy - 1))};
+}
+
 // Takes a strip of the given thickness from one edge of `free`.
 CRect CutStrip(CRect& free, DWORD edge, int thickness) {
     CRect strip = free;
@@ -143,15 +158,13 @@ void CFrameWnd::FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle) 
     m_bars.push_back(pBar);
     pBar->m_dwStyle = (pBar->m_dwStyle & ~CBRS_ALIGN_ANY) | (dwStyle & CBRS_ALIGN_ANY);
 
-    constexpr DWORD Style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
     const CSize size = pBar->CalcFixedLayout(FALSE, !pBar->IsUpright());
-    CRect outline(CPoint(0, 0), size);
-    ::AdjustWindowRectEx(&outline, Style, FALSE, WS_EX_TOOLWINDOW);
+    const CRect outline = FloatingOutline(size);
     CString title;
     pBar->GetWindowText(title);
     auto* floating = new FloatingFrame;  // deletes itself with its window
-    if (floating->CreateEx(WS_EX_TOOLWINDOW, nullptr, title, Style, point.x, point.y, outline.Width(), outline.Height(),
-                           m_hWnd, nullptr)) {
+    if (floating->CreateEx(FloatingExStyle, nullptr, title, FloatingStyle, point.x, point.y, outline.Width(),
+                           outline.Height(), m_hWnd, nullptr)) {
         pBar->SetParent(floating);
         pBar->MoveWindow(0, 0, size.cx, size.cy);
         if (IsWindowVisible()) floating->ShowWindow(SW_SHOWNOACTIVATE);
@@ -167,7 +180,7 @@ void CFrameWnd::ShowFloatingBars() {
     }
 }
 
-void CFrameWnd::DropControlBar(CControlBar* pBar, CPoint point) {
+void CFrameWnd::DropControlBar(CControlBar* pBar, CPoint point, CPoint grab) {
     const CWnd* pane = GetDlgItem(AFX_IDW_PANE_FIRST);
     CRect inner = WindowRectOf(pane ? *pane : *this);
     inner.DeflateRect(DockingReach, DockingReach);
@@ -180,8 +193,17 @@ void CFrameWnd::DropControlBar(CControlBar* pBar, CPoint point) {
     const bool docks = WindowRectOf(*this).PtInRect(point) && std::ranges::any_of(Edges, [&](const Edge& candidate) {
                            return candidate.id == edge && (candidate.style & m_dwDockStyle & pBar->m_dwDockStyle);
                        });
-    const CRect spot(point, point);
-    docks ? DockControlBar(pBar, edge, &spot) : FloatControlBar(pBar, point);
+    // The bar is placed as it is held, in the shape that it takes there, so the point that was grabbed stays under
+    // the pointer when it floats, and decides the row that it joins when it docks.
+    const bool lying = !docks || edge == AFX_IDW_DOCKBAR_TOP || edge == AFX_IDW_DOCKBAR_BOTTOM;
+    const CSize size = pBar->CalcFixedLayout(FALSE, lying);
+    const CPoint corner = point - HeldPoint(grab, size);
+    if (docks) {
+        const CRect held(corner, size);
+        DockControlBar(pBar, edge, &held);
+    } else {
+        FloatControlBar(pBar, corner + FloatingOutline(size).TopLeft());
+    }
 }
 
 void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) {

@@ -75,8 +75,9 @@ public:
     void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, const RECT* lpRect = nullptr);
     /// Puts a bar into a small window of its own whose top-left corner is at a screen point.
     void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
-    /// Ends a drag at a screen point: the bar docks where that is near an edge, and floats otherwise.
-    void DropControlBar(CControlBar* pBar, CPoint point);
+    /// Ends a drag at a screen point, with the pointer holding the bar at `grab`, a point of the bar's client area.
+    /// The bar docks where the point is near an edge, and floats otherwise with the grabbed point under the pointer.
+    void DropControlBar(CControlBar* pBar, CPoint point, CPoint grab);
     /// Places the bars and gives what is left to the child AFX_IDW_PANE_FIRST.
     virtual void RecalcLayout(BOOL bNotify = TRUE);
 

@@ -161,6 +161,7 @@ void CToolBar::OnLButtonDown(UINT, CPoint point) {
         Default();
         return;
     }
+    m_ptGrab = point;
     SetCapture();
     ::SetCursor(::LoadCursor(nullptr, IDC_SIZEALL));
 }
@@ -176,7 +177,7 @@ void CToolBar::OnLButtonUp(UINT, CPoint point) {
     CFrameWnd* frame = GetDockingFrame();
     if (!frame || client.PtInRect(point)) return;
     ClientToScreen(&point);
-    frame->DropControlBar(this, point);
+    frame->DropControlBar(this, point, m_ptGrab);
 }
 
 void CToolBar::OnGetInfoTip(NMHDR* pHeader, LRESULT*) {

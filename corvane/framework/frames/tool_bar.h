@@ -52,4 +52,5 @@ private:
     std::unique_ptr<Corvane::ToolbarResource> m_pButtons;
     CRect m_rcBorders;
     bool m_bDragging = false;
+    CPoint m_ptGrab;  ///< Where the handle was pressed, in client coordinates.
 };

@@ -46,46 +46,90 @@ TEST(PlatformFrame, HidesUnwantedButtonsAndFloatsTheLocateBarUntilItIsDocked) {
     frame->DestroyWindow();
 }
 
-// Presses on the bar's handle and lets go at a point of the screen.
-void Drag(CToolBar& bar, CPoint to) {
-    constexpr CPoint OnHandle(3, 8);
-    SendMouse(bar, WM_LBUTTONDOWN, OnHandle, MK_LBUTTON);
+constexpr CPoint OnHandle(3, 8);
+
+// Presses on a bar's handle and lets go at a point of the screen.
+void Drag(CToolBar& bar, CPoint to, CPoint grab = OnHandle) {
+    SendMouse(bar, WM_LBUTTONDOWN, grab, MK_LBUTTON);
     bar.ScreenToClient(&to);
     SendMouse(bar, WM_LBUTTONUP, to);
     PumpMessages();
 }
 
-TEST(PlatformFrame, BarsAreDraggedByTheirHandlesToTheEdgesTheyMayDockAt) {
-    auto* frame = static_cast<CBMDIFrmWnd*>(RUNTIME_CLASS(CBMDIFrmWnd)->CreateObject());
-    ASSERT_TRUE(frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 950, 650)));
-    frame->EnableDocking(CBRS_ALIGN_ANY);
-    ASSERT_EQ(frame->CreatToolBar(), 1);
-    CToolBar &show = frame->m_wndShowBar, &locate = frame->m_wndLocateBar;
-    frame->DockControlBarRightOf(&locate, &show);
-    const auto client = [&] { return WindowRectOf(*frame->GetDlgItem(AFX_IDW_PANE_FIRST)); };
-    const CPoint middle = client().CenterPoint();
+CPoint OnScreen(const CWnd& window, CPoint point) {
+    window.ClientToScreen(&point);
+    return point;
+}
+
+// A platform frame whose two bars share the top row.
+class PlatformBars : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_frame->Create(nullptr, L"Frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 950, 650)));
+        m_hFrame = m_frame->m_hWnd;
+        m_frame->EnableDocking(CBRS_ALIGN_ANY);
+        ASSERT_EQ(m_frame->CreatToolBar(), 1);
+        m_frame->DockControlBarRightOf(&locate, &show);
+    }
+    void TearDown() override {
+        if (::IsWindow(m_hFrame)) ::DestroyWindow(m_hFrame);
+    }
+    CRect Client() const { return WindowRectOf(*m_frame->GetDlgItem(AFX_IDW_PANE_FIRST)); }
+
+    CBMDIFrmWnd* m_frame = static_cast<CBMDIFrmWnd*>(RUNTIME_CLASS(CBMDIFrmWnd)->CreateObject());
+    HWND m_hFrame = nullptr;
+    CToolBar& show = m_frame->m_wndShowBar;
+    CToolBar& locate = m_frame->m_wndLocateBar;
+};
+
+TEST_F(PlatformBars, AreDraggedByTheirHandlesToTheEdgesTheyMayDockAt) {
+    const CPoint middle = Client().CenterPoint();
 
     Drag(show, middle);
     ASSERT_TRUE(show.IsFloating());
-    EXPECT_EQ(WindowRectOf(*show.GetParent()).TopLeft(), middle);
-    EXPECT_EQ(client().top, WindowRectOf(locate).bottom);
+    EXPECT_EQ(OnScreen(show, OnHandle), middle);
+    EXPECT_EQ(Client().top, WindowRectOf(locate).bottom);
     // A double click on its title docks it again.
     show.GetParent()->SendMessage(WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(middle.x + 20, middle.y + 5));
     EXPECT_FALSE(show.IsFloating());
     Drag(show, middle);
 
-    Drag(show, {client().left + 5, middle.y});
+    Drag(show, {Client().left + 5, middle.y});
     EXPECT_FALSE(show.IsFloating());
     EXPECT_GT(WindowRectOf(show).Height(), WindowRectOf(show).Width());
-    EXPECT_EQ(client().left, WindowRectOf(show).right);
+    EXPECT_EQ(Client().left, WindowRectOf(show).right);
 
     // The locate bar may lie only along the top.
-    Drag(locate, {client().right - 5, middle.y});
+    Drag(locate, {Client().right - 5, middle.y});
     EXPECT_TRUE(locate.IsFloating());
-    Drag(locate, {middle.x, client().top + 5});
+    Drag(locate, {middle.x, Client().top + 5});
     EXPECT_FALSE(locate.IsFloating());
-    EXPECT_EQ(client().top, WindowRectOf(locate).bottom);
-    frame->DestroyWindow();
+    EXPECT_EQ(Client().top, WindowRectOf(locate).bottom);
+}
+
+TEST_F(PlatformBars, StayWhereThePointerHoldsThem) {
+    const CPoint middle = Client().CenterPoint();
+    const CPoint low(OnHandle.x, WindowRectOf(show).Height() - 3);
+    // Out of its row, and from one floating place to another.
+    for (const CPoint to : {middle, middle + CSize(-120, 40)}) {
+        Drag(show, to, low);
+        ASSERT_TRUE(show.IsFloating());
+        EXPECT_EQ(OnScreen(show, low), to);
+    }
+
+    // Held low, with the pointer just under the row of the locate bar, it lies mostly in that row and joins it.
+    Drag(show, {middle.x, Client().top + 5}, low);
+    ASSERT_FALSE(show.IsFloating());
+    EXPECT_EQ(WindowRectOf(show).TopLeft(), CPoint(WindowRectOf(locate).right, WindowRectOf(locate).top));
+
+    // Grabbed far down its handle at the left edge, it floats lying, still under the pointer.
+    Drag(show, {Client().left + 5, middle.y});
+    ASSERT_GT(WindowRectOf(show).Height(), 200);
+    Drag(show, middle, {OnHandle.x, 200});
+    ASSERT_TRUE(show.IsFloating());
+    EXPECT_LT(WindowRectOf(show).Height(), WindowRectOf(show).Width());
+    EXPECT_TRUE(WindowRectOf(show).PtInRect(middle));
+    EXPECT_EQ(OnScreen(show, OnHandle).x, middle.x);
 }
 
 }  // namespace
