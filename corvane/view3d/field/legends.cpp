@@ -89,7 +89,7 @@ public:
         Frame(0, 0, kBarLength, kFlatBarHeight);
         for (int k = 0; m_divisions > 0 && k <= m_divisions; ++k) {
             const double share = static_cast<double>(k) / m_divisions, x = share * kBarLength;
-            WriteCentred(At(x, kFlatBarHeight + kLabelGap), BarValue(share));
+            WriteCentred(x, kFlatBarHeight + kLabelGap, BarValue(share));
             Lines({At(x, 0), At(x, kFlatBarHeight)});
         }
     }
@@ -109,8 +109,8 @@ public:
         const double size = m_field.m_nTuLiBoxSize;
         ForEachShownRange([&](int k, const CModeRange& range, COLORREF colour) {
             const double left = k * kBarWidth, right = left + kBarWidth;
-            if (k == 0) WriteCentred(At(left, size + kLabelGap), range.m_fMin);
-            WriteCentred(At(right, size + kLabelGap), range.m_fMax);
+            if (k == 0) WriteCentred(left, size + kLabelGap, range.m_fMin);
+            WriteCentred(right, size + kLabelGap, range.m_fMax);
             Fill(left, 0, right, size, colour);
             Frame(left, 0, right, size);
         });
@@ -153,10 +153,13 @@ private:
 
     void Write(CPoint at, const CString& text) { m_dc.TextOut(at.x, at.y, text); }
 
-    void WriteCentred(CPoint top, double value) {
+    /// Centres a label on x, its top at y. Only on a printer is x made whole before the half width comes off.
+    void WriteCentred(double x, double y, double value) {
         constexpr double kCharacterWidth = 0.67;
         const CString text = Format(L"%.1f", value);
-        Write({SaturatedInt(top.x - kCharacterWidth * m_textHeight * text.GetLength() / 2), top.y}, text);
+        const CPoint top = At(x, y);
+        const double centre = m_dc.IsPrinting() ? top.x : m_corner.x + x;
+        Write({SaturatedInt(centre - kCharacterWidth * m_textHeight * text.GetLength() / 2), top.y}, text);
     }
 
     const CChang& m_field;

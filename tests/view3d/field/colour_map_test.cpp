@@ -41,6 +41,34 @@ int Draw(CChang& field, Canvas& canvas, CFCoor view, int legend = 1) {
     return field.Draw_CaiSeTu(&canvas, &area, &view, legend, 1000);
 }
 
+struct Label {
+    POINTL at;
+    std::wstring text;
+};
+
+int CALLBACK CollectLabel(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM labels) {
+    if (record->iType != EMR_EXTTEXTOUTW) return 1;
+    const EMRTEXT& text = reinterpret_cast<const EMREXTTEXTOUTW*>(record)->emrtext;
+    const auto* characters = reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) + text.offString);
+    reinterpret_cast<std::vector<Label>*>(labels)->push_back(
+        {text.ptlReference, std::wstring(characters, text.nChars)});
+    return 1;
+}
+
+/// The texts of a legend drawn at (10, 40), with their top-left corners, read back from a recording of it.
+std::vector<Label> LegendLabels(CChang& field, float min, float max) {
+    const HDC recording = CreateEnhMetaFileW(nullptr, nullptr, nullptr, nullptr);
+    CDC dc;
+    dc.Attach(recording);
+    field.DrawTuLi(&dc, 1, min, max, 10, 40);
+    dc.Detach();
+    const HENHMETAFILE metafile = CloseEnhMetaFile(recording);
+    std::vector<Label> labels;
+    EnumEnhMetaFile(nullptr, metafile, CollectLabel, &labels, nullptr);
+    DeleteEnhMetaFile(metafile);
+    return labels;
+}
+
 int Difference(COLORREF a, COLORREF b) {
     return std::max({std::abs(GetRValue(a) - GetRValue(b)), std::abs(GetGValue(a) - GetGValue(b)),
                      std::abs(GetBValue(a) - GetBValue(b))});
@@ -136,6 +164,28 @@ TEST(ColourMap, TheShadedMapBlendsTwoColoursAndCanKeepDarkLines) {
     EXPECT_LE(Difference(canvas.At(200, kMapTop + kMapSize - 1), RGB(213, 0, 42)), 2);
     EXPECT_EQ(canvas.At(200, 100), kBlack);
     EXPECT_EQ(canvas.At(100, 100), kWhite);
+}
+
+TEST(Legend, LabelsStandWhereTheirArithmeticPutsThem) {
+    CChang field;
+    // Rows at 40 + trunc(k / 11 * 256), each label 5 above its tick.
+    const std::vector<Label> rows = LegendLabels(field, 0, 110);
+    ASSERT_EQ(rows.size(), 12u);
+    for (const auto& [index, y, text] : {std::tuple(0, 35, L"0.000"), {1, 58, L"10.000"}, {11, 291, L"110.000"}}) {
+        EXPECT_EQ(rows[index].text, text);
+        EXPECT_EQ(rows[index].at.x, 50) << index;
+        EXPECT_EQ(rows[index].at.y, y) << index;
+    }
+    // Centred on 10 + 25.6 k: trunc(10 + 25.6 k - 0.67 * 13 * characters / 2).
+    field.m_bTuLiVertical = 0;
+    const std::vector<Label> columns = LegendLabels(field, 0, 100);
+    const int lefts[] = {-3, 18, 43, 69, 94, 120, 146, 171, 197, 222, 244};
+    ASSERT_EQ(columns.size(), std::size(lefts));
+    for (int k = 0; k < std::ssize(lefts); ++k) {
+        EXPECT_EQ(columns[k].text, std::to_wstring(10 * k) + L".0");
+        EXPECT_EQ(columns[k].at.x, lefts[k]) << k;
+        EXPECT_EQ(columns[k].at.y, 73) << k;
+    }
 }
 
 // Leaves a sheet of every colouring, flat and projected, to look at.
