@@ -188,6 +188,22 @@ TEST(DxfReading, MissingSectionsAreReported) {
     EXPECT_EQ(Drawing().Read_FileDxf_To_Mem(L"missing.dxf"), 0);
 }
 
+TEST(DxfReading, TextsWithoutWidthTakeTheirStyles) {
+    const std::string texts = "  0|TEXT|  1|a|  7|NARROW|  0|TEXT|  1|b|  7|NARROW| 41|1.25|  0|TEXT|  1|c|  7|OTHER|";
+    const Source source(Section("TABLES", "  0|TABLE|  2|STYLE| 70|1|  0|STYLE|  2|NARROW| 41|0.6|  0|ENDTAB|") +
+                        Section("BLOCKS", "  0|BLOCK|  2|B|" + texts + "  0|ENDBLK|") + Section("ENTITIES", texts));
+    Drawing drawing;
+    ASSERT_EQ(drawing.Read_FileDxf_To_Mem(source), 1);
+    ASSERT_EQ(drawing.m_BlockList.GetCount(), 1);
+    for (const CPtrList* list :
+         {&drawing.m_EntityList, &static_cast<ACAD_BLOCK*>(drawing.m_BlockList.GetHead())->m_EntityList}) {
+        ASSERT_EQ(list->GetCount(), 3);
+        EXPECT_EQ(EntityAt<ACAD_TEXT>(*list, 0).m_dWidthFactor, 0.6);
+        EXPECT_EQ(EntityAt<ACAD_TEXT>(*list, 1).m_dWidthFactor, 1.25);
+        EXPECT_EQ(EntityAt<ACAD_TEXT>(*list, 2).m_dWidthFactor, 0.75);
+    }
+}
+
 TEST(DxfReading, StepByStep) {
     const Source source("A stray line|" + Section("HEADER", "  9|$LTSCALE| 40|0.3|") +
                         Section("TABLES", LayerTable(2)) + Section("BLOCKS", "  0|BLOCK|  2|B|  0|ENDBLK|  5|1F|") +

@@ -104,7 +104,10 @@ public:
 
     bool Read(ACAD_ENTITY& entity) {
         if (!entity.ReadRecord(m_groups)) return false;
-        if (entity.GetType() == ENTITY_TEXT) CompleteFromStyle(static_cast<ACAD_TEXT&>(entity));
+        CompleteFromStyle(entity);
+        // A block's texts are shown like those of the drawing itself.
+        if (auto* block = dynamic_cast<ACAD_BLOCK*>(&entity))
+            for (void* item : block->m_EntityList) CompleteFromStyle(*static_cast<ACAD_ENTITY*>(item));
         return true;
     }
 
@@ -159,7 +162,9 @@ private:
         return true;
     }
 
-    void CompleteFromStyle(ACAD_TEXT& text) const {
+    void CompleteFromStyle(ACAD_ENTITY& entity) const {
+        if (entity.GetType() != ENTITY_TEXT) return;
+        auto& text = static_cast<ACAD_TEXT&>(entity);
         if (text.m_bWidthFactorRead) return;
         if (const ACAD_STYLE* style = m_document.FindStyle(text.m_szStyle)) text.m_dWidthFactor = style->m_dWidthFactor;
     }
