@@ -1,7 +1,8 @@
 // Traces contour lines: marks the edges that a level crosses, then walks from one to the next.
 #include <corvane/view3d/field/mesh_access.h>
 
-#include <unordered_map>
+#include <bit>
+#include <cstdint>
 
 using namespace Corvane;
 
@@ -48,7 +49,8 @@ std::vector<Side> ClassifyNodes(CChang& field, float level) {
     const int index = field.ValueInUse();
     std::vector<Side> sides(field.m_arrayNode.GetSize());
     for (Side* side = sides.data(); CChangNode & node : field.m_arrayNode) {
-        node.m_byFlag = kNothingToVisit;
+        // A flag that is already right is left alone, so that the nodes' memory need not be written back.
+        if (node.m_byFlag != kNothingToVisit) node.m_byFlag = kNothingToVisit;
         const float excess = node.Value(index) - level;
         *side++ = std::abs(excess) < kOnLevel ? On : excess > 0 ? Above : excess < 0 ? Below : Undefined;
     }
@@ -57,24 +59,87 @@ std::vector<Side> ClassifyNodes(CChang& field, float level) {
     return sides;
 }
 
+/// An edge that the level crosses, and the nodes at which it starts and ends.
+struct CrossedEdge {
+    Edge edge;
+    int from = 0;
+    int to = 0;
+};
+
+/// The triangle's node numbers less one, so that a missing node becomes one beyond any list.
+std::array<std::uint64_t, 3> CornerNumbersFromZero(const CChangTri& triangle) {
+    const auto& numbers = triangle.m_nNode;
+    return {static_cast<std::uint64_t>(numbers[0]) - 1, static_cast<std::uint64_t>(numbers[1]) - 1,
+            static_cast<std::uint64_t>(numbers[2]) - 1};
+}
+
 /// Sets all flags for a level, and lists the crossed edges in the order of the triangles.
-std::vector<Edge> MarkCrossedEdges(CChang& field, float level) {
+std::vector<CrossedEdge> MarkCrossedEdges(CChang& field, float level) {
     const std::vector<Side> sides = ClassifyNodes(field, level);
-    std::vector<Edge> crossed;
+    const Side* side = sides.data();
+    // Kept apart from the field, since the flags that the loop writes could be any of its bytes.
+    const auto nodeCount = static_cast<std::uint64_t>(sides.size());
+    std::vector<CrossedEdge> crossed;
     for (int index = -1; CChangTri & triangle : field.m_arrayTri) {
         ++index;
-        const auto [a, b, c] = CornersOf(field, triangle);
-        std::ranges::fill(triangle.m_byFlag, kNothingToVisit);
-        if (sides[a] == sides[b] && sides[b] == sides[c]) continue;
-        const Side around[] = {sides[a], sides[b], sides[c], sides[a]};
+        const auto [a, b, c] = CornerNumbersFromZero(triangle);
+        if (a >= nodeCount || b >= nodeCount || c >= nodeCount) AfxThrowInvalidArgException();
+        const CornerIndices corners = {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c)};
+        auto& flags = triangle.m_byFlag;
+        for (unsigned char& flag : flags)
+            if (flag != kNothingToVisit) flag = kNothingToVisit;
+        const int around[] = {side[a], side[b], side[c], side[a]};
+        if (around[0] == around[1] && around[1] == around[2]) continue;
         for (int edge = 0; edge < 3; ++edge) {
             if (around[edge] + around[edge + 1] != 0) continue;
-            triangle.m_byFlag[edge] = kToVisit;
-            crossed.push_back({index, edge});
+            flags[edge] = kToVisit;
+            crossed.push_back({{index, edge}, corners[edge], corners[(edge + 1) % 3]});
         }
     }
     return crossed;
 }
+
+/// The crossed edges by their ends, each under the first of them in the list. Open addressing over one block of
+/// positions in that list, half of it left free.
+class EdgesByEnds {
+public:
+    explicit EdgesByEnds(const std::vector<CrossedEdge>& crossed)
+        : m_crossed(crossed),
+          m_shift(std::countl_zero(std::bit_ceil(2 * crossed.size() + 1) - 1)),
+          m_slots(std::size_t{1} << (64 - m_shift), Free) {
+        for (int position = 0; position < std::ssize(crossed); ++position) {
+            std::size_t slot = SlotOf(crossed[position].from, crossed[position].to);
+            while (m_slots[slot] != Free && !HasEnds(m_slots[slot], crossed[position].from, crossed[position].to))
+                slot = Following(slot);
+            if (m_slots[slot] == Free) m_slots[slot] = position;
+        }
+    }
+
+    /// The first crossed edge from one node to another, or none.
+    Edge Find(int from, int to) const {
+        for (std::size_t slot = SlotOf(from, to); m_slots[slot] != Free; slot = Following(slot))
+            if (HasEnds(m_slots[slot], from, to)) return m_crossed[m_slots[slot]].edge;
+        return {};
+    }
+
+private:
+    static constexpr int Free = -1;
+
+    std::size_t SlotOf(int from, int to) const {
+        constexpr std::uint64_t GoldenRatio = 0x9E3779B97F4A7C15;
+        const std::uint64_t key =
+            static_cast<std::uint64_t>(static_cast<std::uint32_t>(from)) << 32 | static_cast<std::uint32_t>(to);
+        return m_shift == 64 ? 0 : (key * GoldenRatio) >> m_shift;
+    }
+    std::size_t Following(std::size_t slot) const { return (slot + 1) & (m_slots.size() - 1); }
+    bool HasEnds(int position, int from, int to) const {
+        return m_crossed[position].from == from && m_crossed[position].to == to;
+    }
+
+    const std::vector<CrossedEdge>& m_crossed;
+    int m_shift;
+    std::vector<int> m_slots;
+};
 
 /// The point after one on an edge: in the same triangle, or else in the one that `findEdge` gives for the reverse edge.
 template <class FindEdge>
@@ -106,53 +171,46 @@ bool NextAfterNode(const CChang& field, int node, CDengGaoDian& next) {
 /// The lines of one level. An edge is crossed from both sides or from neither, so only crossed edges need a map.
 class Tracer {
 public:
-    Tracer(CChang& field, float level) : m_field(field), m_level(level), m_crossed(MarkCrossedEdges(field, level)) {
-        m_edges.reserve(m_crossed.size());
-        for (const Edge& edge : m_crossed) {
-            const auto [from, to] = EndsOf(field, edge.triangle, edge.edge);
-            m_edges.try_emplace(Key(from, to), edge);
-        }
-    }
+    Tracer(CChang& field, float level)
+        : m_field(field), m_level(level), m_crossed(MarkCrossedEdges(field, level)), m_edges(m_crossed) {}
 
     void TraceLines() {
-        for (const auto& [triangle, edge] : m_crossed) {
-            if (m_field.m_arrayTri[triangle].m_byFlag[edge] != kToVisit) continue;
-            const CDengGaoDian start = Visited(EdgePoint(triangle, edge));
-            const std::vector<CDengGaoDian> forward = WalkFrom(start), backward = WalkFrom(start);
+        for (const auto& [edge, from, to] : m_crossed) {
+            if (m_field.m_arrayTri[edge.triangle].m_byFlag[edge.edge] != kToVisit) continue;
+            const CDengGaoDian start = Visited(EdgePoint(edge.triangle, edge.edge));
+            WalkFrom(start, m_forward);
+            WalkFrom(start, m_backward);
             auto line = std::make_unique<CArray<CDengGaoDian>>();
-            line->SetSize(backward.size() + 1 + forward.size());
-            CDengGaoDian* middle = std::ranges::reverse_copy(backward, line->begin()).out;
+            line->SetSize(m_backward.size() + 1 + m_forward.size());
+            CDengGaoDian* middle = std::ranges::reverse_copy(m_backward, line->begin()).out;
             *middle = start;
-            std::ranges::copy(forward, middle + 1);
+            std::ranges::copy(m_forward, middle + 1);
             m_field.m_arrayDGX.Add(line.get());
             line.release();
         }
     }
 
 private:
-    static std::uint64_t Key(std::uint64_t from, std::uint64_t to) { return from << 32 | to; }
-
     CDengGaoDian Visited(CDengGaoDian point) {
         m_field.SetDengGaoDianXY(&point, m_level);
         m_field.SetDengGaoDianFlag(&point, kNothingToVisit);
         return point;
     }
 
-    std::vector<CDengGaoDian> WalkFrom(CDengGaoDian current) {
-        const auto findEdge = [&](int from, int to) {
-            const auto found = m_edges.find(Key(from, to));
-            return found == m_edges.end() ? Edge() : found->second;
-        };
-        std::vector<CDengGaoDian> points;
+    /// Fills `points`, whose memory serves every line of the level.
+    void WalkFrom(CDengGaoDian current, std::vector<CDengGaoDian>& points) {
+        const auto findEdge = [&](int from, int to) { return m_edges.Find(from, to); };
+        points.clear();
         for (CDengGaoDian next; NextAfterEdge(m_field, current, next, findEdge); current = next)
             points.push_back(Visited(next));
-        return points;
     }
 
     CChang& m_field;
     float m_level;
-    std::vector<Edge> m_crossed;
-    std::unordered_map<std::uint64_t, Edge> m_edges;
+    std::vector<CrossedEdge> m_crossed;
+    EdgesByEnds m_edges;
+    std::vector<CDengGaoDian> m_forward;
+    std::vector<CDengGaoDian> m_backward;
 };
 
 }  // namespace
