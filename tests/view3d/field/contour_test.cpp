@@ -4,6 +4,10 @@
 #include <tests/support/entities.h>
 #include <tests/view3d/field/grid_field.h>
 
+#include <ranges>
+#include <tuple>
+#include <utility>
+
 using namespace Corvane;
 using namespace Corvane::Testing;
 using testing::ElementsAre;
@@ -62,6 +66,51 @@ TEST(Contours, ThePublicStepsWalkAsTraceOneDoes) {
     EXPECT_EQ(field.FindFirstDengGaoDian(&point), 0);
     EXPECT_EQ(field.FindNextDengGaoDian(nullptr, &next), 0);
     EXPECT_EQ(field.SetDengGaoDianXY(nullptr, 2.5f), 0);
+}
+
+// Triangles that overlap, in both turning orders, so that several share each directed edge: the walk has to go on in
+// the first of them, as the plain search for a neighbour finds it.
+TEST(Contours, ThePublicStepsTraceEveryLineAsTraceOneDoesWhereTrianglesOverlap) {
+    CChang field;
+    unsigned seed = 1;
+    const auto coordinate = [&] { return static_cast<float>((seed = seed * 1103515245 + 12345) >> 16 & 7); };
+    for (int k = 0; k < 300; ++k) {
+        CFPoint corners[3];
+        for (CFPoint& corner : corners) {
+            corner.x = coordinate();
+            corner.y = coordinate();
+            corner.z = std::sin(1.3f * corner.x + 0.7f * corner.y);
+        }
+        field.AddTri(corners);
+    }
+    const auto key = [](const CDengGaoDian& point) {
+        return std::tuple(point.m_bOnNode, point.m_nIndex, point.m_nEdge, point.x, point.y);
+    };
+    for (const float level : {-0.5f, 0.0f, 0.3f}) {
+        field.TraceOne(level);
+        std::vector<std::vector<std::tuple<int, int, int, float, float>>> traced, stepped;
+        for (const CArray<CDengGaoDian>* line : std::as_const(field.m_arrayDGX))
+            for (auto& points = traced.emplace_back(); const CDengGaoDian& point : *line) points.push_back(key(point));
+
+        field.FormDengGaoDian(level);
+        for (CDengGaoDian start; field.FindFirstDengGaoDian(&start);) {
+            field.SetDengGaoDianXY(&start, level);
+            field.SetDengGaoDianFlag(&start, 1);
+            std::vector<CDengGaoDian> walks[2];
+            for (std::vector<CDengGaoDian>& walk : walks)
+                for (CDengGaoDian point = start, next; field.FindNextDengGaoDian(&point, &next); point = next) {
+                    field.SetDengGaoDianXY(&next, level);
+                    field.SetDengGaoDianFlag(&next, 1);
+                    walk.push_back(next);
+                }
+            auto& line = stepped.emplace_back();
+            for (const CDengGaoDian& point : std::views::reverse(walks[1])) line.push_back(key(point));
+            line.push_back(key(start));
+            for (const CDengGaoDian& point : walks[0]) line.push_back(key(point));
+        }
+        EXPECT_GT(traced.size(), 1u) << level;
+        EXPECT_EQ(traced, stepped) << level;
+    }
 }
 
 TEST(Contours, AreDrawnWithLabelsAlongThem) {
