@@ -4,7 +4,12 @@
 #include <corvane/foundation/text/line_reader.h>
 
 #include <algorithm>
+#include <bit>
 #include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace Corvane {
 namespace {
@@ -13,24 +18,40 @@ namespace {
 constexpr std::size_t kFirstReadSize = 1024;
 constexpr std::size_t kLargestReadSize = 128 * 1024;
 
+/// The first line feed in a range, or its end. Lines are short, so one comparison of sixteen bytes mostly finds it.
+const char* FindLineFeed(const char* from, const char* end) {
+#ifdef __SSE2__
+    constexpr std::ptrdiff_t Width = sizeof(__m128i);
+    const __m128i lineFeeds = _mm_set1_epi8('\n');
+    for (; end - from >= Width; from += Width) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const auto found = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lineFeeds)));
+        if (found != 0) return from + std::countr_zero(found);
+    }
+#endif
+    return std::find(from, end, '\n');
+}
+
 }  // namespace
 
 std::optional<std::string_view> LineReader::NextBytes() {
     if (!m_isReading) Start();
-    std::size_t length = 0;
-    for (;;) {
-        const char* const blockEnd = m_block.data() + m_block.size();
-        const char* const start = m_block.data() + m_next;
-        const char* const end = std::find(start + length, blockEnd, '\n');
-        length = end - start;
-        if (end != blockEnd || !ReadMore()) break;
-    }
-    if (m_next == m_block.size()) return std::nullopt;
-
-    std::string_view line(m_block.data() + m_next, length);
+    const std::size_t length = MeasureLine(0);
+    const std::optional<std::string_view> line = LineAt(0, length);
     m_next = std::min(m_next + length + 1, m_block.size());
-    if (line.ends_with('\r')) line.remove_suffix(1);
     return line;
+}
+
+LineReader::LinePair LineReader::NextTwoBytes() {
+    if (!m_isReading) Start();
+    const std::size_t firstLength = MeasureLine(0);
+    if (m_next == m_block.size()) return {};
+    // Reading more drops only what lies before the first line, so that both stay in the block.
+    const std::size_t secondStart = std::min(firstLength + 1, m_block.size() - m_next);
+    const std::size_t secondLength = MeasureLine(secondStart);
+    LinePair lines{LineAt(0, firstLength), LineAt(secondStart, secondLength)};
+    m_next = std::min(m_next + secondStart + secondLength + 1, m_block.size());
+    return lines;
 }
 
 bool LineReader::Next(CString& line) {
@@ -66,6 +87,26 @@ void LineReader::Start() {
     m_readSize = kFirstReadSize;
     m_isReading = true;
     m_metEnd = false;
+}
+
+/// The length of the line that starts this many bytes after the next one to take, reading as much as that needs.
+std::size_t LineReader::MeasureLine(std::size_t skipped) {
+    std::size_t length = 0;
+    for (;;) {
+        const char* const blockEnd = m_block.data() + m_block.size();
+        const char* const start = m_block.data() + m_next + skipped;
+        const char* const end = FindLineFeed(start + length, blockEnd);
+        length = end - start;
+        if (end != blockEnd || !ReadMore()) return length;
+    }
+}
+
+/// A line that MeasureLine measured, without its line end; nothing at the end of the file.
+std::optional<std::string_view> LineReader::LineAt(std::size_t skipped, std::size_t length) const {
+    if (m_next + skipped == m_block.size()) return std::nullopt;
+    std::string_view line(m_block.data() + m_next + skipped, length);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
 }
 
 /// Drops the lines already taken and appends the file's next bytes; false when there are none.

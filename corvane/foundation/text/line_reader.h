@@ -25,6 +25,14 @@ public:
 
     /// The next line's bytes without the line end, valid until the reader is used again; nothing at the end.
     std::optional<std::string_view> NextBytes();
+    /// Two lines in a row, such as the code and value of a group.
+    struct LinePair {
+        std::optional<std::string_view> first;
+        std::optional<std::string_view> second;
+    };
+    /// The next two lines, as two calls of NextBytes would give them, but both valid until the reader is used again.
+    /// When there is no first line the second is not looked for.
+    LinePair NextTwoBytes();
     /// The next line without its line end; false, with an empty line, at the end.
     bool Next(CString& line);
 
@@ -41,6 +49,8 @@ public:
 
 private:
     void Start();
+    std::size_t MeasureLine(std::size_t skipped);
+    std::optional<std::string_view> LineAt(std::size_t skipped, std::size_t length) const;
     bool ReadMore();
 
     FILE* m_stream;

@@ -79,6 +79,36 @@ TEST_F(Lines, HostAndReaderTakeTurnsAtEveryBufferBoundary) {
     }
 }
 
+TEST_F(Lines, PairsOfLinesAreTheSingleLinesEvenWhereABlockEndsBetweenThem) {
+    for (const std::string end : {"\n", "\r\n"}) {
+        std::string bytes;
+        for (int i = 0; i < 3000; ++i)
+            bytes += std::string(i % 97 == 0 ? 3000 : i % 23, static_cast<char>('a' + i % 26)) + end;
+        for (const std::string last : {"", "cut"}) {
+            std::vector<std::string> lines;
+            std::vector<std::int64_t> places;
+            {
+                const FileHandle file = Holding(bytes + last);
+                LineReader reader(file.get());
+                for (places.push_back(reader.Tell()); const auto line = reader.NextBytes();
+                     places.push_back(reader.Tell()))
+                    lines.emplace_back(*line);
+            }
+            const auto lineAt = [&](std::size_t index) {
+                return index < lines.size() ? std::optional<std::string_view>(lines[index]) : std::nullopt;
+            };
+            const FileHandle file = Holding(bytes + last);
+            LineReader reader(file.get());
+            for (std::size_t index = 0; index <= lines.size(); index += 2) {
+                const auto [first, second] = reader.NextTwoBytes();
+                ASSERT_EQ(first, lineAt(index)) << index;
+                ASSERT_EQ(second, first ? lineAt(index + 1) : std::nullopt) << index;
+                ASSERT_EQ(reader.Tell(), places[std::min(index + 2, places.size() - 1)]) << index;
+            }
+        }
+    }
+}
+
 TEST_F(Lines, WideStreamsCarryWhatTheRunTimeWouldPutThere) {
     EXPECT_TRUE(WriteText(Open(L"wb").get(), L"中\n"));
     EXPECT_EQ(Bytes(), std::string("\x2D\x4E\n\0", 4));

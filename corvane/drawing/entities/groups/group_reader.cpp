@@ -70,14 +70,11 @@ FILE* GroupReader::ReleaseStream() {
 
 bool GroupReader::ReadGroup() {
     m_nGroupPlace = m_Lines.Tell();
-    const std::optional<std::string_view> codeLine = m_Lines.NextBytes();
+    const auto [codeLine, value] = m_Lines.NextTwoBytes();
     if (!codeLine) return false;
-    m_CodeLine = *codeLine;
-    m_Group.code = RightJustifiedCode(m_CodeLine);
-    m_Group.codeLine = m_CodeLine;
-
+    m_Group.code = RightJustifiedCode(*codeLine);
+    m_Group.codeLine = *codeLine;
     // A file cut after a code line has no value to offer, rather than a 0.
-    const std::optional<std::string_view> value = m_Lines.NextBytes();
     m_Group.value = value.value_or("");
     return value.has_value();
 }

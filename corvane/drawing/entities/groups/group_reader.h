@@ -47,7 +47,6 @@ private:
     LineReader m_Lines;
     Group m_Group;                   ///< The group read last.
     std::int64_t m_nGroupPlace = 0;  ///< Where it starts.
-    std::string m_CodeLine;          ///< Reading the value line may move the block that the code line lay in.
     bool m_bHasGroup = false;
     bool m_bPutBack = false;
 };
