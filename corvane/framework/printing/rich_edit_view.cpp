@@ -103,12 +103,18 @@ int CRichEditView::OnCreate(CREATESTRUCT* lpcs) {
     return 0;
 }
 
-void CRichEditView::SetContents(std::string source) {
+bool CRichEditView::SetContents(std::string source) {
     m_source = std::move(source);
-    Corvane::RichTextSource stream(m_source);
+    auto stream = std::make_unique<Corvane::RichTextSource>(m_source);
+    const bool readable = stream->Readable();
+    if (!readable) {
+        m_source.clear();
+        stream = std::make_unique<Corvane::RichTextSource>(m_source);
+    }
     SendMessage(EM_SETREADONLY, FALSE);  // a read-only control takes no objects
-    SendMessage(EM_STREAMIN, stream.Format(), stream.Stream());
+    SendMessage(EM_STREAMIN, stream->Format(), stream->Stream());
     SendMessage(EM_SETREADONLY, TRUE);
+    return readable;
 }
 
 void CRichEditView::Serialize(CArchive& ar) {
@@ -116,7 +122,7 @@ void CRichEditView::Serialize(CArchive& ar) {
     if (ar.GetRemaining() > MAXLONG) AfxThrowArchiveException(CArchiveException::endOfFile);
     std::string source(static_cast<size_t>(ar.GetRemaining()), '\0');
     source.resize(ar.Read(source.data(), static_cast<UINT>(source.size())));
-    SetContents(std::move(source));
+    if (!SetContents(std::move(source))) AfxThrowArchiveException(CArchiveException::genericException);
 }
 
 void CRichEditView::OnPrinterChanged(const CDC& dcPrinter) {

@@ -76,7 +76,8 @@ protected:
 
 private:
     class ObjectKeeper;
-    void SetContents(std::string source);
+    /// False, leaving the view empty, for a text that the control cannot read.
+    bool SetContents(std::string source);
 
     std::string m_source;
     std::unique_ptr<ObjectKeeper> m_pObjectKeeper;

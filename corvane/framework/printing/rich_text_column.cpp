@@ -73,6 +73,7 @@ public:
         const RECT column = Column();
         if (!m_pEngine || FAILED(m_pEngine->OnTxInPlaceActivate(&column))) return false;
         RichTextSource source(text, BreakMarkInRtf);
+        if (!source.Readable()) return false;
         Send(EM_EXLIMITTEXT, 0, MAXLONG);
         Send(EM_STREAMIN, source.Format(), source.Stream());
         std::vector<int> breaks = TakeBreaks();

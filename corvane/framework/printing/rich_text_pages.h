@@ -33,11 +33,16 @@ std::unique_ptr<RichTextPages> PaginateColumn(std::string_view source, HDC print
 /// Reads RTF, or else plain text, from memory for EM_STREAMIN.
 class RichTextSource {
 public:
+    /// The reader has room for no deeper groups.
+    static constexpr int DeepestGroup = 32;
+
     /// `pageBreak` is the RTF to read in place of each page break.
     explicit RichTextSource(std::string_view bytes, std::string_view pageBreak = "\\page");
     RichTextSource(const RichTextSource&) = delete;
     RichTextSource& operator=(const RichTextSource&) = delete;
 
+    /// False for RTF that the reader would fail on, which gives nothing.
+    bool Readable() const { return m_readable; }
     WPARAM Format() const { return m_format; }
     LPARAM Stream() { return reinterpret_cast<LPARAM>(&m_stream); }
 
@@ -47,6 +52,7 @@ private:
     WPARAM m_format;
     std::string m_text;
     std::string_view m_rest;
+    bool m_readable;
     EDITSTREAM m_stream{reinterpret_cast<DWORD_PTR>(this), 0, Read};
 };
 

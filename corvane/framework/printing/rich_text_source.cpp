@@ -1,27 +1,42 @@
-// Feeding RTF to a rich-edit engine. What Wine's reader gets wrong is first said in another way that means the same.
+// Feeding RTF to a rich-edit engine. What Wine's reader gets wrong is first said in another way that means the same,
+// and what would overrun it is cut or refused.
 #include <corvane/framework/core/numbers.h>
 #include <corvane/framework/printing/rich_text_pages.h>
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 
 namespace Corvane {
 namespace {
 
 constexpr double TwipsPerHundredth = 1440.0 / 2540;  // of a millimetre
 constexpr size_t LongestPictureHead = 400;
+constexpr int MostCellsInARow = 63;  // the reader has room for no more
+// The format allows no longer control word, and the reader overruns its buffer with one of a thousand letters.
+constexpr size_t LongestControlWord = 32;
+constexpr int AddedCellWidth = 1440;  // twips
+
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // Takes the next control word or symbol, or the text up to the next one, from `rtf`.
 std::string_view TakePiece(std::string_view& rtf) {
-    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     size_t length = rtf.find('\\');
     if (length == 0) {
-        const auto wordEnd = std::find_if_not(rtf.begin() + 1, rtf.end(), isLetter);
+        const auto wordEnd = std::find_if_not(rtf.begin() + 1, rtf.end(), IsLetter);
         length = std::max<size_t>(static_cast<size_t>(wordEnd - rtf.begin()), 2);
     }
     const std::string_view piece = rtf.substr(0, length);
     rtf.remove_prefix(piece.size());
     return piece;
+}
+
+// A word that is too long can be no known one, so it stays unknown when it is cut.
+std::string_view Shortened(std::string_view piece) {
+    const bool isWord = piece.size() > 1 && piece[0] == '\\' && IsLetter(piece[1]);
+    return isWord ? piece.substr(0, 1 + LongestControlWord) : piece;
 }
 
 double NumberOf(std::string_view rtf, std::string_view word, double absent) {
@@ -53,21 +68,87 @@ bool EndsGroup(std::string_view rtf) {
     return next != rtf.npos && rtf[next] == '}';
 }
 
+// The reader takes the boundaries of a row's cells beyond those that it has read, or beyond its room, from memory that
+// it never set. Such a cell gets boundaries of its own, and one beyond the room becomes a tab. A row without boundaries
+// is read well.
+class TableRow {
+public:
+    // What to read in place of a piece of the row; `rest` follows the piece.
+    std::string Replacing(std::string_view piece, std::string_view rest) {
+        if (piece == "\\trowd") *this = {};
+        if (piece == "\\row") m_cells = 0;
+        if (piece == "\\cellx") {
+            ++m_boundaries;
+            m_lastBoundary = 0;
+            std::from_chars(rest.data(), rest.data() + rest.size(), m_lastBoundary);
+        }
+        if (piece != "\\cell") return std::string(piece);
+        if (m_boundaries > 0 && m_cells == MostCellsInARow) return "\\tab";
+        std::string cell;
+        for (++m_cells; m_boundaries > 0 && m_boundaries < m_cells; ++m_boundaries) {
+            m_lastBoundary = SaturatedInt(0.0 + m_lastBoundary + AddedCellWidth);
+            cell += "\\cellx" + std::to_string(m_lastBoundary);
+        }
+        return cell + "\\cell";
+    }
+
+private:
+    int m_boundaries = 0;
+    int m_cells = 0;
+    int m_lastBoundary = 0;
+};
+
+// The reader overruns a buffer with the name of a font or a style of a thousand letters, which can name nothing. Such a
+// name is cut. This also follows how deep the groups lie.
+class NamedTables {
+public:
+    std::string Kept(std::string_view piece) {
+        if (piece == "\\fonttbl" || piece == "\\stylesheet") {
+            m_tableDepth = m_depth;
+            m_nameLength = 0;
+        }
+        if (piece.starts_with('\\')) return std::string(piece);
+        std::string kept;
+        for (const char c : piece) {
+            if (c == '{' && ++m_depth == m_tableDepth + 1) m_nameLength = 0;  // an entry begins
+            m_deepest = std::max(m_deepest, m_depth);
+            if (c == '}' && --m_depth < m_tableDepth) m_tableDepth = NoTable;
+            if (c == ';') m_nameLength = 0;
+            const bool inName = m_tableDepth != NoTable && c != '{' && c != '}' && c != ';';
+            if (!inName || ++m_nameLength <= LongestName) kept += c;
+        }
+        return kept;
+    }
+    int Deepest() const { return m_deepest; }
+
+private:
+    static constexpr int NoTable = INT_MIN;
+    static constexpr size_t LongestName = 255;
+
+    int m_depth = 0;
+    int m_deepest = 0;
+    int m_tableDepth = NoTable;
+    size_t m_nameLength = 0;
+};
+
+// Empty when the groups lie deeper than the reader has room for.
 std::string Prepared(std::string_view rtf, std::string_view pageBreak) {
     std::string text;
+    TableRow row;
+    NamedTables names;
     while (!rtf.empty()) {
-        const std::string_view piece = TakePiece(rtf);
+        const std::string_view piece = Shortened(TakePiece(rtf));
         if (piece == "\\page" && piece != pageBreak) {
             text += pageBreak;
             if (rtf.starts_with(' ')) rtf.remove_prefix(1);
             continue;
         }
-        text += piece;
+        text += names.Kept(row.Replacing(piece, rtf));
         if (piece == "\\pict") text += TakeMetafileHead(rtf);
         // The reader would stay in the table after its group has ended, and lose all that follows.
         if (piece == "\\row" && EndsGroup(rtf)) text += "\\pard";
     }
-    return text;
+    return names.Deepest() <= RichTextSource::DeepestGroup ? text : std::string();
 }
 
 }  // namespace
@@ -75,7 +156,8 @@ std::string Prepared(std::string_view rtf, std::string_view pageBreak) {
 RichTextSource::RichTextSource(std::string_view bytes, std::string_view pageBreak)
     : m_format(bytes.starts_with("{\\rtf") ? SF_RTF : SF_TEXT),
       m_text(m_format == SF_RTF ? Prepared(bytes, pageBreak) : std::string(bytes)),
-      m_rest(m_text) {}
+      m_rest(m_text),
+      m_readable(m_format != SF_RTF || !m_text.empty()) {}
 
 DWORD CALLBACK RichTextSource::Read(DWORD_PTR cookie, BYTE* buffer, LONG wanted, LONG* given) {
     std::string_view& rest = reinterpret_cast<RichTextSource*>(cookie)->m_rest;

@@ -247,6 +247,44 @@ TEST_F(Preview, AJobThatCannotBeWrittenIsReported) {
     EXPECT_EQ(GetDXFPrintColor(), 1);
 }
 
+TEST_F(Preview, ReadsDamagedBooksThatWouldOverrunTheControl) {
+    // The control would take the boundaries of extra cells from memory that it never set, and overrun its buffers with
+    // a long control word or name of a font or a style. It has room for 63 cells in a row, and a row that never ends
+    // loses all that follows.
+    std::string wide = R"(\trowd\cellx100\cellx200\intbl)";
+    for (int cell = 1; cell <= 70; ++cell) wide += " c" + std::to_string(cell) + "\\cell";
+    const struct {
+        std::string row;
+        std::wstring shown;
+    } cases[] = {
+        {R"({\trowd\cellx2000\intbl a\cell b\cell\row\intbl c\cell d\cell e\cell\row})",
+         L"a\tb\t\r\n\r\nc\td\te\t\r\nafter"},
+        {wide + "\\row", L"c62\tc63\t\r\nafter"},
+        {R"(\trowd\cellx2000\intbl a\cell b\cell)", L""},
+        {"a\\" + std::string(2000, 'x') + "30 b\\par", L"ab\r\nafter"},
+        {R"({\fonttbl{\f0 )" + std::string(3000, 'n') + ";}}{\\stylesheet{\\s1 " + std::string(3000, 's') + ";}}a\\par",
+         L"a\r\nafter"},
+    };
+    const WorkFolder folder;
+    for (const auto& [row, shown] : cases) {
+        const std::string book = "{\\rtf1\\ansi " + row + "\\pard after\\par}";
+        ASSERT_EQ(QvPrintRtf(&m_host, folder.Write(L"book.rtf", book).c_str()), 1);
+        EXPECT_THAT(WindowText(*g_pPrintView), testing::HasSubstr(shown)) << row.substr(0, 60);
+    }
+}
+
+TEST_F(Preview, RefusesABookWhoseGroupsLieDeeperThanTheControlReads) {
+    const auto nested = [](int depth) {
+        return "{\\rtf1\\ansi " + std::string(depth - 1, '{') + "deep" + std::string(depth - 1, '}') + "\\par}";
+    };
+    const WorkFolder folder;
+    ASSERT_EQ(QvPrintRtf(&m_host, folder.Write(L"book.rtf", nested(32)).c_str()), 1);
+    EXPECT_THAT(WindowText(*g_pPrintView), testing::HasSubstr(L"deep"));
+    Modals().AnswerBox();
+    EXPECT_EQ(QvPrintRtf(&m_host, folder.Write(L"book.rtf", nested(33)).c_str()), 0);
+    EXPECT_EQ(g_pPrintFrame, nullptr);
+}
+
 TEST_F(Preview, ZoomsInThreeStepsAndClosesWithItsWindow) {
     ASSERT_EQ(QvPrintDxf(&m_host, nullptr, {}, nullptr), 1);
     const int whole = View().GetPaperRect().Height();
