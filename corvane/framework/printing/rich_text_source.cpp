@@ -63,9 +63,12 @@ std::string TakeMetafileHead(std::string_view& rtf) {
            "\\picscalex100\\picscaley100";
 }
 
-bool EndsGroup(std::string_view rtf) {
+bool StartsRow(std::string_view rtf) {
+    constexpr std::string_view Word = "\\trowd";
     const size_t next = rtf.find_first_not_of(" \r\n");
-    return next != rtf.npos && rtf[next] == '}';
+    if (next == rtf.npos) return false;
+    const std::string_view rest = rtf.substr(next);
+    return rest.starts_with(Word) && (rest.size() == Word.size() || !IsLetter(rest[Word.size()]));
 }
 
 // The reader takes the boundaries of a row's cells beyond those that it has read, or beyond its room, from memory that
@@ -145,8 +148,9 @@ std::string Prepared(std::string_view rtf, std::string_view pageBreak) {
         }
         text += names.Kept(row.Replacing(piece, rtf));
         if (piece == "\\pict") text += TakeMetafileHead(rtf);
-        // The reader would stay in the table after its group has ended, and lose all that follows.
-        if (piece == "\\row" && EndsGroup(rtf)) text += "\\pard";
+        // After a row that no other follows the reader would stay in the table, and lose all that comes next or fail on
+        // it.
+        if (piece == "\\row" && !StartsRow(rtf)) text += "\\pard";
     }
     return names.Deepest() <= RichTextSource::DeepestGroup ? text : std::string();
 }

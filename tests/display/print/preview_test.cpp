@@ -261,6 +261,7 @@ TEST_F(Preview, ReadsDamagedBooksThatWouldOverrunTheControl) {
          L"a\tb\t\r\n\r\nc\td\te\t\r\nafter"},
         {wide + "\\row", L"c62\tc63\t\r\nafter"},
         {R"(\trowd\cellx2000\intbl a\cell b\cell)", L""},
+        {R"(\trowd\cellx2000\intbl a\cell\row\par b\cell c\cell\row)", L"a\t\r\n\r\nbcafter"},
         {"a\\" + std::string(2000, 'x') + "30 b\\par", L"ab\r\nafter"},
         {R"({\fonttbl{\f0 )" + std::string(3000, 'n') + ";}}{\\stylesheet{\\s1 " + std::string(3000, 's') + ";}}a\\par",
          L"a\r\nafter"},
