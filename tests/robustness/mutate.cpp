@@ -13,7 +13,7 @@ int main(int count, char** arguments) {
 
     std::string names;
     bool found = false;
-    for (const auto table : {DrawingReaders, PictureReaders, DataReaders, ModuleReaders})
+    for (const auto table : {DrawingReaders, PictureReaders, DataReaders, ModuleReaders, PlatformReaders})
         for (const Reader& reader : table()) {
             if (name == "all" || name == reader.name) {
                 Run(reader, pass);

@@ -13,5 +13,7 @@ std::vector<Reader> PictureReaders();
 std::vector<Reader> DataReaders();
 /// The files of a calculation module.
 std::vector<Reader> ModuleReaders();
+/// The components and axis grids of the drawing platform.
+std::vector<Reader> PlatformReaders();
 
 }  // namespace Corvane::Testing
