@@ -15,7 +15,8 @@ constexpr size_t LongestPictureHead = 400;
 constexpr int MostCellsInARow = 63;  // the reader has room for no more
 // The format allows no longer control word, and the reader overruns its buffer with one of a thousand letters.
 constexpr size_t LongestControlWord = 32;
-constexpr int AddedCellWidth = 1440;  // twips
+constexpr size_t LongestParameter = 11;  // a sign and ten digits
+constexpr int AddedCellWidth = 1440;     // twips
 
 bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -33,10 +34,24 @@ std::string_view TakePiece(std::string_view& rtf) {
     return piece;
 }
 
+bool IsWord(std::string_view piece) {
+    return piece.size() > 1 && piece[0] == '\\' && IsLetter(piece[1]);
+}
+
 // A word that is too long can be no known one, so it stays unknown when it is cut.
 std::string_view Shortened(std::string_view piece) {
-    const bool isWord = piece.size() > 1 && piece[0] == '\\' && IsLetter(piece[1]);
-    return isWord ? piece.substr(0, 1 + LongestControlWord) : piece;
+    return IsWord(piece) ? piece.substr(0, 1 + LongestControlWord) : piece;
+}
+
+// The parameter of a word, from `rtf`, when it has more digits than any number can; it is cut, as the reader would
+// overrun its buffer with it. Empty for any other.
+std::string TakeLongParameter(std::string_view& rtf) {
+    const size_t digits = rtf.find_first_not_of("0123456789", rtf.starts_with('-') ? 1 : 0);
+    const size_t length = digits == rtf.npos ? rtf.size() : digits;
+    if (length <= LongestParameter) return {};
+    const std::string kept(rtf.substr(0, LongestParameter));
+    rtf.remove_prefix(length);
+    return kept;
 }
 
 double NumberOf(std::string_view rtf, std::string_view word, double absent) {
@@ -147,6 +162,7 @@ std::string Prepared(std::string_view rtf, std::string_view pageBreak) {
             continue;
         }
         text += names.Kept(row.Replacing(piece, rtf));
+        if (IsWord(piece)) text += TakeLongParameter(rtf);
         if (piece == "\\pict") text += TakeMetafileHead(rtf);
         // After a row that no other follows the reader would stay in the table, and lose all that comes next or fail on
         // it.

@@ -249,8 +249,8 @@ TEST_F(Preview, AJobThatCannotBeWrittenIsReported) {
 
 TEST_F(Preview, ReadsDamagedBooksThatWouldOverrunTheControl) {
     // The control would take the boundaries of extra cells from memory that it never set, and overrun its buffers with
-    // a long control word or name of a font or a style. It has room for 63 cells in a row, and a row that never ends
-    // loses all that follows.
+    // a long control word, parameter or name of a font or a style. It has room for 63 cells in a row, and a row that
+    // never ends loses all that follows.
     std::string wide = R"(\trowd\cellx100\cellx200\intbl)";
     for (int cell = 1; cell <= 70; ++cell) wide += " c" + std::to_string(cell) + "\\cell";
     const struct {
@@ -263,6 +263,7 @@ TEST_F(Preview, ReadsDamagedBooksThatWouldOverrunTheControl) {
         {R"(\trowd\cellx2000\intbl a\cell b\cell)", L""},
         {R"(\trowd\cellx2000\intbl a\cell\row\par b\cell c\cell\row)", L"a\t\r\n\r\nbcafter"},
         {"a\\" + std::string(2000, 'x') + "30 b\\par", L"ab\r\nafter"},
+        {"a\\brdrw" + std::string(2000, '1') + " b\\par", L"ab\r\nafter"},
         {R"({\fonttbl{\f0 )" + std::string(3000, 'n') + ";}}{\\stylesheet{\\s1 " + std::string(3000, 's') + ";}}a\\par",
          L"a\r\nafter"},
     };
