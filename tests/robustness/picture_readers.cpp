@@ -8,11 +8,15 @@
 namespace Corvane::Testing {
 namespace {
 
+/// The guarded heap checks all of itself at each free, so a drawing of many thousand entities takes seconds to free
+/// here, though a moment without the guard. Larger slides are still drawn and saved, but not converted.
+constexpr int MostConvertedItems = 2000;
+
 void Use(CQvSlide& slide, const Input& input) {
     slide.SetScale(input.canvas.Bounds());
     slide.Draw(&input.canvas, input.canvas.Bounds());
     if (input.Turn(8) == 0) Require(slide.Form_SCR(input.folder.Path(L"script").c_str()), "a slide can be saved");
-    if (input.Turn(8) == 1) {
+    if (input.Turn(8) == 1 && slide.m_Items.GetSize() <= MostConvertedItems) {
         DXF drawing;
         drawing.New_MemDxf();
         Form_Dxf(&drawing, &slide);
