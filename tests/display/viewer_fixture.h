@@ -26,7 +26,7 @@ inline Corvane::ACAD_SOLID* AddBox(DXF& drawing, const CFRect& box, const wchar_
 template <class Viewer>
 class ViewerFixture : public testing::Test {
 protected:
-    static constexpr int Width = 400, kHeight = 100;
+    static constexpr int Width = 400, Height = 100;
 
     ViewerFixture() {
         ::SetCursorPos(1900, 1000);  // The real pointer stays out of it.
@@ -34,7 +34,7 @@ protected:
         m_viewer.m_pDxf = &m_drawing;
         m_viewer.m_bCanZoom = 1;
         m_viewer.Create(CRect(10, 10, 110, 110), &m_host, 1);
-        Resize(Width, kHeight);
+        Resize(Width, Height);
         m_viewer.ShowWindow(SW_SHOW);
     }
 
@@ -46,7 +46,7 @@ protected:
     /// Shows the world at scale 1, with its origin in the lower left corner.
     void ShowUnscaled() {
         m_viewer.m_bFirstDraw = 0;
-        m_viewer.ShowRect({0, 0}, {Width, kHeight});
+        m_viewer.ShowRect({0, 0}, {Width, Height});
         m_viewer.Invalidate();
         m_viewer.UpdateWindow();
     }
@@ -54,9 +54,9 @@ protected:
     /// What is on screen once pending paints are done.
     std::unique_ptr<Canvas> Screen() {
         m_viewer.UpdateWindow();
-        auto canvas = std::make_unique<Canvas>(Width, kHeight, m_viewer.m_BackColor);
+        auto canvas = std::make_unique<Canvas>(Width, Height, m_viewer.m_BackColor);
         const CClientDC dc(&m_viewer);
-        canvas->BitBlt(0, 0, Width, kHeight, &dc, 0, 0, SRCCOPY);
+        canvas->BitBlt(0, 0, Width, Height, &dc, 0, 0, SRCCOPY);
         return canvas;
     }
 

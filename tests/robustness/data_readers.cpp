@@ -149,8 +149,8 @@ CRichEditCtrl& HiddenRichEdit() {
 
 bool AcceptsScript(const Input& input) {
     // The control lays a paragraph out again for each block in it, which takes seconds for hundreds of blocks.
-    constexpr std::size_t kLongest = 2000;
-    if (input.bytes.size() > kLongest) return false;
+    constexpr std::size_t Longest = 2000;
+    if (input.bytes.size() > Longest) return false;
     static CRichEditCtrl& edit = HiddenRichEdit();
     WidenFile(input);
     G_strWorkPath = input.folder.Path();

@@ -9,7 +9,7 @@
 namespace Corvane::Testing {
 namespace {
 
-constexpr double kTurn = 0.6, kTilt = 0.5;
+constexpr double Turn = 0.6, Tilt = 0.5;
 
 /// A drawing in memory, with small tables because those are quick to set up.
 struct SmallDrawing : DXF {
@@ -41,8 +41,8 @@ void DrawWhole(DXF& drawing, Canvas& canvas) {
 void DrawInSpace(DXF& drawing, Canvas& canvas) {
     static const GlFeedback gl;
     CFCoor view = UsualView(canvas);
-    drawing.GetFRect3D(kTurn, kTilt);
-    drawing.Draw3D(&canvas, &view, kTurn, kTilt);
+    drawing.GetFRect3D(Turn, Tilt);
+    drawing.Draw3D(&canvas, &view, Turn, Tilt);
     drawing.Draw3D_Opengl(nullptr);
 }
 
@@ -51,7 +51,7 @@ void MergeAndPick(DXF& drawing) {
     merged.InsertDxf(&drawing, 5, 5, 30, 2, -2);
     for (const int mode : {0, 1}) {
         merged.HitTest(CFRect(-900, -900, -800, 900), mode, PlanA, PlanB);
-        drawing.HitTest(CFRect(-10, -10, 200, 200), mode, kTurn, kTilt);
+        drawing.HitTest(CFRect(-10, -10, 200, 200), mode, Turn, Tilt);
     }
 }
 

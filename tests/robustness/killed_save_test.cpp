@@ -8,8 +8,8 @@ using namespace Corvane::Testing;
 
 namespace {
 
-constexpr int kOldLines = 2000, kNewLines = 3000;
-constexpr wchar_t kTarget[] = L"CORVANE_SAVE_FOR_EVER";
+constexpr int OldLines = 2000, NewLines = 3000;
+constexpr wchar_t Target[] = L"CORVANE_SAVE_FOR_EVER";
 
 bool IsBinary(const std::wstring& path) {
     return path.ends_with(L".dxb");
@@ -28,7 +28,7 @@ int Save(DXF& drawing, const std::wstring& path) {
 
 /// Starts this program again to save to the path for ever, and kills it while it has a file half written.
 void KillWhileSaving(const WorkFolder& folder, const std::wstring& path, DWORD delay) {
-    SetEnvironmentVariableW(kTarget, path.c_str());
+    SetEnvironmentVariableW(Target, path.c_str());
     std::wstring command = L"\"" + BuildPath(L"bin\\killed_save_test.exe") + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -45,21 +45,21 @@ void KillWhileSaving(const WorkFolder& folder, const std::wstring& path, DWORD d
 
 TEST(Saving, AKilledProcessLeavesAWholeDrawing) {
     DXF drawing;
-    if (wchar_t target[MAX_PATH]; GetEnvironmentVariableW(kTarget, target, MAX_PATH)) {
-        for (Fill(drawing, kNewLines);;) ASSERT_EQ(Save(drawing, target), 1);
+    if (wchar_t target[MAX_PATH]; GetEnvironmentVariableW(Target, target, MAX_PATH)) {
+        for (Fill(drawing, NewLines);;) ASSERT_EQ(Save(drawing, target), 1);
     }
 
     for (const wchar_t* name : {L"r12.dxf", L"2000.dxf", L"binary.dxb"})
         for (const DWORD delay : {0, 40}) {
             const WorkFolder folder;
             const std::wstring path = folder.Path(name);
-            Fill(drawing, kOldLines);
+            Fill(drawing, OldLines);
             ASSERT_EQ(Save(drawing, path), 1);
             KillWhileSaving(folder, path, delay);
             ASSERT_EQ(IsBinary(path) ? LoadDxb(&drawing, path.c_str(), 1) : drawing.Read_FileDxf_To_Mem(path.c_str()),
                       1);
             const int lines = drawing.m_EntityList.GetCount();
-            EXPECT_TRUE(lines == kOldLines || lines == kNewLines) << name << " has " << lines;
+            EXPECT_TRUE(lines == OldLines || lines == NewLines) << name << " has " << lines;
         }
 }
 

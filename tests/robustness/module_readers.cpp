@@ -104,7 +104,7 @@ std::string WrittenBook(const WorkFolder& folder) {
 }
 
 /// A book from elsewhere, in another form: a table row that ends its group, and a character by its number.
-constexpr char kOtherBook[] =
+constexpr char OtherBook[] =
     R"({\rtf1\ansi\ansicpg936{\fonttbl{\f0\fcharset134 \'cb\'ce\'cc\'e5;}}{\colortbl;\red255\green0\blue0;})"
     R"(\f0\fs32 \'bc\'c6\'cb\'e3 {\cf1\b f = 180 kPa}\par\page\uc1\u8805? 1.2\par)"
     R"({\trowd\clbrdrt\brdrs\brdrw10\cellx2000\cellx4000\intbl N\cell 850\cell\row}after\par})";
@@ -119,7 +119,7 @@ std::string_view PictureAt(std::string_view rtf, std::size_t place) {
 Seeds PrintedBookSeeds(const WorkFolder& folder) {
     const std::string book = WrittenBook(folder);
     g_picture = PictureAt(book, book.find("\\pict"));
-    return {book, kOtherBook};
+    return {book, OtherBook};
 }
 
 /// Whether a picture of the book is not the one that the library wrote.
@@ -179,8 +179,8 @@ bool AcceptsPrintedBook(const Input& input) {
     if (HasADamagedPicture(input.bytes)) return false;
     // Wine's control takes seconds to lay out, print or empty a long paragraph, cell or table, since it answers each
     // question about a line or a cell in a time that grows with the text.
-    constexpr std::size_t kLongest = 4 * 1024;
-    if (input.bytes.size() > kLongest) return false;
+    constexpr std::size_t Longest = 4 * 1024;
+    if (input.bytes.size() > Longest) return false;
     static CQvDocTemplate& preview = BookPreview();
     Require(g_pPrintView, "the preview has a view");
     const bool accepted = preview.OpenDocumentFile(input.path.c_str(), FALSE) && !preview.m_strPath.IsEmpty();

@@ -8,18 +8,18 @@ namespace Corvane::Testing {
 namespace {
 
 /// Time and memory are judged by fixed limits, so an input must stay small.
-constexpr std::size_t kLargestInput = 64 * 1024;
+constexpr std::size_t LargestInput = 64 * 1024;
 
-constexpr std::string_view kNumberCharacters = "0123456789.-";
+constexpr std::string_view NumberCharacters = "0123456789.-";
 // clang-format off
-constexpr std::string_view kExtremeNumbers[] = {
+constexpr std::string_view ExtremeNumbers[] = {
     "", "0", "-1", "1", "2", "3", "255", "256", "360", "32767", "65536", "1000000", "100000000", "2147483647",
     "-2147483648", "4294967295", "99999999999999999999", "0.001", "1e-6", "1e-30", "1e-45", "1e-320", "1e10", "-1e18",
     "3e38", "-3e38", "1e150", "1e308", "-1e308", "1e999", "nan", "inf", "1.#INF", "%s%n"};
-constexpr std::int16_t kExtremeShorts[] = {0, 1, 2, -1, -2, 127, 255, 256, 1000, INT16_MAX, INT16_MIN};
-constexpr std::int32_t kExtremeInts[] = {
+constexpr std::int16_t ExtremeShorts[] = {0, 1, 2, -1, -2, 127, 255, 256, 1000, INT16_MAX, INT16_MIN};
+constexpr std::int32_t ExtremeInts[] = {
     0, 1, 2, 3, -1, 256, 30'000, 65'536, 1'000'000, 100'000'000, 1 << 30, INT32_MAX, INT32_MIN};
-constexpr double kExtremeReals[] = {
+constexpr double ExtremeReals[] = {
     0, -1, 1e-3, 1e-6, 1e-30, DBL_TRUE_MIN, 1e6, 3e9, -1e18, FLT_MAX, -FLT_MAX, 1e150, DBL_MAX, -DBL_MAX, INFINITY, NAN};
 // clang-format on
 
@@ -73,7 +73,7 @@ private:
         const std::string piece = At(stretch);
         std::string copies;
         for (std::size_t left = 1 + Below(Below(8) == 0 ? 2000 : 2); left > 0; --left)
-            if (m_bytes.size() + copies.size() < kLargestInput) copies += piece;
+            if (m_bytes.size() + copies.size() < LargestInput) copies += piece;
         m_bytes.insert(stretch.start, copies);
     }
 
@@ -94,16 +94,16 @@ private:
         Replace({AnyPlace(), piece.size()}, piece);
     }
 
-    void SpoilShort() { Overwrite(OneOf(kExtremeShorts)); }
-    void SpoilInt() { Overwrite(OneOf(kExtremeInts)); }
-    void SpoilReal() { Overwrite(OneOf(kExtremeReals)); }
+    void SpoilShort() { Overwrite(OneOf(ExtremeShorts)); }
+    void SpoilInt() { Overwrite(OneOf(ExtremeInts)); }
+    void SpoilReal() { Overwrite(OneOf(ExtremeReals)); }
 
     void SpoilNumber() {
-        const std::size_t inside = m_bytes.find_first_of(kNumberCharacters, AnyPlace());
+        const std::size_t inside = m_bytes.find_first_of(NumberCharacters, AnyPlace());
         if (inside == m_bytes.npos) return FlipBit();
-        const std::size_t before = m_bytes.find_last_not_of(kNumberCharacters, inside);
+        const std::size_t before = m_bytes.find_last_not_of(NumberCharacters, inside);
         const std::size_t start = before == m_bytes.npos ? 0 : before + 1;
-        Replace({start, m_bytes.find_first_not_of(kNumberCharacters, inside) - start}, OneOf(kExtremeNumbers));
+        Replace({start, m_bytes.find_first_not_of(NumberCharacters, inside) - start}, OneOf(ExtremeNumbers));
     }
     void CopyLine() {
         const std::string line = At(AnyLines(1));

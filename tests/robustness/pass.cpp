@@ -12,13 +12,13 @@
 namespace Corvane::Testing {
 namespace {
 
-constexpr int kCanvasSize = 48;
-constexpr std::size_t kMegabyte = 1 << 20, kAbsurdMemory = 256 * kMegabyte;
+constexpr int CanvasSize = 48;
+constexpr std::size_t Megabyte = 1 << 20, AbsurdMemory = 256 * Megabyte;
 /// The heap and the GDI objects take long to check, so they are checked after this many inputs.
-constexpr std::uint32_t kBatch = 1000;
-constexpr int kCachedGdiObjects = 50;
+constexpr std::uint32_t Batch = 1000;
+constexpr int CachedGdiObjects = 50;
 /// Enough for each seed to have had every use, so that what the system loads on demand is not blamed on an input.
-constexpr std::uint32_t kRehearsals = 12;
+constexpr std::uint32_t Rehearsals = 12;
 
 bool HeapsAreSound() {
     HANDLE heaps[64];
@@ -49,12 +49,12 @@ public:
             const std::uint32_t number = m_pass.first + done;
             m_firstSuspect = number;
             accepted += Feed(number, Mutated(seeds, m_reader.form, number));
-            if (const std::size_t more = PeakMemory() - memory; more > kAbsurdMemory)
-                m_watch.Fail(FormatNarrow("absurd allocation: %d MB", static_cast<int>(more / kMegabyte)));
-            if ((done + 1) % kBatch != 0 && done + 1 != m_pass.count) continue;
-            m_firstSuspect = number - done % kBatch;
+            if (const std::size_t more = PeakMemory() - memory; more > AbsurdMemory)
+                m_watch.Fail(FormatNarrow("absurd allocation: %d MB", static_cast<int>(more / Megabyte)));
+            if ((done + 1) % Batch != 0 && done + 1 != m_pass.count) continue;
+            m_firstSuspect = number - done % Batch;
             Require(HeapsAreSound(), "the heap is sound");
-            Require(CountGdiObjects() <= gdiObjects + kCachedGdiObjects, "no GDI object leaks");
+            Require(CountGdiObjects() <= gdiObjects + CachedGdiObjects, "no GDI object leaks");
         }
         std::printf("%-16s %7u inputs %7u accepted %7.1f s (%.1f s of processor time)\n", m_reader.name, m_pass.count,
                     accepted, (GetTickCount() - start) / 1000.0, ProcessorSeconds(GetCurrentThread()) - used);
@@ -75,7 +75,7 @@ private:
 
     void Rehearse(const Seeds& seeds) {
         for (const std::string& seed : seeds)
-            for (std::uint32_t turn = 0; turn < kRehearsals; ++turn)
+            for (std::uint32_t turn = 0; turn < Rehearsals; ++turn)
                 Require(Feed(turn, seed), "the sound file is accepted");
     }
 
@@ -92,7 +92,7 @@ private:
     const Reader& m_reader;
     const Pass m_pass;
     const WorkFolder m_folder;
-    Canvas m_canvas{kCanvasSize, kCanvasSize};
+    Canvas m_canvas{CanvasSize, CanvasSize};
     Input m_input{0, {}, m_folder.Path(L"input"), m_folder, m_canvas};
     std::optional<std::uint32_t> m_firstSuspect;
     Watch m_watch;

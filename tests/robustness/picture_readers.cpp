@@ -31,12 +31,12 @@ bool AcceptsSlide(const Input& input) {
 }
 
 bool AcceptsSlideLibrary(const Input& input) {
-    constexpr int kMostSlides = 4;
+    constexpr int MostSlides = 4;
     CQvSlideLib library;
     const bool accepted = library.Open_SLB(input.path.c_str());
     CQvSlide slide;
     library.Read_SLD(L"door", &slide);
-    for (int index = 0; index < kMostSlides; ++index) library.Read_SLD(index, &slide);
+    for (int index = 0; index < MostSlides; ++index) library.Read_SLD(index, &slide);
     Use(slide, input);
     if (input.Turn(8) == 2) library.Pick_SLD(0, input.folder.Path().c_str());
     return accepted;

@@ -27,8 +27,8 @@ public:
         if (UseLayerColor(builder) == -1) builder->SetCurColor(1);
         builder->Draw_Line(m_ends[0].x, m_ends[0].y, 0, m_ends[1].x, m_ends[1].y, 0);
         // Each character becomes strokes, and a file can hold a mark of thousands; a host shows a short one.
-        constexpr int kLongestMark = 64;
-        builder->Draw_Text(m_ends[0].x, m_ends[0].y, 0, m_fHeight, 0, m_strMark.Left(kLongestMark));
+        constexpr int LongestMark = 64;
+        builder->Draw_Text(m_ends[0].x, m_ends[0].y, 0, m_fHeight, 0, m_strMark.Left(LongestMark));
         return 1;
     }
     CGouJian* Clone() const override { return new Member(*this); }
@@ -64,10 +64,10 @@ private:
 
 /// It lasts as long as the process, since a new window for each input would take too long.
 CGraphWnd& ComponentWindow() {
-    constexpr int kSize = 48;
-    static HostWindow& host = *new HostWindow(kSize, kSize);
+    constexpr int Size = 48;
+    static HostWindow& host = *new HostWindow(Size, Size);
     auto* window = new CGraphWnd;
-    window->Create(CRect(0, 0, kSize, kSize), &host, 1);
+    window->Create(CRect(0, 0, Size, Size), &host, 1);
     return *window;
 }
 
@@ -110,9 +110,9 @@ Seeds ComponentSeeds(const WorkFolder& folder) {
 bool ReadRecords(CGraphWnd& window, FILE* stream) {
     // Each component has a drawing of its own, whose tables take milliseconds to make and to merge, so that a thousand
     // take longer than the watch allows. Reading many is no different from reading some.
-    constexpr int kMostComponents = 100;
+    constexpr int MostComponents = 100;
     for (int read = 0; const unsigned char type = GetNextGouJianType(stream); ++read) {
-        if (read == kMostComponents) return false;
+        if (read == MostComponents) return false;
         std::unique_ptr<CGouJian> component;
         if (type == CGouJianLayer::Type) component = std::make_unique<CGouJianLayer>();
         if (type == Member::Type) component = std::make_unique<Member>();

@@ -9,8 +9,8 @@
 namespace Corvane::Testing {
 namespace {
 
-constexpr DWORD kPollMilliseconds = 100, kLongestWaitMilliseconds = 180'000;
-constexpr int kMostFrames = 24;
+constexpr DWORD PollMilliseconds = 100, LongestWaitMilliseconds = 180'000;
+constexpr int MostFrames = 24;
 
 const Watch* g_watch = nullptr;
 
@@ -24,7 +24,7 @@ std::string ModuleAt(DWORD64 base) {
 /// A line for each call, with the module and the address that addr2line takes.
 std::string CallStack(CONTEXT context) {
     std::string lines;
-    for (int frame = 0; frame < kMostFrames && context.Rip; ++frame) {
+    for (int frame = 0; frame < MostFrames && context.Rip; ++frame) {
         DWORD64 base = 0, establisher = 0;
         void* handlerData = nullptr;
         RUNTIME_FUNCTION* const function = RtlLookupFunctionEntry(context.Rip, &base, nullptr);
@@ -108,15 +108,15 @@ void Watch::LookForHangs() const {
     unsigned work = m_work;
     double used = ProcessorSeconds(m_thread);
     DWORD waited = 0;
-    while (WaitForSingleObject(m_finished, kPollMilliseconds) == WAIT_TIMEOUT) {
+    while (WaitForSingleObject(m_finished, PollMilliseconds) == WAIT_TIMEOUT) {
         const double now = ProcessorSeconds(m_thread);
-        waited += kPollMilliseconds;
+        waited += PollMilliseconds;
         if (work != m_work) {
             work = m_work;
             used = now;
             waited = 0;
         }
-        if (now - used > m_patience || waited > kLongestWaitMilliseconds) Fail("hang" + CallStackOf(m_thread));
+        if (now - used > m_patience || waited > LongestWaitMilliseconds) Fail("hang" + CallStackOf(m_thread));
     }
 }
 

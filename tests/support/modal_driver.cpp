@@ -12,7 +12,7 @@
 namespace Corvane::Testing {
 namespace {
 
-constexpr UINT kPollMilliseconds = 15;
+constexpr UINT PollMilliseconds = 15;
 constexpr wchar_t Answered[] = L"Corvane.Testing.Answered";
 
 std::vector<HWND> Children(HWND window) {
@@ -160,7 +160,7 @@ void ModalDriver::AnswerMenu(UINT command) {
 
 void ModalDriver::BeginTest() {
     *this = ModalDriver();
-    m_timer = SetTimer(nullptr, 0, kPollMilliseconds, OnTimer);
+    m_timer = SetTimer(nullptr, 0, PollMilliseconds, OnTimer);
 }
 
 void ModalDriver::EndTest() {

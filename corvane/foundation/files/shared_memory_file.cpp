@@ -8,17 +8,17 @@
 
 namespace {
 
-constexpr DWORD kHeaderSize = sizeof(std::int32_t);
+constexpr DWORD HeaderSize = sizeof(std::int32_t);
 
 }  // namespace
 
 int CQvMemFile::Create(const wchar_t* name, long size) {
     Close();
     if (size < 0) return 0;
-    const DWORD areaSize = kHeaderSize + static_cast<DWORD>(size);
+    const DWORD areaSize = HeaderSize + static_cast<DWORD>(size);
     if (!Map(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, areaSize, name)) || !AdoptSize(size))
         return 0;
-    std::memcpy(m_pView, &m_nSize, kHeaderSize);
+    std::memcpy(m_pView, &m_nSize, HeaderSize);
     return 1;
 }
 
@@ -26,7 +26,7 @@ int CQvMemFile::Open(const wchar_t* name) {
     Close();
     if (!name || !Map(OpenFileMappingW(FILE_MAP_ALL_ACCESS, FALSE, name))) return 0;
     std::int32_t size = 0;
-    std::memcpy(&size, m_pView, kHeaderSize);
+    std::memcpy(&size, m_pView, HeaderSize);
     return AdoptSize(size);
 }
 
@@ -70,7 +70,7 @@ bool CQvMemFile::Map(HANDLE mapping) {
 bool CQvMemFile::AdoptSize(long size) {
     MEMORY_BASIC_INFORMATION view{};
     const bool fits = size >= 0 && VirtualQuery(m_pView, &view, sizeof view) && view.State == MEM_COMMIT &&
-                      kHeaderSize + static_cast<DWORD>(size) <= view.RegionSize;
+                      HeaderSize + static_cast<DWORD>(size) <= view.RegionSize;
     m_nSize = size;
     if (!fits) Close();
     return fits;
@@ -81,7 +81,7 @@ BYTE* CQvMemFile::Advance(unsigned size, unsigned count) {
     const std::uint64_t length = static_cast<std::uint64_t>(size) * count;
     if (m_nPosition < 0 || m_nPosition >= m_nSize || length > static_cast<std::uint64_t>(m_nSize - m_nPosition))
         return nullptr;
-    BYTE* const first = m_pView + kHeaderSize + m_nPosition;
+    BYTE* const first = m_pView + HeaderSize + m_nPosition;
     m_nPosition += static_cast<long>(length);
     return first;
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::size_t kMaxTokenLength = 100;
+constexpr std::size_t MaxTokenLength = 100;
 
 /// The next line that is not to be skipped, with its line feed; empty when none is left.
 template <class Predicate>
@@ -78,7 +78,7 @@ void read_one_unit(wchar_t* token, FILE* stream) {
     std::size_t length = 0;
     int byte = stream ? std::getc(stream) : EOF;
     while (EndsStreamToken(byte)) byte = std::getc(stream);
-    for (; byte != EOF && !EndsStreamToken(byte) && length < kMaxTokenLength; byte = std::getc(stream))
+    for (; byte != EOF && !EndsStreamToken(byte) && length < MaxTokenLength; byte = std::getc(stream))
         token[length++] = static_cast<wchar_t>(byte);
     token[length] = L'\0';
     if (byte != EOF) std::ungetc(byte, stream);
@@ -93,6 +93,6 @@ void read_one_unit_from_string(wchar_t* token, const wchar_t* text, int* positio
     const std::size_t first = std::min(whole.find_first_not_of(L" ,", *position), whole.size());
     const std::size_t separator = whole.find_first_of(L" ,", first);
     const std::size_t end =
-        first + Corvane::CopyText(token, kMaxTokenLength + 1, whole.substr(first, separator - first));
+        first + Corvane::CopyText(token, MaxTokenLength + 1, whole.substr(first, separator - first));
     *position = static_cast<int>(end == separator ? end + 1 : end);
 }

@@ -8,25 +8,25 @@
 namespace Corvane {
 namespace {
 
-constexpr UINT kChineseCodePage = 936;
-constexpr wchar_t kFirstNonAscii = 0x80;
-constexpr wchar_t kPlusMinusGlyph = 0x80;
-constexpr wchar_t kEuroSign = 0x20AC;            // Code page 936 gives it the plus-minus glyph's byte.
-constexpr unsigned char kFirstTrailByte = 0x31;  // Of any double-byte code page; separators and line ends lie below.
+constexpr UINT ChineseCodePage = 936;
+constexpr wchar_t FirstNonAscii = 0x80;
+constexpr wchar_t PlusMinusGlyph = 0x80;
+constexpr wchar_t EuroSign = 0x20AC;            // Code page 936 gives it the plus-minus glyph's byte.
+constexpr unsigned char FirstTrailByte = 0x31;  // Of any double-byte code page; separators and line ends lie below.
 
 UINT TextCodePage() {
     const UINT ofLocale = ___lc_codepage_func();
-    return ofLocale != 0 ? ofLocale : kChineseCodePage;
+    return ofLocale != 0 ? ofLocale : ChineseCodePage;
 }
 
 /// Takes the non-ASCII character that `bytes` begin with.
 wchar_t TakeCharacter(std::string_view& bytes, UINT codePage) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
     const bool isPair =
-        IsDBCSLeadByteEx(codePage, lead) && bytes.size() > 1 && static_cast<unsigned char>(bytes[1]) >= kFirstTrailByte;
+        IsDBCSLeadByteEx(codePage, lead) && bytes.size() > 1 && static_cast<unsigned char>(bytes[1]) >= FirstTrailByte;
     wchar_t character = L'?';
-    if (lead == kPlusMinusGlyph && codePage == kChineseCodePage)
-        character = kPlusMinusGlyph;
+    if (lead == PlusMinusGlyph && codePage == ChineseCodePage)
+        character = PlusMinusGlyph;
     else if (MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), isPair ? 2 : 1, &character, 1) != 1)
         character = L'?';
     bytes.remove_prefix(isPair && character != L'?' ? 2 : 1);
@@ -34,8 +34,8 @@ wchar_t TakeCharacter(std::string_view& bytes, UINT codePage) {
 }
 
 void AppendCharacter(std::string& bytes, wchar_t character, UINT codePage) {
-    if (codePage == kChineseCodePage && (character == kPlusMinusGlyph || character == kEuroSign)) {
-        bytes += character == kPlusMinusGlyph ? static_cast<char>(kPlusMinusGlyph) : '?';
+    if (codePage == ChineseCodePage && (character == PlusMinusGlyph || character == EuroSign)) {
+        bytes += character == PlusMinusGlyph ? static_cast<char>(PlusMinusGlyph) : '?';
         return;
     }
     // No look-alikes: they would turn 10² into 102.
@@ -51,7 +51,7 @@ std::wstring DecodeText(std::string_view bytes) {
     std::wstring text(bytes.size(), L'\0');
     std::size_t length = 0;
     while (!bytes.empty()) {
-        if (static_cast<unsigned char>(bytes[0]) >= kFirstNonAscii) {
+        if (static_cast<unsigned char>(bytes[0]) >= FirstNonAscii) {
             text[length++] = TakeCharacter(bytes, TextCodePage());
         } else {
             text[length++] = bytes[0];
@@ -74,7 +74,7 @@ std::string EncodeText(std::wstring_view text) {
 
 void AppendEncodedText(std::string& bytes, std::wstring_view text) {
     for (const wchar_t character : text) {
-        if (character < kFirstNonAscii)
+        if (character < FirstNonAscii)
             bytes += static_cast<char>(character);
         else if (!IS_LOW_SURROGATE(character))
             AppendCharacter(bytes, character, TextCodePage());

@@ -15,8 +15,8 @@ namespace Corvane {
 namespace {
 
 // Reads start small, for a reader that lives for one record, and double up to the size that suits a whole file.
-constexpr std::size_t kFirstReadSize = 1024;
-constexpr std::size_t kLargestReadSize = 128 * 1024;
+constexpr std::size_t FirstReadSize = 1024;
+constexpr std::size_t LargestReadSize = 128 * 1024;
 
 /// The first line feed in a range, or its end. Lines are short, so one comparison of sixteen bytes mostly finds it.
 const char* FindLineFeed(const char* from, const char* end) {
@@ -66,7 +66,7 @@ void LineReader::Seek(std::int64_t offset) {
     if (offset < m_blockOffset || offset > m_blockOffset + std::ssize(m_block)) {
         m_block.clear();
         m_blockOffset = std::max<std::int64_t>(offset, 0);
-        m_readSize = kFirstReadSize;
+        m_readSize = FirstReadSize;
     }
     m_next = offset < 0 ? 0 : static_cast<std::size_t>(offset - m_blockOffset);
 }
@@ -84,7 +84,7 @@ void LineReader::Start() {
     m_block.clear();
     m_blockOffset = m_stream ? std::max<std::int64_t>(ExactPosition(m_stream), 0) : 0;
     m_next = 0;
-    m_readSize = kFirstReadSize;
+    m_readSize = FirstReadSize;
     m_isReading = true;
     m_metEnd = false;
 }
@@ -119,7 +119,7 @@ bool LineReader::ReadMore() {
     m_block.resize(kept + m_readSize);
     const std::size_t read = ReadUntranslated(m_stream, m_blockOffset + kept, m_block.data() + kept, m_readSize);
     m_block.resize(kept + read);
-    m_readSize = std::min(2 * m_readSize, kLargestReadSize);
+    m_readSize = std::min(2 * m_readSize, LargestReadSize);
     m_metEnd = read == 0;
     return !m_metEnd;
 }

@@ -25,11 +25,11 @@ bool TakeSign(std::basic_string_view<Char>& text) {
 
 template <class Char>
 int ParseDecimalInt(std::basic_string_view<Char> text) {
-    constexpr long long kBeyondInt = -static_cast<long long>(INT_MIN);
+    constexpr long long BeyondInt = -static_cast<long long>(INT_MIN);
     const bool isNegative = TakeSign(text);
     long long magnitude = 0;
     for (std::size_t i = 0; i < text.size() && IsDigit(text[i]); ++i)
-        magnitude = std::min(magnitude * 10 + (text[i] - '0'), kBeyondInt);
+        magnitude = std::min(magnitude * 10 + (text[i] - '0'), BeyondInt);
     return static_cast<int>(isNegative ? -magnitude : std::min<long long>(magnitude, INT_MAX));
 }
 

@@ -13,9 +13,9 @@ namespace {
 
 using Text = std::wstring_view;
 
-constexpr wchar_t kFieldLetters[] = L"sdlfg*";
-constexpr wchar_t kNoLetter = L'\0';
-constexpr wchar_t kSkipLetter = L'*';
+constexpr wchar_t FieldLetters[] = L"sdlfg*";
+constexpr wchar_t NoLetter = L'\0';
+constexpr wchar_t SkipLetter = L'*';
 
 std::size_t g_nextFieldPosition = 0;
 
@@ -28,8 +28,8 @@ Text FirstLine(const wchar_t* text) {
 wchar_t TakeField(Text& format) {
     const Text field = format.substr(0, format.find(L','));
     format.remove_prefix(std::min(field.size() + 1, format.size()));
-    const std::size_t letter = field.find_last_of(kFieldLetters);
-    return letter == Text::npos ? kNoLetter : field[letter];
+    const std::size_t letter = field.find_last_of(FieldLetters);
+    return letter == Text::npos ? NoLetter : field[letter];
 }
 
 std::optional<Text> TakeToken(Text& input) {
@@ -69,9 +69,9 @@ int ScanFields(const wchar_t* input, const wchar_t* format, std::initializer_lis
     int stored = 0;
     for (Text fields = FirstLine(format); !fields.empty() && target != targets.end();) {
         const wchar_t letter = TakeField(fields);
-        if (letter == kNoLetter) continue;
+        if (letter == NoLetter) continue;
         const std::optional<Text> token = TakeToken(tokens);
-        if (letter == kSkipLetter) continue;
+        if (letter == SkipLetter) continue;
         StoreToken(*target++, token.value_or(L""), letter);
         if (token) ++stored;
     }
@@ -82,15 +82,15 @@ int ScanNextField(const wchar_t* input, const wchar_t* format, std::initializer_
     if (!input) return 0;
     Text fields = FirstLine(format);
     // A first field without a letter counts as read, but only where a later field has one.
-    const bool isEmptyField = fields.find(L',') != Text::npos && fields.find_first_of(kFieldLetters) != Text::npos;
+    const bool isEmptyField = fields.find(L',') != Text::npos && fields.find_first_of(FieldLetters) != Text::npos;
     const wchar_t letter = TakeField(fields);
-    if (letter == kNoLetter) return isEmptyField;
+    if (letter == NoLetter) return isEmptyField;
 
     const Text line = FirstLine(input);
     Text tokens = line.substr(std::min(g_nextFieldPosition, line.size()));
     const std::optional<Text> token = TakeToken(tokens);
     g_nextFieldPosition = tokens.empty() ? Text::npos : line.size() - tokens.size();
-    if (letter != kSkipLetter && targets.size() > 0) StoreToken(*targets.begin(), token.value_or(L"\n"), letter);
+    if (letter != SkipLetter && targets.size() > 0) StoreToken(*targets.begin(), token.value_or(L"\n"), letter);
     return token.has_value();
 }
 

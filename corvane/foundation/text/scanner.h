@@ -19,14 +19,14 @@ namespace Corvane {
 /// array is filled up to its size, a bare pointer up to 1000 characters, and a number is converted.
 struct ScanTarget {
     enum class Kind { Characters, String, Integer, Float, Double };
-    static constexpr std::size_t kPointerCapacity = 1000;
+    static constexpr std::size_t PointerCapacity = 1000;
 
     template <std::size_t Capacity>
     ScanTarget(wchar_t (&text)[Capacity]) : ScanTarget(&text) {}
     template <std::size_t Capacity>
     ScanTarget(wchar_t (*text)[Capacity]) : kind(Kind::Characters), address(text), size(Capacity) {}
     template <std::same_as<wchar_t*> Pointer>
-    ScanTarget(const Pointer& text) : kind(Kind::Characters), address(text), size(kPointerCapacity) {}
+    ScanTarget(const Pointer& text) : kind(Kind::Characters), address(text), size(PointerCapacity) {}
     ScanTarget(CString* text) : kind(Kind::String), address(text) {}
     template <std::integral Integer>
     requires(!std::same_as<Integer, wchar_t> && !std::same_as<Integer, bool>) ScanTarget(Integer* number)

@@ -50,7 +50,7 @@ int StringListToIntArray(CString list, CArray<int, int>& out) {
 }
 
 void FenXi_String1(const wchar_t* text, CArray<int, int>* out) {
-    constexpr long long kLongestRange = 1'000'000;
+    constexpr long long LongestRange = 1'000'000;
     sscanf_next_begin();
     for (CString item; out && sscanf_next(text, L"%s", &item);) {
         const bool isRange = item.Replace(L'~', L' ') > 0;
@@ -58,7 +58,7 @@ void FenXi_String1(const wchar_t* text, CArray<int, int>* out) {
         YDVsscanf::vsscanf(item, L"%d,%d", &first, &last);
         if (!isRange) last = first;
         if (first > last) std::swap(first, last);
-        if (static_cast<long long>(last) - first >= kLongestRange) continue;
+        if (static_cast<long long>(last) - first >= LongestRange) continue;
         for (long long number = first; number <= last; ++number) out->Add(static_cast<int>(number));
     }
 }

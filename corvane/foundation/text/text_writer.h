@@ -50,10 +50,10 @@ public:
     FILE* ReleaseStream();
 
 private:
-    static constexpr std::size_t kBlockSize = 64 * 1024;
+    static constexpr std::size_t BlockSize = 64 * 1024;
 
     void FlushWhenFull() {
-        if (m_block.size() >= kBlockSize) Flush();
+        if (m_block.size() >= BlockSize) Flush();
     }
 
     FILE* m_stream;

@@ -19,7 +19,7 @@ namespace {
 // In text heights.
 constexpr float RowPitch = 1.2f;
 constexpr float RowClearance = 0.2f;
-constexpr float kCharacterWidth = 0.75f;
+constexpr float CharacterWidth = 0.75f;
 
 constexpr float QuarterTurn = 90;
 
@@ -128,7 +128,7 @@ void acad_text_along_arc(FILE* script, float cx, float cy, float x1, float y1, f
 
     // In axes turned by the angle, x is the radius and the text runs along y.
     float x = get_dist(cx, cy, x1, y1) - RowOffset(row, height);
-    float y = -static_cast<float>(CString(text).GetLength()) * height * kCharacterWidth / 2;
+    float y = -static_cast<float>(CString(text).GetLength()) * height * CharacterWidth / 2;
     rotate_coordinate(-angle, &x, &y);
     acad_text_angle(script, x + cx, y + cy, text, height, ToDegrees(angle) + QuarterTurn);
 }

@@ -12,7 +12,7 @@ using namespace Corvane;
 
 namespace {
 
-constexpr float kAreaTolerance = 1e-5f, kSearchMargin = 0.001f;
+constexpr float AreaTolerance = 1e-5f, SearchMargin = 0.001f;
 
 /// A triangle's corners in plan.
 struct Plan {
@@ -28,12 +28,12 @@ struct Plan {
     bool Contains(float px, float py) const {
         // A flat triangle passes the test of the sides all along its line.
         const CFRect box = Box();
-        if (!(px >= box.minX - kSearchMargin && px <= box.maxX + kSearchMargin && py >= box.minY - kSearchMargin &&
-              py <= box.maxY + kSearchMargin))
+        if (!(px >= box.minX - SearchMargin && px <= box.maxX + SearchMargin && py >= box.minY - SearchMargin &&
+              py <= box.maxY + SearchMargin))
             return false;
-        const float sense = det_tri(x[0], y[0], x[1], y[1], x[2], y[2]) > kAreaTolerance ? 1 : -1;
+        const float sense = det_tri(x[0], y[0], x[1], y[1], x[2], y[2]) > AreaTolerance ? 1 : -1;
         for (int k = 0; k < 3; ++k)
-            if (!(sense * det_tri(x[k], y[k], x[(k + 1) % 3], y[(k + 1) % 3], px, py) >= -kAreaTolerance)) return false;
+            if (!(sense * det_tri(x[k], y[k], x[(k + 1) % 3], y[(k + 1) % 3], px, py) >= -AreaTolerance)) return false;
         return true;
     }
 
@@ -187,7 +187,7 @@ const CChangTri* CChang::TriangleAt(float x, float y) const {
         return found == m_arrayTri.end() ? nullptr : found;
     }
     CPtrArray cells;
-    m_pQuadTree->Search(x - kSearchMargin, y - kSearchMargin, x + kSearchMargin, y + kSearchMargin, cells);
+    m_pQuadTree->Search(x - SearchMargin, y - SearchMargin, x + SearchMargin, y + SearchMargin, cells);
     for (const void* cell : cells)
         for (const void* item : static_cast<const CQvQuadNode*>(cell)->m_arrData)
             if (const auto* triangle = static_cast<const CChangTri*>(item); Plan(*this, *triangle).Contains(x, y))

@@ -13,10 +13,10 @@ using namespace Corvane;
 
 namespace {
 
-constexpr POINT kLegendCorner = {10, 10};
-constexpr float kShadedMapFactor = 1000;
-constexpr float kLeastBaseMapSpan = 1e-6f;  // Below this the base map takes a field for constant.
-constexpr double kMostBaseMapPixels = 1 << 27;
+constexpr POINT LegendCorner = {10, 10};
+constexpr float ShadedMapFactor = 1000;
+constexpr float LeastBaseMapSpan = 1e-6f;  // Below this the base map takes a field for constant.
+constexpr double MostBaseMapPixels = 1 << 27;
 
 /// The pixel at a share of a bitmap's side.
 int PixelAt(float share, int size) {
@@ -50,11 +50,11 @@ void Shade(CDC& dc, const CChang98& field, const DeviceMesh& mesh, std::vector<G
 }
 
 void WriteExtremes(CDC& dc, ValueRange range, float factor) {
-    constexpr int kLeft = 50, kTop = 40, kBottom = 296, kHeight = 12;
+    constexpr int Left = 50, Top = 40, Bottom = 296, Height = 12;
     const ScopedSelection pen(dc, dc.IsPrinting() ? BLACK_PEN : WHITE_PEN);
-    for (const auto& [y, value] : {std::pair(kTop, range.min), std::pair(kBottom, range.max)})
-        G_ShapeFont.DrawTxtShx(&dc, SaturatedInt(kLeft * factor), SaturatedInt(y * factor), Format(L"%.1f", value),
-                               kHeight * factor, 0, 0.75f, 1);
+    for (const auto& [y, value] : {std::pair(Top, range.min), std::pair(Bottom, range.max)})
+        G_ShapeFont.DrawTxtShx(&dc, SaturatedInt(Left * factor), SaturatedInt(y * factor), Format(L"%.1f", value),
+                               Height * factor, 0, 0.75f, 1);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ int CChang::Draw_CaiSeTu(CDC* pDC, CRect* pArea, CFCoor* pCoor, int legend, floa
     mesh.Paint(*pDC, CRect(pArea->TopLeft(), CSize(size.width, size.height)), Colouring(*this, range));
 
     if (m_bDrawTuLi && legend == 1) {
-        DrawLegend(*pDC, *pArea, *pCoor, range.min, range.max, kLegendCorner);
+        DrawLegend(*pDC, *pArea, *pCoor, range.min, range.max, LegendCorner);
         RecordLegendColours();
     }
     return 1;
@@ -90,7 +90,7 @@ void CChang::DrawBaseMap(CDC* pReference, CDC* pMemory, CFCoor* pCoor, int& widt
     height = onDevice.Height();
     pMemory->DeleteDC();
     pMemory->CreateCompatibleDC(pReference);
-    if (width < 1 || height < 1 || static_cast<double>(width) * height > kMostBaseMapPixels) return;
+    if (width < 1 || height < 1 || static_cast<double>(width) * height > MostBaseMapPixels) return;
     if (!pMemory->AdoptBitmap(CreateCompatibleBitmap(*pReference, width, height))) return;
 
     const ViewDepth depthOf(*pCoor);
@@ -100,7 +100,7 @@ void CChang::DrawBaseMap(CDC* pReference, CDC* pMemory, CFCoor* pCoor, int& widt
         return DeviceNode{at, node.Value(ValueInUse()), m_b3D ? depthOf({node.x, node.y, node.Value(m_nCurValue)}) : 0};
     });
     ValueRange range = RangeOf(*this, ValueInUse());
-    if (range.Span() < kLeastBaseMapSpan) range.max = range.min;
+    if (range.Span() < LeastBaseMapSpan) range.max = range.min;
     mesh.Paint(*pMemory, CRect(0, 0, width, height), Colouring(*this, range));
 }
 
@@ -108,7 +108,7 @@ int CChang98::Draw_CaiSeTu(CDC* pDC, CRect* pArea, CFCoor* pCoor, int, float) {
     if (!pDC || !pArea || !pCoor) return 0;
     const PaintArea size(*pDC, *pArea);
     const DeviceMesh mesh(*this, [&](const CChangNode& node) {
-        return DeviceNode{pCoor->FPtoDP(CFPoint(node.x * kShadedMapFactor, node.y * kShadedMapFactor)),
+        return DeviceNode{pCoor->FPtoDP(CFPoint(node.x * ShadedMapFactor, node.y * ShadedMapFactor)),
                           node.Value(m_nCurValue)};
     });
     std::vector<GRADIENT_TRIANGLE> inView;

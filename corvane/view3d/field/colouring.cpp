@@ -14,12 +14,12 @@ COLORREF HueColour(int step) {
 }
 
 COLORREF ClassColour(double offset, double span) {
-    constexpr int kParts = 19, kNumbersApart = 10;
-    return IndexedColour(kNumbersApart * (1 + std::clamp(SaturatedInt(offset * kParts / span), 0, kParts)));
+    constexpr int Parts = 19, NumbersApart = 10;
+    return IndexedColour(NumbersApart * (1 + std::clamp(SaturatedInt(offset * Parts / span), 0, Parts)));
 }
 
 COLORREF RangeColour(int colour) {
-    if (colour == CModeRange::kNoColour) return kUncoloured;
+    if (colour == CModeRange::NoColour) return Uncoloured;
     return colour >= 0 ? IndexedColour(colour) : -static_cast<COLORREF>(colour) & RGB(255, 255, 255);
 }
 
@@ -28,7 +28,7 @@ Colouring::Colouring(const CChang& field, ValueRange range)
       m_byHue(!field.m_bModeRange && !field.m_bColorByRange && !field.m_bAciColor),
       m_min(range.min),
       m_span(range.Span()) {
-    for (int step = 0; step <= kLastHue; ++step) m_hues[step] = HueColour(step);
+    for (int step = 0; step <= LastHue; ++step) m_hues[step] = HueColour(step);
 }
 
 COLORREF Colouring::Other(double value) const {
@@ -53,7 +53,7 @@ int CChang::AddModeRange(float min, float max, int color) {
 int CChang::GetModeColor(float value) const {
     for (const CModeRange& range : m_arrayModeRange)
         if (range.m_fMin <= value && value <= range.m_fMax) return range.m_nColor;
-    return CModeRange::kNoColour;
+    return CModeRange::NoColour;
 }
 
 void CChang::GetRangeIndex(float first, float second, int& firstIndex, int& secondIndex) const {
@@ -67,10 +67,10 @@ COLORREF CChang::GetIndexColorByRange(float value) const {
 }
 
 int CChang::GetColorIndex(float value) const {
-    constexpr int kHint = 100;
+    constexpr int Hint = 100;
     const int count = m_arrayTuLiColor.GetSize();
     if (count == 0) {
-        tell_error(kHint, L"取验算值前请先画图例");
+        tell_error(Hint, L"取验算值前请先画图例");
         return 0;
     }
     const auto [min, max] = RangeOf(*this, ValueInUse());

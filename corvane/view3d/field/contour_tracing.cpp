@@ -8,7 +8,7 @@ using namespace Corvane;
 
 namespace {
 
-constexpr float kOnLevel = 1e-7f;
+constexpr float OnLevel = 1e-7f;
 
 /// Two sides are opposite when they sum to 0. A node without a number for its value is opposite to none.
 enum Side : signed char { Below = -1, On = 0, Above = 1, Undefined = 2 };
@@ -39,7 +39,7 @@ std::pair<int, int> EndsOf(const CChang& field, int triangle, int edge) {
 
 bool FirstEdgeToVisit(const CChang& field, int triangle, CDengGaoDian& point) {
     const auto& flags = field.m_arrayTri[triangle].m_byFlag;
-    const int edge = std::ranges::find(flags, kToVisit) - flags;
+    const int edge = std::ranges::find(flags, ToVisit) - flags;
     if (edge < 3) point = EdgePoint(triangle, edge);
     return edge < 3;
 }
@@ -50,9 +50,9 @@ std::vector<Side> ClassifyNodes(CChang& field, float level) {
     std::vector<Side> sides(field.m_arrayNode.GetSize());
     for (Side* side = sides.data(); CChangNode & node : field.m_arrayNode) {
         // A flag that is already right is left alone, so that the nodes' memory need not be written back.
-        if (node.m_byFlag != kNothingToVisit) node.m_byFlag = kNothingToVisit;
+        if (node.m_byFlag != NothingToVisit) node.m_byFlag = NothingToVisit;
         const float excess = node.Value(index) - level;
-        *side++ = std::abs(excess) < kOnLevel ? On : excess > 0 ? Above : excess < 0 ? Below : Undefined;
+        *side++ = std::abs(excess) < OnLevel ? On : excess > 0 ? Above : excess < 0 ? Below : Undefined;
     }
     const bool isMaximum = std::ranges::find(sides, Above) == sides.end();
     std::ranges::replace(sides, On, isMaximum ? Above : Below);
@@ -87,12 +87,12 @@ std::vector<CrossedEdge> MarkCrossedEdges(CChang& field, float level) {
         const CornerIndices corners = {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c)};
         auto& flags = triangle.m_byFlag;
         for (unsigned char& flag : flags)
-            if (flag != kNothingToVisit) flag = kNothingToVisit;
+            if (flag != NothingToVisit) flag = NothingToVisit;
         const int around[] = {side[a], side[b], side[c], side[a]};
         if (around[0] == around[1] && around[1] == around[2]) continue;
         for (int edge = 0; edge < 3; ++edge) {
             if (around[edge] + around[edge + 1] != 0) continue;
-            flags[edge] = kToVisit;
+            flags[edge] = ToVisit;
             crossed.push_back({{index, edge}, corners[edge], corners[(edge + 1) % 3]});
         }
     }
@@ -159,7 +159,7 @@ bool NextAfterNode(const CChang& field, int node, CDengGaoDian& next) {
         const CornerIndices corners = CornersOf(field, field.m_arrayTri[triangle]);
         if (std::ranges::count(corners, node) == 0) continue;
         for (const int corner : corners)
-            if (field.m_arrayNode[corner].m_byFlag == kToVisit) {
+            if (field.m_arrayNode[corner].m_byFlag == ToVisit) {
                 next = NodePoint(corner);
                 return true;
             }
@@ -176,7 +176,7 @@ public:
 
     void TraceLines() {
         for (const auto& [edge, from, to] : m_crossed) {
-            if (m_field.m_arrayTri[edge.triangle].m_byFlag[edge.edge] != kToVisit) continue;
+            if (m_field.m_arrayTri[edge.triangle].m_byFlag[edge.edge] != ToVisit) continue;
             const CDengGaoDian start = Visited(EdgePoint(edge.triangle, edge.edge));
             WalkFrom(start, m_forward);
             WalkFrom(start, m_backward);
@@ -193,7 +193,7 @@ public:
 private:
     CDengGaoDian Visited(CDengGaoDian point) {
         m_field.SetDengGaoDianXY(&point, m_level);
-        m_field.SetDengGaoDianFlag(&point, kNothingToVisit);
+        m_field.SetDengGaoDianFlag(&point, NothingToVisit);
         return point;
     }
 
@@ -216,8 +216,8 @@ private:
 }  // namespace
 
 int CChang::IniFlag() {
-    for (CChangNode& node : m_arrayNode) node.m_byFlag = kNothingToVisit;
-    for (CChangTri& triangle : m_arrayTri) std::ranges::fill(triangle.m_byFlag, kNothingToVisit);
+    for (CChangNode& node : m_arrayNode) node.m_byFlag = NothingToVisit;
+    for (CChangTri& triangle : m_arrayTri) std::ranges::fill(triangle.m_byFlag, NothingToVisit);
     return 1;
 }
 
@@ -228,7 +228,7 @@ int CChang::FormDengGaoDian(float level) {
 
 int CChang::FindFirstDengGaoDian(CDengGaoDian* point) const {
     if (!point) return 0;
-    if (const auto node = std::ranges::find(m_arrayNode, kToVisit, &CChangNode::m_byFlag); node != m_arrayNode.end()) {
+    if (const auto node = std::ranges::find(m_arrayNode, ToVisit, &CChangNode::m_byFlag); node != m_arrayNode.end()) {
         *point = NodePoint(node - m_arrayNode.begin());
         return 1;
     }
@@ -262,13 +262,13 @@ int CChang::FindNeiborTri(int from, int to, int& edge, int* corners) const {
 
 int CChang::FindNextDian(int triangle, int edge, const int* corners, CDengGaoDian* next) const {
     if (!corners || !next) return 0;
-    if (m_arrayTri[triangle].m_byFlag[CheckedEdge(edge)] == kToVisit) {
+    if (m_arrayTri[triangle].m_byFlag[CheckedEdge(edge)] == ToVisit) {
         *next = EdgePoint(triangle, edge);
         return 1;
     }
     if (FirstEdgeToVisit(*this, triangle, *next)) return 1;
     const int opposite = corners[(edge + 2) % 3];
-    if (m_arrayNode[opposite].m_byFlag != kToVisit) return 0;
+    if (m_arrayNode[opposite].m_byFlag != ToVisit) return 0;
     *next = NodePoint(opposite);
     return 1;
 }

@@ -10,13 +10,13 @@ using namespace Corvane;
 
 namespace {
 
-constexpr float kHairline = 1e-7f;
-constexpr long long kMostLevels = 10'000;
-constexpr float kNodeLabelShare = 0.1f;  // Of a typical edge's length.
+constexpr float Hairline = 1e-7f;
+constexpr long long MostLevels = 10'000;
+constexpr float NodeLabelShare = 0.1f;  // Of a typical edge's length.
 
 void DrawSegment(CBase_SGT& drawing, const CFPoint& from, const CFPoint& to, float width) {
     drawing.MoveTo(from.x, from.y);
-    if (width < kHairline)
+    if (width < Hairline)
         drawing.LineTo(to.x, to.y);
     else
         drawing.PlineTo(to.x, to.y, width, width);
@@ -24,7 +24,7 @@ void DrawSegment(CBase_SGT& drawing, const CFPoint& from, const CFPoint& to, flo
 
 void DrawSegment(CDXF_3D& drawing, const CFPoint& from, const CFPoint& to, float width) {
     drawing.MoveTo(from.x, from.y, from.z);
-    if (width < kHairline)
+    if (width < Hairline)
         drawing.LineTo(to.x, to.y, to.z);
     else
         drawing.PlineTo(to.x, to.y, to.z, width, width);
@@ -87,7 +87,7 @@ int TraceMultiples(CChang& field, float interval, Drawing* drawing, float scale)
     if (field.m_arrayNode.IsEmpty()) return 1;
     const ValueRange range = RangeOf(field, field.ValueInUse());
     const double first = std::trunc(range.min / interval), steps = std::trunc(range.max / interval) - first;
-    if (!(steps < kMostLevels)) return 0;
+    if (!(steps < MostLevels)) return 0;
     for (int k = 0; k <= steps; ++k) {
         UseLevelColour(field, k, drawing);
         field.TraceOne(static_cast<float>(first + k) * interval);
@@ -120,7 +120,7 @@ float NodeLabelHeight(const CChang& field, const std::vector<CFPoint>& points, f
     double firstEdges = 0;
     for (const auto& [a, b, c] : DrawableTriangles(field))
         firstEdges += get_dist(points[a].x, points[a].y, points[a].z, points[b].x, points[b].y, points[b].z);
-    return firstEdges / field.m_arrayTri.GetSize() * kNodeLabelShare;
+    return firstEdges / field.m_arrayTri.GetSize() * NodeLabelShare;
 }
 
 CString NodeLabel(const CChang& field, int node, int valueIndex) {

@@ -11,16 +11,16 @@ using namespace Corvane;
 namespace {
 
 // In screen pixels.
-constexpr int kBarLength = 256, kBarWidth = 32, kFlatBarHeight = 22;
-constexpr int kLabelColumn = 40, kLabelRise = 5, kLabelGap = 11, kBoxGap = 10;
-constexpr POINT kLoneLegendCorner = {10, 40};
+constexpr int BarLength = 256, BarWidth = 32, FlatBarHeight = 22;
+constexpr int LabelColumn = 40, LabelRise = 5, LabelGap = 11, BoxGap = 10;
+constexpr POINT LoneLegendCorner = {10, 40};
 
-using BarColours = std::array<COLORREF, kBarLength>;
+using BarColours = std::array<COLORREF, BarLength>;
 
 BarColours PlainBar(const CChang& field) {
     BarColours colours;
-    for (int cell = 0; cell < kBarLength; ++cell)
-        colours[cell] = field.m_bAciColor ? ClassColour(cell, kBarLength) : HueColour(HueStep(cell, kBarLength));
+    for (int cell = 0; cell < BarLength; ++cell)
+        colours[cell] = field.m_bAciColor ? ClassColour(cell, BarLength) : HueColour(HueStep(cell, BarLength));
     return colours;
 }
 
@@ -33,9 +33,9 @@ BarColours RampBar(const CChang& field, float min, float max) {
     int first = 0, last = 0;
     field.GetRangeIndex(min, max, first, last);
     BarColours colours;
-    for (int cell = 0; cell < kBarLength; ++cell)
-        colours[cell] = even ? g_cChangColorIndex[first + (last - first) * cell / kBarLength]
-                             : field.GetIndexColorByRange(min + (max - min) * cell / kBarLength);
+    for (int cell = 0; cell < BarLength; ++cell)
+        colours[cell] = even ? g_cChangColorIndex[first + (last - first) * cell / BarLength]
+                             : field.GetIndexColorByRange(min + (max - min) * cell / BarLength);
     return colours;
 }
 
@@ -60,7 +60,7 @@ public:
           m_corner(corner),
           m_factor(dc.IsPrinting() ? printFactor : 1),
           m_textHeight(SaturatedInt(field.m_nTuLiTextSize * printFactor * 1.5)),
-          m_divisions(std::clamp(field.m_nTuLiDivisions, 0, kBarLength)),
+          m_divisions(std::clamp(field.m_nTuLiDivisions, 0, BarLength)),
           m_state(dc) {
         const LOGFONTW font = LegendFont(m_textHeight);
         m_font.CreateFontIndirect(&font);
@@ -72,45 +72,44 @@ public:
     }
 
     void VerticalBar(const BarColours& colours, const wchar_t* format) {
-        for (int row = 0; row < kBarLength; ++row) Fill(0, row, kBarWidth, row + 1, colours[row]);
-        Frame(0, 0, kBarWidth, kBarLength);
+        for (int row = 0; row < BarLength; ++row) Fill(0, row, BarWidth, row + 1, colours[row]);
+        Frame(0, 0, BarWidth, BarLength);
         if (std::abs(m_range.max - m_range.min) < 1e-7f) return;
         for (int k = 0; k <= m_divisions + 1; ++k) {
-            const int y = k * kBarLength / (m_divisions + 1);
+            const int y = k * BarLength / (m_divisions + 1);
             const double value = BarValue(static_cast<double>(k) / (m_divisions + 1)) * m_field.m_fRangeValueScale;
-            Write(At(kLabelColumn, y - kLabelRise), Format(format, value));
-            Lines({At(0, y), At(kBarWidth, y)});
+            Write(At(LabelColumn, y - LabelRise), Format(format, value));
+            Lines({At(0, y), At(BarWidth, y)});
         }
     }
 
     void HorizontalBar(const BarColours& colours) {
-        for (int column = 0; column < kBarLength; ++column)
-            Fill(column, 0, column + 1, kFlatBarHeight, colours[column]);
-        Frame(0, 0, kBarLength, kFlatBarHeight);
+        for (int column = 0; column < BarLength; ++column) Fill(column, 0, column + 1, FlatBarHeight, colours[column]);
+        Frame(0, 0, BarLength, FlatBarHeight);
         for (int k = 0; m_divisions > 0 && k <= m_divisions; ++k) {
-            const double share = static_cast<double>(k) / m_divisions, x = share * kBarLength;
-            WriteCentred(x, kFlatBarHeight + kLabelGap, BarValue(share));
-            Lines({At(x, 0), At(x, kFlatBarHeight)});
+            const double share = static_cast<double>(k) / m_divisions, x = share * BarLength;
+            WriteCentred(x, FlatBarHeight + LabelGap, BarValue(share));
+            Lines({At(x, 0), At(x, FlatBarHeight)});
         }
     }
 
     void VerticalBoxes() {
         const double size = m_field.m_nTuLiBoxSize;
         ForEachShownRange([&](int k, const CModeRange& range, COLORREF colour) {
-            const double top = k * (size + kBoxGap);
-            Write(At(kLabelColumn, top + size / 2) - CSize(0, m_textHeight / 2),
+            const double top = k * (size + BoxGap);
+            Write(At(LabelColumn, top + size / 2) - CSize(0, m_textHeight / 2),
                   Format(L"%.1f～%.1f", range.m_fMin, range.m_fMax));
-            Fill(0, top, kBarWidth, top + size, colour);
-            Frame(0, top, kBarWidth, top + size);
+            Fill(0, top, BarWidth, top + size, colour);
+            Frame(0, top, BarWidth, top + size);
         });
     }
 
     void HorizontalBoxes() {
         const double size = m_field.m_nTuLiBoxSize;
         ForEachShownRange([&](int k, const CModeRange& range, COLORREF colour) {
-            const double left = k * kBarWidth, right = left + kBarWidth;
-            if (k == 0) WriteCentred(left, size + kLabelGap, range.m_fMin);
-            WriteCentred(right, size + kLabelGap, range.m_fMax);
+            const double left = k * BarWidth, right = left + BarWidth;
+            if (k == 0) WriteCentred(left, size + LabelGap, range.m_fMin);
+            WriteCentred(right, size + LabelGap, range.m_fMax);
             Fill(left, 0, right, size, colour);
             Frame(left, 0, right, size);
         });
@@ -126,7 +125,7 @@ private:
         for (int k = 0; k < m_field.m_arrayModeRange.GetSize(); ++k) {
             const CModeRange& range = m_field.m_arrayModeRange[k];
             const COLORREF colour = RangeColour(m_field.GetModeColor((range.m_fMin + range.m_fMax) / 2));
-            if (shown(range.m_fMin) && shown(range.m_fMax) && colour != kUncoloured) paint(k, range, colour);
+            if (shown(range.m_fMin) && shown(range.m_fMax) && colour != Uncoloured) paint(k, range, colour);
         }
     }
 
@@ -155,11 +154,11 @@ private:
 
     /// Centres a label on x, its top at y. Only on a printer is x made whole before the half width comes off.
     void WriteCentred(double x, double y, double value) {
-        constexpr double kCharacterWidth = 0.67;
+        constexpr double CharacterWidth = 0.67;
         const CString text = Format(L"%.1f", value);
         const CPoint top = At(x, y);
         const double centre = m_dc.IsPrinting() ? top.x : m_corner.x + x;
-        Write({SaturatedInt(centre - kCharacterWidth * m_textHeight * text.GetLength() / 2), top.y}, text);
+        Write({SaturatedInt(centre - CharacterWidth * m_textHeight * text.GetLength() / 2), top.y}, text);
     }
 
     const CChang& m_field;
@@ -179,7 +178,7 @@ void CChang::RecordLegendColours() {
     m_arrayTuLiColor.RemoveAll();
     if (m_bModeRange || !m_bTuLiVertical) return;
     for (const COLORREF colour : PlainBar(*this))
-        m_arrayTuLiColor.InsertAt(m_arrayTuLiColor.GetSize(), colour, kBarWidth);
+        m_arrayTuLiColor.InsertAt(m_arrayTuLiColor.GetSize(), colour, BarWidth);
 }
 
 void CChang::DrawTuLi(CDC* pDC, float printFactor, float min, float max, int x0, int y0) {
@@ -197,11 +196,11 @@ void CChang::DrawTuLiUsingRange(CDC* pDC, float printFactor, float min, float ma
 }
 
 void CChang::DrawLegend(CDC& dc, const CRect& area, const CFCoor& view, float min, float max, CPoint corner) {
-    constexpr float kUnset = 0.0001f;
+    constexpr float Unset = 0.0001f;
     const PaintArea size(dc, area);
     const CPoint anchor = view.FPtoDP(m_ptTuLi);
     const bool inView = anchor.x > 0 && anchor.x < size.width && anchor.y > 0 && anchor.y < size.height;
-    if (std::abs(m_ptTuLi.x) > kUnset && std::abs(m_ptTuLi.y) > kUnset && inView)
+    if (std::abs(m_ptTuLi.x) > Unset && std::abs(m_ptTuLi.y) > Unset && inView)
         corner = CPoint(SaturatedInt(anchor.x / size.printFactor), SaturatedInt(anchor.y / size.printFactor));
     if (m_bColorByRange && !m_bModeRange)
         DrawTuLiUsingRange(&dc, size.printFactor, min, max, corner.x, corner.y);
@@ -212,6 +211,6 @@ void CChang::DrawLegend(CDC& dc, const CRect& area, const CFCoor& view, float mi
 int CChang::Draw_TuLi(CDC* pDC, CRect* pArea, CFCoor* pCoor) {
     if (m_arrayNode.IsEmpty() || !pDC || !pArea || !pCoor) return 0;
     const auto [min, max] = RangeOf(*this, ValueInUse());
-    DrawLegend(*pDC, *pArea, *pCoor, min, max, kLoneLegendCorner);
+    DrawLegend(*pDC, *pArea, *pCoor, min, max, LoneLegendCorner);
     return 1;
 }

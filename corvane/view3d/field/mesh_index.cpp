@@ -10,19 +10,19 @@
 namespace Corvane {
 namespace {
 
-constexpr float kSameNode = 0.0001f;
-constexpr double kReach = 1.1 * kSameNode;  // Wider than any rounding of a distance.
-constexpr double kCellsPerUnit = 128;
+constexpr float SameNode = 0.0001f;
+constexpr double Reach = 1.1 * SameNode;  // Wider than any rounding of a distance.
+constexpr double CellsPerUnit = 128;
 
 std::uint32_t Mixed(std::uint64_t bits) {
-    constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
-    bits = (bits ^ bits >> 32) * kGoldenRatio;
-    return (bits ^ bits >> 32) * kGoldenRatio >> 32;
+    constexpr std::uint64_t GoldenRatio = 0x9E3779B97F4A7C15;
+    bits = (bits ^ bits >> 32) * GoldenRatio;
+    return (bits ^ bits >> 32) * GoldenRatio >> 32;
 }
 
 // Cells are centred on round numbers, so that the nodes of a regular mesh have only one to look in.
 double CellOf(double coordinate) {
-    return std::floor(coordinate * kCellsPerUnit + 0.5);
+    return std::floor(coordinate * CellsPerUnit + 0.5);
 }
 
 std::uint32_t CellHash(double column, double row) {
@@ -60,9 +60,9 @@ int MeshIndex::FindOrAdd(CArray<CChangNode>& nodes, const CFPoint& point) {
         m_nodes.Add(CellHash(CellOf(list[at].x), CellOf(list[at].y)));
 
     int found = list.GetSize();
-    const auto isNear = [&](int at) { return get_dist(list[at].x, list[at].y, point.x, point.y) < kSameNode; };
-    const double columns[] = {CellOf(point.x - kReach), CellOf(point.x + kReach)};
-    const double rows[] = {CellOf(point.y - kReach), CellOf(point.y + kReach)};
+    const auto isNear = [&](int at) { return get_dist(list[at].x, list[at].y, point.x, point.y) < SameNode; };
+    const double columns[] = {CellOf(point.x - Reach), CellOf(point.x + Reach)};
+    const double rows[] = {CellOf(point.y - Reach), CellOf(point.y + Reach)};
     if (std::isfinite(point.x) && std::isfinite(point.y))
         for (const double column : std::span(columns, columns[0] == columns[1] ? 1 : 2))
             for (const double row : std::span(rows, rows[0] == rows[1] ? 1 : 2))

@@ -8,8 +8,8 @@
 namespace Corvane {
 namespace {
 
-constexpr int kBandPixels = 1 << 15, kLargestSide = kBandPixels - 1;
-constexpr int kBatchTriangles = 32;
+constexpr int BandPixels = 1 << 15, LargestSide = BandPixels - 1;
+constexpr int BatchTriangles = 32;
 
 /// Twice the signed area that a side makes with a pixel. Device coordinates stay below 2^30, so it is exact.
 struct Side {
@@ -27,13 +27,13 @@ class Band {
 public:
     Band(int width, const Colouring& colouring) : m_width(width), m_colouring(colouring) {}
 
-    int Height() const { return kBandPixels / m_width; }
+    int Height() const { return BandPixels / m_width; }
 
     void Start(int top, int bottom) {
         m_top = top;
         m_bottom = bottom;
-        m_colours.assign(kBandPixels, kUncoloured);
-        m_depths.assign(kBandPixels, -INFINITY);
+        m_colours.assign(BandPixels, Uncoloured);
+        m_depths.assign(BandPixels, -INFINITY);
     }
 
     void Paint(const DeviceNode& a, const DeviceNode& b, const DeviceNode& c, const CRect& bounds) {
@@ -63,11 +63,11 @@ public:
     }
 
     void CopyTo(CDC& dc) {
-        const auto covered = [](COLORREF colour) { return colour != kUncoloured; };
+        const auto covered = [](COLORREF colour) { return colour != Uncoloured; };
         for (int y = m_top; y < m_bottom; ++y) {
             COLORREF *row = &m_colours[(y - m_top) * m_width], *rowEnd = row + m_width;
             for (COLORREF* run = std::find_if(row, rowEnd, covered); run != rowEnd;) {
-                COLORREF* runEnd = std::find(run, rowEnd, kUncoloured);
+                COLORREF* runEnd = std::find(run, rowEnd, Uncoloured);
                 CopyRun(dc, run - row, y, {run, runEnd});
                 run = std::find_if(runEnd, rowEnd, covered);
             }
@@ -78,7 +78,7 @@ private:
     void Plot(int pixel, float depth, double value) {
         if (depth < m_depths[pixel]) return;
         const COLORREF colour = m_colouring(value);
-        if (colour == kUncoloured) return;
+        if (colour == Uncoloured) return;
         m_colours[pixel] = colour;
         m_depths[pixel] = depth;
     }
@@ -126,7 +126,7 @@ std::vector<DeviceMesh::Batch> DeviceMesh::Batches() const {
     std::vector<Batch> batches;
     for (std::span<const CChangTri> rest(m_field.m_arrayTri); !rest.empty();
          rest = rest.subspan(batches.back().triangles.size())) {
-        Batch& batch = batches.emplace_back(Batch{rest.first(std::min<size_t>(rest.size(), kBatchTriangles))});
+        Batch& batch = batches.emplace_back(Batch{rest.first(std::min<size_t>(rest.size(), BatchTriangles))});
         for (const CChangTri& triangle : batch.triangles) {
             if (!HasItsNodes(m_field, triangle)) continue;
             for (const int corner : CornersOf(m_field, triangle)) {
@@ -140,8 +140,7 @@ std::vector<DeviceMesh::Batch> DeviceMesh::Batches() const {
 
 void DeviceMesh::Paint(CDC& dc, const CRect& area, const Colouring& colouring) const {
     if (area.right < 0) return;
-    const int width = std::min<int>(area.right, kLargestSide) + 1,
-              height = std::min<int>(area.bottom, kLargestSide) + 1;
+    const int width = std::min<int>(area.right, LargestSide) + 1, height = std::min<int>(area.bottom, LargestSide) + 1;
     const std::vector<Batch> batches = Batches();
     Band band(width, colouring);
     for (int top = 0; top < height; top += band.Height()) {

@@ -10,7 +10,7 @@
 namespace Corvane {
 
 /// The flags with which a contour is traced, on nodes and on the edges of triangles.
-inline constexpr unsigned char kToVisit = 0, kNothingToVisit = 1;
+inline constexpr unsigned char ToVisit = 0, NothingToVisit = 1;
 
 }  // namespace Corvane
 
@@ -18,21 +18,21 @@ inline constexpr unsigned char kToVisit = 0, kNothingToVisit = 1;
 class CORVANE_API CChangNode {
 public:
     /// The values that a node holds.
-    static constexpr int kValueCount = 10;
+    static constexpr int ValueCount = 10;
 
     /// A bad index throws CInvalidArgException.
     float Value(int index) const {
-        if (index < 0 || index >= kValueCount) AfxThrowInvalidArgException();
+        if (index < 0 || index >= ValueCount) AfxThrowInvalidArgException();
         return m_fValue[index];
     }
     /// One line of a field file. 0 when it can't be written or is missing.
     int SaveData(FILE* stream) const;
     int LoadData(FILE* stream);
 
-    unsigned char m_byFlag = 255;  ///< Kept by a trace: `Corvane::kToVisit` or `Corvane::kNothingToVisit`.
+    unsigned char m_byFlag = 255;  ///< Kept by a trace: `Corvane::ToVisit` or `Corvane::NothingToVisit`.
     float x = 0;                   ///< The node's place in the plane.
     float y = 0;
-    float m_fValue[kValueCount] = {};  ///< In surface mode the first is the node's height.
+    float m_fValue[ValueCount] = {};  ///< In surface mode the first is the node's height.
 };
 
 /// A triangle of a field. Edge k runs from corner k to the next.
@@ -43,7 +43,7 @@ public:
     int LoadData(FILE* stream);
 
     /// One for each edge, kept by a trace.
-    unsigned char m_byFlag[3] = {Corvane::kNothingToVisit, Corvane::kNothingToVisit, Corvane::kNothingToVisit};
+    unsigned char m_byFlag[3] = {Corvane::NothingToVisit, Corvane::NothingToVisit, Corvane::NothingToVisit};
     float m_fDeep = 0;             ///< Set by CChang::SortTriByDeep.
     std::int64_t m_nNode[3] = {};  ///< The corners' node numbers, counted from 1.
 };
@@ -68,9 +68,9 @@ struct CDengGaoZhi {
 
 /// The colour of the values from a minimum to a maximum, both included.
 struct CModeRange {
-    static constexpr int kNoColour = -1;
+    static constexpr int NoColour = -1;
 
     float m_fMin = 0;
     float m_fMax = 0;
-    int m_nColor = kNoColour;  ///< A colour number, kNoColour, or below that a negated COLORREF.
+    int m_nColor = NoColour;  ///< A colour number, NoColour, or below that a negated COLORREF.
 };

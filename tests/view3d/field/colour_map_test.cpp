@@ -9,10 +9,10 @@ using namespace Corvane::Testing;
 
 namespace {
 
-constexpr COLORREF kGround = RGB(20, 20, 20);
-constexpr int kMapLeft = 140, kMapTop = 10, kMapSize = 256;
+constexpr COLORREF Ground = RGB(20, 20, 20);
+constexpr int MapLeft = 140, MapTop = 10, MapSize = 256;
 
-const std::pair<const wchar_t*, void (*)(CChang&)> kColourings[] = {
+const std::pair<const wchar_t*, void (*)(CChang&)> Colourings[] = {
     {L"hues", [](CChang&) {}},
     {L"classes", [](CChang& field) { field.m_bAciColor = 1; }},
     {L"ramp", [](CChang& field) { field.m_bColorByRange = 1, field.m_fRangeMin = 2, field.m_fRangeMax = 6; }},
@@ -28,7 +28,7 @@ const std::pair<const wchar_t*, void (*)(CChang&)> kColourings[] = {
 /// The square 0..8 in plan, with its rows beside those of a legend's bar.
 CFCoor PlanView() {
     CFCoor view;
-    view.Init(CFPoint(-kMapLeft / 0.032f, 8000 + kMapTop / 0.032f), 0.032f, 1);
+    view.Init(CFPoint(-MapLeft / 0.032f, 8000 + MapTop / 0.032f), 0.032f, 1);
     return view;
 }
 
@@ -75,32 +75,32 @@ int Difference(COLORREF a, COLORREF b) {
 }
 
 TEST(ColourMap, AColourMeansWhatTheLegendSays) {
-    for (const auto& [name, choose] : kColourings) {
+    for (const auto& [name, choose] : Colourings) {
         CChang field;
         AddGrid(field, 0, 8, GrowingDownwards);
         choose(field);
-        Canvas canvas(400, 280, kGround);
+        Canvas canvas(400, 280, Ground);
         ASSERT_EQ(Draw(field, canvas, PlanView()), 1);
         if (field.m_bModeRange) {
-            EXPECT_EQ(canvas.At(200, kMapTop + 32), canvas.At(20, 15));
-            EXPECT_EQ(canvas.At(200, kMapTop + 128), kGreen);
+            EXPECT_EQ(canvas.At(200, MapTop + 32), canvas.At(20, 15));
+            EXPECT_EQ(canvas.At(200, MapTop + 128), kGreen);
             EXPECT_EQ(canvas.At(20, 35), kGreen);
-            EXPECT_EQ(canvas.At(200, kMapTop + 176), kGround) << "no range holds 5.5";
+            EXPECT_EQ(canvas.At(200, MapTop + 176), Ground) << "no range holds 5.5";
             continue;
         }
         EXPECT_EQ(field.m_arrayTuLiColor.GetSize(), 8192);
-        for (int y = kMapTop + 7; y < kMapTop + kMapSize; y += 27)
+        for (int y = MapTop + 7; y < MapTop + MapSize; y += 27)
             EXPECT_LE(Difference(canvas.At(200, y), canvas.At(20, y)), 5) << name << " row " << y;
-        EXPECT_LE(Difference(field.GetIndexColor(4.2f), canvas.At(200, kMapTop + 134)), 10) << name;
+        EXPECT_LE(Difference(field.GetIndexColor(4.2f), canvas.At(200, MapTop + 134)), 10) << name;
     }
 }
 
 TEST(ColourMap, TinyValuesSpanTheColoursAsTheLegendDoes) {
     CChang strains;
     AddGrid(strains, 0, 8, [](float x, float y) { return 1e-7f * GrowingDownwards(x, y); });
-    Canvas canvas(400, 280, kGround);
+    Canvas canvas(400, 280, Ground);
     Draw(strains, canvas, PlanView());
-    EXPECT_LE(Difference(canvas.At(200, kMapTop + 134), canvas.At(20, kMapTop + 134)), 5);
+    EXPECT_LE(Difference(canvas.At(200, MapTop + 134), canvas.At(20, MapTop + 134)), 5);
 }
 
 TEST(ColourMap, CoversTheMeshAndNothingElse) {
@@ -108,11 +108,11 @@ TEST(ColourMap, CoversTheMeshAndNothingElse) {
     AddGrid(field, 0, 8, [](float, float) { return 3e20f; });
     field.m_arrayTri.Add({.m_nNode = {0, 1, 2}});
     field.m_fHeightScale = 0;
-    Canvas canvas(400, 280, kGround);
+    Canvas canvas(400, 280, Ground);
     const int objects = CountGdiObjects();
     Draw(field, canvas, PlanView(), 0);
-    EXPECT_EQ(canvas.InkBox(), CRect(kMapLeft, kMapTop, kMapLeft + kMapSize, kMapTop + kMapSize));
-    EXPECT_EQ(canvas.Count(kRed), kMapSize * kMapSize) << "a constant field has the first hue";
+    EXPECT_EQ(canvas.InkBox(), CRect(MapLeft, MapTop, MapLeft + MapSize, MapTop + MapSize));
+    EXPECT_EQ(canvas.Count(kRed), MapSize * MapSize) << "a constant field has the first hue";
 
     CFCoor deep;
     deep.Init(CFPoint(4300, 4100), 1e5f, 1);
@@ -127,9 +127,9 @@ TEST(ColourMap, NearTrianglesCoverFarOnesAtTheHeightDrawn) {
     field.AddTri(first);
     field.AddTri(second);
     field.m_fHeightScale = -1;
-    Canvas canvas(400, 280, kGround);
+    Canvas canvas(400, 280, Ground);
     Draw(field, canvas, PlanView(), 0);
-    EXPECT_EQ(canvas.At(kMapLeft + 64, kMapTop + 192), kRed);
+    EXPECT_EQ(canvas.At(MapLeft + 64, MapTop + 192), kRed);
 }
 
 TEST(ColourMap, TheBaseMapFillsABitmapThatItsContextOwns) {
@@ -143,7 +143,7 @@ TEST(ColourMap, TheBaseMapFillsABitmapThatItsContextOwns) {
         int width = 0, height = 0;
         for (field.m_b3D = 0; field.m_b3D < 2; ++field.m_b3D)
             field.DrawBaseMap(&reference, &memory, &view, width, height, 1000);
-        EXPECT_EQ(CSize(width, height), CSize(kMapSize, kMapSize));
+        EXPECT_EQ(CSize(width, height), CSize(MapSize, MapSize));
         EXPECT_EQ(memory.GetPixel(100, 0), kRed);
         EXPECT_EQ(memory.GetPixel(100, 128), RGB(0, 255, 128));
     }
@@ -160,8 +160,8 @@ TEST(ColourMap, TheShadedMapBlendsTwoColoursAndCanKeepDarkLines) {
     field.m_bMemDC = 1;
     canvas.SetPixel(200, 100, kBlack);
     ASSERT_EQ(Draw(field, canvas, PlanView()), 1);
-    EXPECT_LE(Difference(canvas.At(200, kMapTop), kBlue), 2);
-    EXPECT_LE(Difference(canvas.At(200, kMapTop + kMapSize - 1), RGB(213, 0, 42)), 2);
+    EXPECT_LE(Difference(canvas.At(200, MapTop), kBlue), 2);
+    EXPECT_LE(Difference(canvas.At(200, MapTop + MapSize - 1), RGB(213, 0, 42)), 2);
     EXPECT_EQ(canvas.At(200, 100), kBlack);
     EXPECT_EQ(canvas.At(100, 100), kWhite);
 }
@@ -190,8 +190,8 @@ TEST(Legend, LabelsStandWhereTheirArithmeticPutsThem) {
 
 // Leaves a sheet of every colouring, flat and projected, to look at.
 TEST(ColourMap, EveryColouringDrawsFlatAndProjected) {
-    Canvas sheet(1600, 660, kGround);
-    for (int column = 0; const auto& [name, choose] : kColourings) {
+    Canvas sheet(1600, 660, Ground);
+    for (int column = 0; const auto& [name, choose] : Colourings) {
         CChang field;
         AddGrid(field, 0, 8, [](float x, float y) { return 4 + 4 * std::sin(x / 2) * std::cos(y / 2); });
         choose(field);
@@ -200,7 +200,7 @@ TEST(ColourMap, EveryColouringDrawsFlatAndProjected) {
             CFCoor view = PlanView();
             if (row == 1) view.Init(CFPoint(-5000, 7500), 0.026f, 1), view.m_fAngle1 = 0.3f, view.m_fAngle2 = 0.6f;
             field.m_bTuLiVertical = row == 0;
-            Canvas tile(400, 330, kGround);
+            Canvas tile(400, 330, Ground);
             Draw(field, tile, view);
             EXPECT_GT(tile.InkCount(), 15'000) << name;
             sheet.BitBlt(400 * column, 330 * row, 400, 330, &tile, 0, 0, SRCCOPY);

@@ -23,7 +23,7 @@ IPictureComponent* CreateComponent() {
 }
 
 void RegisterComponent() {
-    const HMODULE library = LoadLibraryW(kPictureLibrary);
+    const HMODULE library = LoadLibraryW(PictureLibrary);
     if (!library) return;
     if (const FARPROC entry = GetProcAddress(library, "DllRegisterServer"))
         reinterpret_cast<HRESULT(STDAPICALLTYPE*)()>(reinterpret_cast<void*>(entry))();

@@ -18,7 +18,7 @@ namespace {
 using Entry = CQvSlideLib::Entry;
 
 constexpr std::string_view Identification = "AutoCAD Slide Library";
-constexpr int kHeaderSize = 32, NameSize = 32, EntrySize = NameSize + 4;
+constexpr int HeaderSize = 32, NameSize = 32, EntrySize = NameSize + 4;
 
 Entry ReadEntry(BinaryReader& in) {
     char name[NameSize + 1] = {};
@@ -28,7 +28,7 @@ Entry ReadEntry(BinaryReader& in) {
 
 std::optional<std::vector<Entry>> ReadDirectory(FILE* stream) {
     BinaryReader in(stream);
-    char header[kHeaderSize];
+    char header[HeaderSize];
     if (!in.ReadBytes(header, sizeof header) || !std::string_view(header, sizeof header).starts_with(Identification))
         return {};
     const long length = _filelength(_fileno(stream));
@@ -38,8 +38,8 @@ std::optional<std::vector<Entry>> ReadDirectory(FILE* stream) {
     for (int count = 1; std::ssize(directory) < count;) {
         const Entry entry = ReadEntry(in);
         if (in.Ok() && entry.name.IsEmpty()) break;
-        if (!in.Ok() || entry.offset < kHeaderSize || entry.offset > length) return {};
-        if (directory.empty()) count = (entry.offset - kHeaderSize) / EntrySize - 1;
+        if (!in.Ok() || entry.offset < HeaderSize || entry.offset > length) return {};
+        if (directory.empty()) count = (entry.offset - HeaderSize) / EntrySize - 1;
         directory.push_back(entry);
     }
     for (std::size_t i = 0; i < directory.size(); ++i)

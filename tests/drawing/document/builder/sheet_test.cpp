@@ -8,7 +8,7 @@ using namespace Corvane::Testing;
 
 namespace {
 
-constexpr wchar_t kPeer[] = L"tests/drawing/document/builder/sheet_peer.py";
+constexpr wchar_t Peer[] = L"tests/drawing/document/builder/sheet_peer.py";
 
 TEST(Sheet, AnA2FrameHasItsSizeAndCaptions) {
     const WorkFolder folder;
@@ -16,7 +16,7 @@ TEST(Sheet, AnA2FrameHasItsSizeAndCaptions) {
     sheet->SetBiLiChi(1);
     sheet->Draw_TuKuang(0, 0, 2, 0, 0);
     ASSERT_EQ(sheet->Write_MemDxf_To_File(folder.Path(L"a2.dxf").c_str(), 1), 1);
-    const Outcome seen = RunPython(kPeer, {"describe", UnixPath(folder.Path(L"a2.dxf"))});
+    const Outcome seen = RunPython(Peer, {"describe", UnixPath(folder.Path(L"a2.dxf"))});
     EXPECT_EQ(seen.output,
               "lines (0, 0) to (594, 420)\npolylines (24.5, 9.5) to (584.5, 410.5)\n图名 (494.75, 30.75)\n")
         << seen.errors;
@@ -34,7 +34,7 @@ TEST(Sheet, TheSampleIsDrawnAlikeByAnotherProgram) {
     view.Init(CFPoint(0, 29700), 0.036f, 1);
     sheet->Draw(&canvas, &view, canvas.Bounds());
     EXPECT_TRUE(Succeeded(
-        RunPython(kPeer, {"compare", UnixPath(folder.Path(L"sheet.dxf")), UnixPath(canvas.Save(L"builder_sheet"))})));
+        RunPython(Peer, {"compare", UnixPath(folder.Path(L"sheet.dxf")), UnixPath(canvas.Save(L"builder_sheet"))})));
 }
 
 }  // namespace

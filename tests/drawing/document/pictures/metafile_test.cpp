@@ -77,7 +77,7 @@ std::string TextInAFontOf(std::int16_t height) {
 }
 
 TEST(Metafile, LeavesOutTextTooLargeForTheSystemToDraw) {
-    constexpr std::size_t kMegabyte = 1 << 20;
+    constexpr std::size_t Megabyte = 1 << 20;
     const WorkFolder folder;
     const struct {
         std::int16_t height;
@@ -90,7 +90,7 @@ TEST(Metafile, LeavesOutTextTooLargeForTheSystemToDraw) {
         const std::size_t memory = PeakMemory();
         EXPECT_EQ(picture.Draw(&canvas, nullptr, canvas.Bounds()), 1);
         EXPECT_EQ(canvas.InkCount() > 0, shows) << height;
-        EXPECT_LT(PeakMemory() - memory, 64 * kMegabyte) << height;
+        EXPECT_LT(PeakMemory() - memory, 64 * Megabyte) << height;
     }
 }
 

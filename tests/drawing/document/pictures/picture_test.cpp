@@ -24,7 +24,7 @@ COLORREF PixelOf(CRoZiz& picture, int x, int y) {
 }
 
 TEST(Picture, RegistersItsComponentAndReadsEveryFormat) {
-    const HMODULE library = LoadLibraryW(Corvane::kPictureLibrary);
+    const HMODULE library = LoadLibraryW(Corvane::PictureLibrary);
     ASSERT_EQ(GetProcAddress(library, "DllUnregisterServer")(), S_OK);
     FreeLibrary(library);
 
@@ -48,7 +48,7 @@ std::string Put(std::string bytes, std::size_t at, std::uint32_t value, bool big
 }
 
 TEST(Picture, RefusesFilesThatClaimMoreThanTheyHold) {
-    constexpr std::size_t kMegabyte = 1 << 20;
+    constexpr std::size_t Megabyte = 1 << 20;
     const WorkFolder folder;
     const std::string gif = ReadBytes(Fixture(L"quarters.gif")), bmp = ReadBytes(Fixture(L"quarters.bmp"));
     const std::string jpg = ReadBytes(Fixture(L"quarters.jpg")), tif = ReadBytes(Fixture(L"quarters.tif"));
@@ -71,7 +71,7 @@ TEST(Picture, RefusesFilesThatClaimMoreThanTheyHold) {
         picture.m_nWidth = picture.m_nHeight = 0;
         EXPECT_EQ(picture.LoadPic(folder.Write(name, bytes).c_str()), size.cx > 0) << name;
         EXPECT_EQ(CSize(picture.m_nWidth, picture.m_nHeight), size) << name;
-        EXPECT_LT(PeakMemory() - memory, 64 * kMegabyte) << name;
+        EXPECT_LT(PeakMemory() - memory, 64 * Megabyte) << name;
     }
 }
 

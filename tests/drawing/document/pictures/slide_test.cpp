@@ -18,7 +18,7 @@ std::string Script(const CQvSlide& slide) {
     return folder.Read(L"slide.scr");
 }
 
-constexpr char kEveryRecord[] =
+constexpr char EveryRecord[] =
     "line 100.000,50.000 0.000,0.000 \r\n"
     "line 99.000,48.000 95.000,50.000 \r\n"
     "line 99.000,48.000 90.000,40.000 \r\n"
@@ -32,18 +32,18 @@ TEST(Slide, ReadsEveryRecordAfterEitherHeader) {
         ASSERT_EQ(slide.Read_SLD(Fixture(name).c_str()), 1);
         EXPECT_EQ(slide.m_nHighX, 640);
         EXPECT_EQ(slide.m_fAspect, 1.25f);
-        EXPECT_EQ(Script(slide), kEveryRecord);
+        EXPECT_EQ(Script(slide), EveryRecord);
     }
 }
 
 TEST(Slide, ACutFileGivesItsWholeRecords) {
-    constexpr size_t kHeaderSize = 31;
+    constexpr size_t HeaderSize = 31;
     const WorkFolder folder;
     const std::string bytes = ReadBytes(Fixture(L"current.sld"));
     for (size_t size = 0; size < bytes.size(); ++size) {
         CQvSlide slide;
-        EXPECT_EQ(slide.Read_SLD(folder.Write(L"cut.sld", bytes.substr(0, size)).c_str()), size >= kHeaderSize);
-        EXPECT_THAT(kEveryRecord, StartsWith(Script(slide))) << size;
+        EXPECT_EQ(slide.Read_SLD(folder.Write(L"cut.sld", bytes.substr(0, size)).c_str()), size >= HeaderSize);
+        EXPECT_THAT(EveryRecord, StartsWith(Script(slide))) << size;
     }
 }
 
@@ -88,7 +88,7 @@ TEST(SlideLibrary, FindsAndCopiesItsSlides) {
     CQvSlide slide;
     ASSERT_EQ(library.Read_SLB_SLD(Fixture(L"parts.door"), &slide), 1);
     EXPECT_EQ(library.m_nCount, 2);
-    EXPECT_EQ(Script(slide), kEveryRecord);
+    EXPECT_EQ(Script(slide), EveryRecord);
     EXPECT_EQ(library.Read_SLD(2, &slide), 0);
     EXPECT_EQ(library.Read_SLD(L"WINDOW", &slide), 0);
 
