@@ -6,7 +6,7 @@ namespace Corvane::Companion {
 namespace {
 
 constexpr int FontSize = 388;  // 11 points in 0.01 mm.
-constexpr int kMargin = 60;    // Room for italic overhangs and the ends of strokes.
+constexpr int Margin = 60;     // Room for italic overhangs and the ends of strokes.
 
 /// The system keeps the Windows metafile inside the enhanced one, so that a book gets it back unchanged.
 std::vector<BYTE> Enhanced(const std::vector<BYTE>& plain, SIZE size) {
@@ -20,8 +20,8 @@ std::vector<BYTE> Enhanced(const std::vector<BYTE>& plain, SIZE size) {
 bool WriteFormula(const std::wstring& formula, const std::wstring& path, float& width, float& height) {
     const Box box = Typeset(formula, FontSize);
     Box page;
-    page.Place(box, kMargin, kMargin + box.ascent);
-    const SIZE size = {box.width + 2 * kMargin, box.ascent + box.descent + 2 * kMargin};
+    page.Place(box, Margin, Margin + box.ascent);
+    const SIZE size = {box.width + 2 * Margin, box.ascent + box.descent + 2 * Margin};
     const std::vector<BYTE> bytes = Enhanced(Record(page, size), size);
     if (bytes.empty() || !SaveWholeFile(path, bytes)) return false;
     width = static_cast<float>(size.cx);

@@ -7,13 +7,13 @@
 
 namespace Corvane::Testing {
 
-inline constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255);
-inline constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
+inline constexpr COLORREF Black = RGB(0, 0, 0), White = RGB(255, 255, 255);
+inline constexpr COLORREF Red = RGB(255, 0, 0), Green = RGB(0, 255, 0), Blue = RGB(0, 0, 255);
 
 /// A device context filled with a colour, which is also its background colour.
 class Canvas : public DibDC {
 public:
-    Canvas(int width, int height, COLORREF background = kWhite);
+    Canvas(int width, int height, COLORREF background = White);
 
     CRect Bounds() const { return {0, 0, Width(), Height()}; }
     /// Fills it with the background colour again.

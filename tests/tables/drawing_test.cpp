@@ -38,7 +38,7 @@ TEST_F(Drawing, CellsShowTheirStateAndLeaveTheContextAsItWas) {
     SampleTable table(4, 3);
     table.AddInts(2, values);
     table.FindCell(2, 2)->SetState(ETCS_GRAY);
-    table.SetCellColor(3, 2, kGreen);
+    table.SetCellColor(3, 2, Green);
     table.AddInt(1, 3, &values[0], 0, &entries);
     table.AddInt(2, 3, &values[0], 2, nullptr, pictures);
     table.AddInt(3, 3, &values[0])->SetButton(1, -1);
@@ -58,10 +58,10 @@ TEST_F(Drawing, CellsShowTheirStateAndLeaveTheContextAsItWas) {
     EXPECT_TRUE(GetCurrentObject(canvas, OBJ_PEN) == pen && GetCurrentObject(canvas, OBJ_FONT) == font);
     EXPECT_EQ(canvas.GetBkMode(), OPAQUE);
 
-    const COLORREF backgrounds[] = {kWhite, GetSysColor(COLOR_BTNFACE), kGreen, 0xE6DCA0};
+    const COLORREF backgrounds[] = {White, GetSysColor(COLOR_BTNFACE), Green, 0xE6DCA0};
     for (int hang = 1; const COLORREF background : backgrounds) EXPECT_EQ(canvas.At(180, 20 * hang++ + 10), background);
     EXPECT_EQ(canvas.At(100, 50), table.m_crGrib);
-    EXPECT_EQ(canvas.At(210, 50), kBlue);
+    EXPECT_EQ(canvas.At(210, 50), Blue);
     EXPECT_GT(CountIn(RectOf(table, 4, 1), 0xB4B4B4), 0) << "the selection pointer";
     EXPECT_EQ(CountIn(RectOf(table, 3, 1), 0xB4B4B4), 0);
     EXPECT_EQ(canvas.At(5, 0), table.m_crBorderDark);
@@ -72,7 +72,7 @@ TEST_F(Drawing, CellsShowTheirStateAndLeaveTheContextAsItWas) {
 TEST_F(Drawing, TextIsClippedToItsCellUnderAMovedOrigin) {
     SampleTable table(2, 3);
     table.m_nTitleHeight = 0;
-    table.AddText(1, 2, L"%s", CString(L'国', 30))->SetTextColor(kRed);
+    table.AddText(1, 2, L"%s", CString(L'国', 30))->SetTextColor(Red);
     table.Show(host);
     canvas.SetViewportOrg(150, 80);
     table.DrawTable(&canvas);
@@ -95,17 +95,14 @@ TEST_F(Drawing, ACheckCellShowsThePictureOfItsValue) {
         int value, checkedImage;
         COLORREF picture;
         bool framed;
-    } cases[] = {{0, -1, kBlue, false},
-                 {1, -1, kGreen, false},
-                 {5, -1, kGreen, false},
-                 {1, 0, kBlue, true},
-                 {1, -5, kWhite, false}};
+    } cases[] = {
+        {0, -1, Blue, false}, {1, -1, Green, false}, {5, -1, Green, false}, {1, 0, Blue, true}, {1, -5, White, false}};
     for (const auto& [value, checkedImage, picture, framed] : cases) {
         checked = value;
         images[1] = checkedImage;
         Draw(table);
         EXPECT_EQ(canvas.At(115, 30), picture) << checkedImage;
-        EXPECT_EQ(canvas.Count(kRed) > 0, framed) << checkedImage;
+        EXPECT_EQ(canvas.Count(Red) > 0, framed) << checkedImage;
     }
 }
 
@@ -118,26 +115,26 @@ TEST_F(Drawing, ATitleBitmapScrollsAndFollowsTheColumnOrder) {
     EXPECT_EQ(table.m_nTitleHeight, 30);
     for (int i = 0; i < 2; ++i) table.SendMessage(WM_HSCROLL, SB_LINERIGHT);
     Draw(table);
-    EXPECT_EQ(CountIn({0, 10, 46, 11}, kRed) + CountIn({46, 10, 100, 11}, kBlue), 100);
+    EXPECT_EQ(CountIn({0, 10, 46, 11}, Red) + CountIn({46, 10, 100, 11}, Blue), 100);
 
     table.ReSetLieXu(swapped);
     table.UpdateTable();
     Draw(table);
-    EXPECT_EQ(CountIn({0, 10, 66, 11}, kBlue) + CountIn({66, 10, 100, 11}, kRed), 100);
+    EXPECT_EQ(CountIn({0, 10, 66, 11}, Blue) + CountIn({66, 10, 100, 11}, Red), 100);
 }
 
 TEST_F(Drawing, FrozenColumnsStayAtEveryScrollPosition) {
     SampleOf<CEasyTableWnd_FixedLie> table(2, 3);
-    table.AddText(1, 1, L"")->SetBkColor(kGreen);
-    table.AddText(1, 2, L"")->SetBkColor(kBlue);
+    table.AddText(1, 1, L"")->SetBkColor(Green);
+    table.AddText(1, 2, L"")->SetBkColor(Blue);
     table.Show(host, 250);
     for (const int request : {SB_LINERIGHT, SB_PAGERIGHT, SB_PAGERIGHT, SB_LINELEFT}) {
         table.SendMessage(WM_HSCROLL, request);
         EXPECT_EQ(RectOf(table, 1, 1), CRect(0, 20, 100, 40));
         EXPECT_EQ(RectOf(table, 1, 2).left, 100 + table.m_nXOffset);
         Draw(table);
-        EXPECT_EQ(CountIn({1, 30, 99, 31}, kGreen), 98);
-        EXPECT_EQ(canvas.At(105, 30), kBlue);
+        EXPECT_EQ(CountIn({1, 30, 99, 31}, Green), 98);
+        EXPECT_EQ(canvas.At(105, 30), Blue);
     }
 }
 
@@ -164,11 +161,11 @@ TEST_F(Drawing, ABitmapComboMeasuresSortsAndFramesItsItems) {
 
     DRAWITEMSTRUCT item{ODT_COMBOBOX, 5, 0, ODA_DRAWENTIRE, ODS_SELECTED, combo, canvas, {10, 10, 60, 30}, IDB_RED};
     combo.DrawItem(&item);
-    EXPECT_TRUE(canvas.At(20, 20) == kRed && canvas.Count(kBlue) > 0);
+    EXPECT_TRUE(canvas.At(20, 20) == Red && canvas.Count(Blue) > 0);
     item.itemAction = ODA_SELECT;
     item.itemState = 0;
     combo.DrawItem(&item);
-    EXPECT_TRUE(canvas.At(20, 20) == kRed && canvas.Count(kBlue) == 0);
+    EXPECT_TRUE(canvas.At(20, 20) == Red && canvas.Count(Blue) == 0);
 }
 
 TEST_F(Drawing, ThePictureChooserFramesTheClickedPictureAlone) {
@@ -186,8 +183,8 @@ TEST_F(Drawing, ThePictureChooserFramesTheClickedPictureAlone) {
     EXPECT_EQ(host.Received(WM_TABLE_CELLCHANGED).size(), 2u);
     EXPECT_STREQ(chooser.GetHangLieTiShi(3, 2), L"Last");
     Draw(chooser);
-    EXPECT_GT(canvas.Count(kRed), 0);
-    EXPECT_EQ(CountIn(RectOf(chooser, 2, 3), kRed), canvas.Count(kRed));
+    EXPECT_GT(canvas.Count(Red), 0);
+    EXPECT_EQ(CountIn(RectOf(chooser, 2, 3), Red), canvas.Count(Red));
 
     const CString files[] = {L"missing.bmp", Fixture(L"red.bmp")};
     EXPECT_EQ(chooser.SetData(&chosen, files, 2, 0), 1);
@@ -202,13 +199,13 @@ TEST_F(Drawing, AShiftedColumnSitsBetweenTheRowsAndHasOneCellLess) {
     int value = 0;
     SampleTable table(2, 3);
     table.SetLieShift(shifted);
-    table.AddInt(1, 2, &value)->SetBkColor(kGreen);
-    table.AddInt(2, 2, &value)->SetBkColor(kBlue);
+    table.AddInt(1, 2, &value)->SetBkColor(Green);
+    table.AddInt(2, 2, &value)->SetBkColor(Blue);
     table.Show(host);
     Draw(table);
-    EXPECT_EQ(CountIn({180, 32, 181, 50}, kGreen), 18);
+    EXPECT_EQ(CountIn({180, 32, 181, 50}, Green), 18);
     EXPECT_EQ(canvas.At(180, 30), table.m_crGrib);
-    EXPECT_EQ(canvas.Count(kBlue), 0);
+    EXPECT_EQ(canvas.Count(Blue), 0);
     ClickCell(table, 2, 2);
     EXPECT_FALSE(table.m_edit.IsWindowVisible());
 }

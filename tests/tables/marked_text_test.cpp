@@ -25,12 +25,12 @@ protected:
     }
     CSize Draw(const wchar_t* text, int draws = 1) {
         canvas.Clear();
-        return Draw_Text_Ext(&canvas, 0, 0, text, kBlack, FontOf(Height), draws);
+        return Draw_Text_Ext(&canvas, 0, 0, text, Black, FontOf(Height), draws);
     }
     /// The ink of what follows the first character.
     CRect InkAfterFirst(const wchar_t* text) {
         Draw(text);
-        canvas.FillSolidRect(0, 0, Plain(L"H").cx, canvas.Height(), kWhite);
+        canvas.FillSolidRect(0, 0, Plain(L"H").cx, canvas.Height(), White);
         return canvas.InkBox();
     }
 

@@ -115,7 +115,7 @@ TEST(HintFrame, FourRingsSurroundAGreyPanel) {
         using CPopupTip::CPopupTip;
         using CPopupTip::Draw3DFrame;
     } tip(L"");
-    Canvas canvas(40, 30, kRed);
+    Canvas canvas(40, 30, Red);
     CRect rect = canvas.Bounds();
     tip.Draw3DFrame(&canvas, rect);
     EXPECT_EQ(rect, CRect(4, 4, 36, 26));

@@ -8,7 +8,7 @@ using namespace Corvane::Book;
 int ColorText(CRTF* book, const wchar_t* text, int isSatisfied) {
     if (!book) return 0;
     const ScopedEnvironment restore(*book);
-    book->SetCurColor(isSatisfied ? kBlue : kRed);
+    book->SetCurColor(isSatisfied ? Blue : Red);
     return book->InsertText(L"%s", CString(text));
 }
 

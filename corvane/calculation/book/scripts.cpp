@@ -110,6 +110,6 @@ void CRTF::RunStyleCommand(Dialect dialect, const CString& command) {
     const Script::StyledText styled = Script::ParseStyleCommand(command).value();
     const Book::ScopedEnvironment restore(*this);
     const int colour = TransCrTable2Rtf(static_cast<int>(styled.colour));
-    if (colour == Book::kRed || colour == Book::kGreen || colour == Book::kBlue) SetCurColor(colour);
+    if (colour == Book::Red || colour == Book::Green || colour == Book::Blue) SetCurColor(colour);
     WriteMarkedText(dialect, styled.text);
 }

@@ -63,7 +63,7 @@ TEST_F(BookPictures, BitmapsTakeTheirPixelSizeUnlessOneIsGiven) {
     EXPECT_THAT(rtf, HasSubstr("\\picw2540\\pich1270\n"));
     Canvas canvas(30, 20);
     Play(rtf, canvas);
-    EXPECT_EQ(canvas.At(15, 10), kRed);
+    EXPECT_EQ(canvas.At(15, 10), Red);
 }
 
 TEST_F(BookPictures, WhatCannotBeHadWritesNothingAndLeavesNoTemporaryFile) {

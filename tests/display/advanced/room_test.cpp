@@ -90,7 +90,7 @@ TEST_F(Room, ShowsEachChildAtItsPlaceOnItsBackground) {
     CRect shownDrawing;
     shownDrawing.IntersectRect(PlaceOf(m_drawing), client);
     EXPECT_GT(part(table)->InkCount(), table.Width());
-    EXPECT_GT(part(shownDrawing)->Count(kRed), shownDrawing.Width() * shownDrawing.Height() / 2);
+    EXPECT_GT(part(shownDrawing)->Count(Red), shownDrawing.Width() * shownDrawing.Height() / 2);
     const CRect between(0, table.bottom, client.right, shownDrawing.top);
     EXPECT_EQ(part(between)->InkCount(), 0);
 }

@@ -132,19 +132,19 @@ TEST_F(Background, LiesUnderOrOverAndBlendsOnlyWhereItPaints) {
     const struct {
         int position, alpha;
         COLORREF overlap, alone;
-    } cases[] = {{0, 0, kRed, kBlue},
-                 {1, 0, kBlue, kBlue},
+    } cases[] = {{0, 0, Red, Blue},
+                 {1, 0, Blue, Blue},
                  {1, 51, RGB(204, 0, 51), RGB(204, 204, 255)},
-                 {1, 256, kRed, kWhite},
-                 {2, 0, kRed, kWhite}};
-    m_viewer.m_BackColor = kWhite;
+                 {1, 256, Red, White},
+                 {2, 0, Red, White}};
+    m_viewer.m_BackColor = White;
     for (const auto& [position, alpha, overlap, alone] : cases) {
         m_viewer.m_nBakDxfPos = position;
         m_viewer.m_nBakDxfAlpha = alpha;
         ShowUnscaled();
         const auto screen = Screen();
         EXPECT_THAT((std::vector{screen->At(120, 50), screen->At(170, 50), screen->At(250, 50), screen->At(350, 50)}),
-                    ElementsAre(kRed, overlap, alone, kWhite))
+                    ElementsAre(Red, overlap, alone, White))
             << position << " " << alpha;
     }
 }

@@ -75,15 +75,15 @@ TEST(Component, TakesColourAndVisibilityFromItsLayer) {
         figure.Draw(&canvas, &plan);
         return canvas.At(20, 10);
     };
-    EXPECT_EQ(drawnColour(), kRed);
+    EXPECT_EQ(drawnColour(), Red);
     layer.m_szLayerName[0] = L'A';
-    EXPECT_EQ(drawnColour(), kGreen);
+    EXPECT_EQ(drawnColour(), Green);
     EXPECT_EQ(figure.HitTest(CFRect(0, -20, 20, 0), 0, &plan), 1);
     EXPECT_EQ(figure.HitTest(CFRect(0, -20, 20, 0), 1, &plan), 0);
     EXPECT_EQ(layer.HitTest(CFRect(-9, -9, 9, 9), 1, &plan), 0) << "an empty model";
 
     layer.m_bVisible = 0;
-    EXPECT_EQ(drawnColour(), kWhite);
+    EXPECT_EQ(drawnColour(), White);
     EXPECT_EQ(figure.HitTest(CFRect(0, -20, 20, 0), 0, &plan), 0);
     EXPECT_THAT(figure.CatchPoints(7), testing::IsEmpty());
 }

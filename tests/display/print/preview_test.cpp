@@ -15,8 +15,8 @@
 namespace Corvane::Testing {
 namespace {
 
-constexpr int kPixelsPerMm = 4;
-constexpr double kPaperWidth = 210, kPaperHeight = 297, kMargin = 1132 * 25.4 / 1440;
+constexpr int PixelsPerMm = 4;
+constexpr double PaperWidth = 210, PaperHeight = 297, Margin = 1132 * 25.4 / 1440;
 
 /// Where a colour lies on a picture of an A4 sheet, in millimetres from its top-left corner.
 CFRect BoxOf(Canvas& sheet, COLORREF colour) {
@@ -27,7 +27,7 @@ CFRect BoxOf(Canvas& sheet, COLORREF colour) {
         const CPoint at(i % sheet.Width(), i / sheet.Width());
         if ((pixels[i] & 0xFFFFFF) == wanted) box |= CRect(at, CSize(1, 1));
     }
-    const auto mm = [&](int pixel) { return static_cast<float>(pixel * kPaperHeight / sheet.Height()); };
+    const auto mm = [&](int pixel) { return static_cast<float>(pixel * PaperHeight / sheet.Height()); };
     return {mm(box.left), mm(box.top), mm(box.right), mm(box.bottom)};
 }
 
@@ -72,7 +72,7 @@ protected:
         EXPECT_EQ(g_pPrintFrame, nullptr);
     }
     std::unique_ptr<Canvas> Paper(const std::wstring& name, int page = 1) const {
-        auto paper = m_printer.Page(page, kPixelsPerMm);
+        auto paper = m_printer.Page(page, PixelsPerMm);
         if (!paper) throw std::runtime_error("no such page");
         paper->Save(L"paper_" + name);
         return paper;
@@ -94,13 +94,13 @@ TEST_F(Preview, ADrawingFillsTheWidthBetweenTheMargins) {
     Print();
     const auto printed = Paper(L"drawing");
 
-    const double side = kPaperWidth / 2 - kMargin, middle = kPaperHeight / 2;
+    const double side = PaperWidth / 2 - Margin, middle = PaperHeight / 2;
     for (Canvas* sheet : {shown.get(), printed.get()}) {
-        EXPECT_THAT(BoxOf(*sheet, kRed), Within1Mm(kMargin, middle - side / 2, kMargin + side, middle + side / 2));
-        EXPECT_THAT(BoxOf(*sheet, kBlue), Within1Mm(kMargin + side, middle, kPaperWidth - kMargin, middle + side / 2));
+        EXPECT_THAT(BoxOf(*sheet, Red), Within1Mm(Margin, middle - side / 2, Margin + side, middle + side / 2));
+        EXPECT_THAT(BoxOf(*sheet, Blue), Within1Mm(Margin + side, middle, PaperWidth - Margin, middle + side / 2));
     }
-    EXPECT_GT(shown->Count(kBlack), 1000) << "margin guides";
-    EXPECT_EQ(printed->Count(kBlack), 0);
+    EXPECT_GT(shown->Count(Black), 1000) << "margin guides";
+    EXPECT_EQ(printed->Count(Black), 0);
     EXPECT_EQ(m_printer.Page(2, 1), nullptr);
     EXPECT_EQ(m_drawing.m_pCoor, before);
 }
@@ -112,15 +112,15 @@ TEST_F(Preview, ViewAnglesAreInDegreesAndCopied) {
     ASSERT_EQ(QvPrintDxf(&m_host, &m_drawing, {0, 0, 100, 50}, &view), 1);
     view.m_fAngle2 = 0.5;
     Print();
-    const double quarter = (kPaperWidth - 2 * kMargin) / 4, middle = kPaperHeight / 2;
-    EXPECT_THAT(BoxOf(*Paper(L"tilted"), kRed),
-                Within1Mm(kMargin, middle - quarter, kPaperWidth - kMargin, middle + quarter));
+    const double quarter = (PaperWidth - 2 * Margin) / 4, middle = PaperHeight / 2;
+    EXPECT_THAT(BoxOf(*Paper(L"tilted"), Red),
+                Within1Mm(Margin, middle - quarter, PaperWidth - Margin, middle + quarter));
 }
 
 TEST_F(Preview, ATableIsAsLargeAsOnTheScreen) {
     struct : SampleTable {
         using SampleTable::SampleOf;
-        COLORREF GetHangLieBkColor(int hang, int lie) override { return hang == 2 && lie == 3 ? kGreen : kWhite; }
+        COLORREF GetHangLieBkColor(int hang, int lie) override { return hang == 2 && lie == 3 ? Green : White; }
     } table(3, 4);
     std::vector<int> values{120, 250, 400};
     table.AddInts(2, values);
@@ -130,28 +130,28 @@ TEST_F(Preview, ATableIsAsLargeAsOnTheScreen) {
     Print();
 
     const CRect cell = RectOf(table, 2, 3);
-    const auto mm = [](int pixels) { return kMargin + pixels * 25.4 / 96; };
+    const auto mm = [](int pixels) { return Margin + pixels * 25.4 / 96; };
     const auto expected = Within1Mm(mm(cell.left), mm(cell.top), mm(cell.right), mm(cell.bottom));
-    EXPECT_THAT(BoxOf(*shown, kGreen), expected);
-    EXPECT_THAT(BoxOf(*Paper(L"table"), kGreen), expected);
+    EXPECT_THAT(BoxOf(*shown, Green), expected);
+    EXPECT_THAT(BoxOf(*Paper(L"table"), Green), expected);
 }
 
 // A blue picture of 50.8 x 25.4 mm.
-const std::string kMetafile = R"({\pict\wmetafile8\picw10160\pich2540\picscalex50 )"
-                              "010009000003280000000100070000000000"          // header
-                              "050000000b0200000000050000000c0264006400"      // window of 100 x 100
-                              "07000000fc0200000000ff000000040000002d010000"  // a blue brush
-                              "070000001b046400640000000000030000000000}";    // a rectangle, the end
+const std::string Metafile = R"({\pict\wmetafile8\picw10160\pich2540\picscalex50 )"
+                             "010009000003280000000100070000000000"          // header
+                             "050000000b0200000000050000000c0264006400"      // window of 100 x 100
+                             "07000000fc0200000000ff000000040000002d010000"  // a blue brush
+                             "070000001b046400640000000000030000000000}";    // a rectangle, the end
 
 // The metafile and a page break; red lines for a page and a bit; a table row and the metafile again.
 std::string Book() {
     std::string book =
         R"({\rtf1\ansi\ansicpg936{\fonttbl{\f0\fcharset134 \'cb\'ce\'cc\'e5;}}{\colortbl;\red255\green0\blue0;}\f0\fs32 )" +
-        kMetafile + R"(\par \'bc\'c6\'cb\'e3\'ca\'e9 f = 180 kPa\par\page\cf1\b )";
+        Metafile + R"(\par \'bc\'c6\'cb\'e3\'ca\'e9 f = 180 kPa\par\page\cf1\b )";
     for (int line = 1; line <= 60; ++line)
         book += R"(\'bb\'f9\'b4\'a1\'b3\'d0\'d4\'d8\'c1\'a6 settlement )" + std::to_string(line) + "\\par ";
     book += R"(\cf0{\trowd\clbrdrt\brdrs\brdrw10\cellx2000\clbrdrb\brdrs\brdrw10\cellx4000\intbl N\cell 850\cell\row})";
-    return book + kMetafile + "\\par}";
+    return book + Metafile + "\\par}";
 }
 
 TEST_F(Preview, ABookHasTheSamePagesOnScreenAndOnPaper) {
@@ -168,21 +168,21 @@ TEST_F(Preview, ABookHasTheSamePagesOnScreenAndOnPaper) {
     EXPECT_EQ(View().GetCurrentPage(), 2u);
     Print();
 
-    const auto picture = Within1Mm(kMargin, kMargin, kMargin + 50.8, kMargin + 25.4);
+    const auto picture = Within1Mm(Margin, Margin, Margin + 50.8, Margin + 25.4);
     const auto first = Paper(L"book1");
-    EXPECT_THAT(BoxOf(*shown[0], kBlue), picture);
-    EXPECT_THAT(BoxOf(*first, kBlue), picture);
-    EXPECT_EQ(first->Count(kRed), 0);
+    EXPECT_THAT(BoxOf(*shown[0], Blue), picture);
+    EXPECT_THAT(BoxOf(*first, Blue), picture);
+    EXPECT_EQ(first->Count(Red), 0);
     for (int page = 2; page <= 3; ++page) {
-        const CFRect text = BoxOf(*Paper(L"book" + std::to_wstring(page), page), kRed);
-        EXPECT_THAT(BoxOf(*shown[page - 1], kRed), RectNear(text, 1.5)) << page;
-        EXPECT_NEAR(text.minY, kMargin + 1.5, 1.5);
-        EXPECT_LE(text.maxY, kPaperHeight - kMargin + 0.5);
-        EXPECT_EQ(text.maxY > kPaperHeight - kMargin - 8, page == 2) << "only the last page is not full";
+        const CFRect text = BoxOf(*Paper(L"book" + std::to_wstring(page), page), Red);
+        EXPECT_THAT(BoxOf(*shown[page - 1], Red), RectNear(text, 1.5)) << page;
+        EXPECT_NEAR(text.minY, Margin + 1.5, 1.5);
+        EXPECT_LE(text.maxY, PaperHeight - Margin + 0.5);
+        EXPECT_EQ(text.maxY > PaperHeight - Margin - 8, page == 2) << "only the last page is not full";
     }
     const auto last = Paper(L"book3", 3);
-    EXPECT_NEAR(BoxOf(*last, kBlue).Width(), 50.8, 1);
-    EXPECT_THAT(BoxOf(*shown[2], kBlue), RectNear(BoxOf(*last, kBlue), 1));
+    EXPECT_NEAR(BoxOf(*last, Blue).Width(), 50.8, 1);
+    EXPECT_THAT(BoxOf(*shown[2], Blue), RectNear(BoxOf(*last, Blue), 1));
     EXPECT_EQ(m_printer.Page(4, 1), nullptr);
     EXPECT_EQ(folder.Read(L"book.rtf"), Book());
 }
@@ -200,10 +200,10 @@ TEST_F(Preview, TwoPagesStandSideBySideAndTurnOneAtATime) {
     const CWnd* bar = g_pPrintFrame->GetDlgItem(AFX_IDW_PREVIEW_BAR);
     const auto showing = [&](const wchar_t* pages, bool firstHasPicture, bool secondHasPicture) {
         EXPECT_EQ(WindowText(*g_pPrintFrame->GetMessageBar()), pages);
-        EXPECT_EQ(Sheet(L"two_pages_left")->Count(kBlue) > 0, firstHasPicture) << pages;
+        EXPECT_EQ(Sheet(L"two_pages_left")->Count(Blue) > 0, firstHasPicture) << pages;
         const auto second = Sheet(L"two_pages_right", 1);
-        EXPECT_EQ(second->Count(kBlue) > 0, secondHasPicture) << pages;
-        EXPECT_GT(second->Count(kRed), 0) << pages;
+        EXPECT_EQ(second->Count(Blue) > 0, secondHasPicture) << pages;
+        EXPECT_GT(second->Count(Red), 0) << pages;
     };
     showing(L"第 1-2 页", true, false);
     EXPECT_TRUE(bar->GetDlgItem(AFX_ID_PREVIEW_NEXT)->IsWindowEnabled());
@@ -228,9 +228,9 @@ TEST_F(Preview, PrintsThePagesAskedFor) {
     });
     Command(AFX_ID_PREVIEW_PRINT);
     const auto second = Paper(L"range_page2"), third = Paper(L"range_page3", 2);
-    EXPECT_GT(second->Count(kRed), 0);
-    EXPECT_EQ(second->Count(kBlue), 0);
-    EXPECT_GT(third->Count(kBlue), 0);
+    EXPECT_GT(second->Count(Red), 0);
+    EXPECT_EQ(second->Count(Blue), 0);
+    EXPECT_GT(third->Count(Blue), 0);
     EXPECT_EQ(m_printer.Page(3, 1), nullptr);
 }
 
@@ -310,7 +310,7 @@ TEST_F(Preview, PageSetupMovesTheMarginsOfThisAndTheNextPreview) {
         PressButton(dialog, IDOK);
     });
     SendMouse(View().m_btnPageSetup, WM_LBUTTONDOWN, {2, 2});
-    EXPECT_NEAR(BoxOf(*Sheet(L"margin"), kRed).minX, 50, 1);
+    EXPECT_NEAR(BoxOf(*Sheet(L"margin"), Red).minX, 50, 1);
 
     const HWND earlier = *g_pPrintFrame;
     ASSERT_EQ(QvPrintDxf(&m_host, &m_drawing, {0, 0, 200, 100}, nullptr), 1);
@@ -339,10 +339,10 @@ TEST_F(Preview, TheViewerFitsATurnedDrawingBetweenTheMargins) {
     viewer.Create(CRect(0, 0, 200, 200), &m_host, 1);
     viewer.PrintDxf();
     ASSERT_NE(g_pPrintFrame, nullptr);
-    const CFRect box = BoxOf(*Sheet(L"turned"), kRed);
-    EXPECT_NEAR(box.minX, kMargin, 2);
-    EXPECT_NEAR(box.maxX, kPaperWidth - kMargin, 2);
-    EXPECT_NEAR(box.minY + box.maxY, kPaperHeight, 2);
+    const CFRect box = BoxOf(*Sheet(L"turned"), Red);
+    EXPECT_NEAR(box.minX, Margin, 2);
+    EXPECT_NEAR(box.maxX, PaperWidth - Margin, 2);
+    EXPECT_NEAR(box.minY + box.maxY, PaperHeight, 2);
 }
 
 TEST_F(Preview, AViewerWithNothingToPrintKeepsWhatItsPreviewShows) {
@@ -365,7 +365,7 @@ TEST_F(Preview, TheViewersPreviewEndsWithTheViewer) {
     viewer->Create(CRect(0, 0, 200, 200), &m_host, 1);
     viewer->PrintDxf();
     ASSERT_NE(g_pPrintFrame, nullptr);
-    EXPECT_NEAR(BoxOf(*Sheet(L"viewer"), kRed).minX, kMargin, 1);
+    EXPECT_NEAR(BoxOf(*Sheet(L"viewer"), Red).minX, Margin, 1);
     viewer.reset();
     EXPECT_TRUE(PumpUntil([] { return g_pPrintFrame == nullptr; }));
 }

@@ -25,12 +25,12 @@ using DrawingDialog = ViewerFixture<CDxfWnd>;
 TEST_F(DrawingDialog, TakesTheViewersSettingsAndReopensWhereItWasClosed) {
     AddBox(m_drawing, {0, 0, 100, 50});
     m_viewer.m_b3D = 1;
-    m_viewer.m_BackColor = kBlue;
+    m_viewer.m_BackColor = Blue;
     m_viewer.m_bCanZoom = m_viewer.m_bMenuPrint = 0;
     CRect place;
     UseDialog<CDlgTXXX>([&](CDlgTXXX& dialog) {
         const CDxfWnd& viewer = dialog.m_DxfWnd;
-        EXPECT_EQ(viewer.m_BackColor, kBlue);
+        EXPECT_EQ(viewer.m_BackColor, Blue);
         EXPECT_TRUE(viewer.m_b3D && viewer.m_bCanZoom && !viewer.m_bMenuPrint && !viewer.m_bMenuNewWnd);
         dialog.MoveWindow(300, 200, 500, 400);
         EXPECT_EQ(WindowRectOf(viewer).Height(), ClientRectOf(dialog).Height() - 25);
@@ -45,7 +45,7 @@ TEST_F(DrawingDialog, TakesTheViewersSettingsAndReopensWhereItWasClosed) {
         EXPECT_EQ(WindowRectOf(dialog).Size(), place.Size());
         dialog.m_DxfWnd.RedrawWindow();
     });
-    Show_DXF(&m_drawing, 0, kWhite);
+    Show_DXF(&m_drawing, 0, White);
     EXPECT_EQ(m_drawing.m_pCoor, &G_ConCoor);
 }
 

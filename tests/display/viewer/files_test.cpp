@@ -48,14 +48,14 @@ TEST(MetafileExport, LibreOfficeShowsTheDrawingUprightAndInProportion) {
 }
 
 TEST(ClientCapture, PaintsTheSamePartWhetherOrNotItStretches) {
-    Canvas source(10, 10, kBlue);
-    source.FillSolidRect(0, 0, 10, 4, kRed);
+    Canvas source(10, 10, Blue);
+    source.FillSolidRect(0, 0, 10, 4, Red);
     CClientCapture capture;
     capture.Capture(&source, CRect(5, 5, 15, 15));
     for (const int height : {4, 12}) {
         Canvas target(10, height);
         capture.OnDraw(target, target.Bounds(), CRect(0, 0, 10, 4));
-        EXPECT_EQ(target.Count(kRed), 10 * height);
+        EXPECT_EQ(target.Count(Red), 10 * height);
     }
 }
 

@@ -46,7 +46,7 @@ TEST_F(Viewer, TheFirstPaintFitsTheDrawingBeforeAnyLayerIsDrawn) {
     EXPECT_NEAR(box.right - 1, 298, 1);
     EXPECT_NEAR(box.top, 1, 1);
     EXPECT_NEAR(box.bottom - 1, 99, 1);
-    EXPECT_EQ(Screen()->At(200, 50), kRed);
+    EXPECT_EQ(Screen()->At(200, 50), Red);
 }
 
 TEST_F(Viewer, OnlyAViewerThatCannotZoomRefitsAfterAResize) {
@@ -69,8 +69,8 @@ TEST_F(Viewer, ASlideHidesTheDrawingAndIsFittedOnlyOnRequest) {
     EXPECT_EQ(Scale(), 1);
     m_viewer.All();
     EXPECT_NEAR(Scale(), 100 / 10.2, 1e-4);
-    EXPECT_EQ(Screen()->At(200, 50), kGreen);
-    EXPECT_EQ(Screen()->Count(kRed), 0);
+    EXPECT_EQ(Screen()->At(200, 50), Green);
+    EXPECT_EQ(Screen()->Count(Red), 0);
 }
 
 TEST_F(Viewer, AFieldIsDrawnInMetresAndKeepsItsOwnSetting) {
@@ -80,17 +80,17 @@ TEST_F(Viewer, AFieldIsDrawnInMetresAndKeepsItsOwnSetting) {
     m_viewer.m_pChang = &field;
     m_viewer.m_bDrawTuLi = 0;
     ShowUnscaled();
-    EXPECT_NE(Screen()->At(220, 80), kBlack);
+    EXPECT_NE(Screen()->At(220, 80), Black);
     EXPECT_EQ(field.m_b3D, 0);
     field.m_bShowYunTu = 0;
     m_viewer.Invalidate();
-    EXPECT_EQ(Screen()->At(220, 80), kBlack);
+    EXPECT_EQ(Screen()->At(220, 80), Black);
 }
 
 TEST_F(Viewer, ThePictureLiesOverTheDrawingUnlessItIsPutUnder) {
     const WorkFolder folder;
     const std::wstring path = folder.Path(L"green.bmp");
-    Canvas green(200, 40, kGreen);
+    Canvas green(200, 40, Green);
     CRoZiz picture;
     ASSERT_TRUE(picture.SavePic(path.c_str(), green, green.Bounds()) && picture.LoadPic(path.c_str()));
     picture.m_bBlend = 0;
@@ -98,8 +98,8 @@ TEST_F(Viewer, ThePictureLiesOverTheDrawingUnlessItIsPutUnder) {
     for (const int under : {0, 1}) {
         m_viewer.m_bPicUnder = under;
         ShowUnscaled();
-        EXPECT_EQ(Screen()->At(50, 80), under ? kRed : kGreen);
-        EXPECT_EQ(Screen()->At(150, 80), kGreen);
+        EXPECT_EQ(Screen()->At(50, 80), under ? Red : Green);
+        EXPECT_EQ(Screen()->At(150, 80), Green);
     }
 }
 
@@ -198,7 +198,7 @@ TEST_F(Viewer, ExtremesLeaveAUsableView) {
         EXPECT_TRUE(std::isnormal(Scale()) && std::isfinite(WorldAt(0, 0).x)) << factor;
     }
     m_viewer.All();
-    EXPECT_EQ(Screen()->At(200, 50), kRed);
+    EXPECT_EQ(Screen()->At(200, 50), Red);
 
     m_drawing.ClearAllEntity();
     m_viewer.All();

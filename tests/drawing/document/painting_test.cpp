@@ -67,8 +67,8 @@ TEST_F(Painting, TheQuadTreeKeepsWhatLiesAtTheEdgeOrInARow) {
     for (const char* extent : {"without height", "square"}) {
         drawing.CreateQuadTree();
         Paint();
-        EXPECT_EQ(canvas.At(3, 198), kRed) << extent;
-        EXPECT_EQ(canvas.At(197, 198), kRed) << extent;
+        EXPECT_EQ(canvas.At(3, 198), Red) << extent;
+        EXPECT_EQ(canvas.At(197, 198), Red) << extent;
         AddLine(drawing, {100, 196}, {100, 198});
     }
 }
@@ -86,9 +86,9 @@ TEST_F(Painting, LabelsComeLastAndTheNullAreaDrawsEverything) {
     drawing.Write_Text(50, 50, 0, 30, 0, L"H", L"STANDARD", L"0", L"5", L"BYLAYER")->m_bDrawLast = 1;
     drawing.Write_Solid(0, 0, 0, 200, 0, 0, 0, 200, 0, 200, 200, 0, L"RED", L"BYLAYER", L"BYLAYER");
     Paint({0, 0, 0, 0});
-    EXPECT_GT(canvas.Count(kBlue), 20);
+    EXPECT_GT(canvas.Count(Blue), 20);
     Paint({150, 0, 200, 50});
-    EXPECT_EQ(canvas.Count(kBlue), 0);
+    EXPECT_EQ(canvas.Count(Blue), 0);
 }
 
 TEST_F(Painting, SmallCellsBecomeBoxesOrNothing) {
@@ -98,7 +98,7 @@ TEST_F(Painting, SmallCellsBecomeBoxesOrNothing) {
     G_cCADPlatOption.m_bLodNode = 1;
     G_cCADPlatOption.m_nLodNodeBoxSize = 100;
     EXPECT_GT(Paint(), 0);
-    EXPECT_EQ(canvas.Count(kRed), 0);
+    EXPECT_EQ(canvas.Count(Red), 0);
     G_cCADPlatOption.m_nLodNodePixelSize = 100;
     EXPECT_EQ(Paint(), 0);
 }

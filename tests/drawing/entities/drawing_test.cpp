@@ -68,7 +68,7 @@ TEST_F(EntityDrawing, EveryKindFollowsOffsetSelectionAndPrinter) {
         SCOPED_TRACE(record);
         ACAD_ENTITY& entity = Add(type, record);
         Show(entity);
-        EXPECT_GT(m_canvas.Count(kRed), 30);
+        EXPECT_GT(m_canvas.Count(Red), 30);
         const CRect ink = m_canvas.InkBox();
         const int objects = CountGdiObjects();
 
@@ -77,15 +77,15 @@ TEST_F(EntityDrawing, EveryKindFollowsOffsetSelectionAndPrinter) {
 
         entity.m_bSelected = 1;
         Show(entity);
-        EXPECT_GT(m_canvas.Count(kBlue), 0) << "grips";
+        EXPECT_GT(m_canvas.Count(Blue), 0) << "grips";
         EXPECT_EQ(G_SafeDC.m_nPenStyle, PS_SOLID);
         entity.m_bSelected = 0;
 
         m_canvas.m_bPrinting = TRUE;
         Show(entity);
         m_canvas.m_bPrinting = FALSE;
-        EXPECT_EQ(m_canvas.Count(kRed), 0);
-        EXPECT_GT(m_canvas.Count(kBlack), 30);
+        EXPECT_EQ(m_canvas.Count(Red), 0);
+        EXPECT_GT(m_canvas.Count(Black), 30);
         EXPECT_EQ(CountGdiObjects(), objects);
     }
 }
@@ -93,8 +93,8 @@ TEST_F(EntityDrawing, EveryKindFollowsOffsetSelectionAndPrinter) {
 TEST_F(EntityDrawing, EveryKindIsBlackInAMetafile) {
     for (const auto& [type, record] : RedEntities) {
         ShowThroughMetafile(Add(type, record));
-        EXPECT_GT(m_canvas.Count(kBlack), 30) << record;
-        EXPECT_EQ(m_canvas.Count(kRed), 0) << record;
+        EXPECT_GT(m_canvas.Count(Black), 30) << record;
+        EXPECT_EQ(m_canvas.Count(Red), 0) << record;
     }
 }
 
@@ -106,13 +106,12 @@ TEST_F(EntityDrawing, ColoursComeFromTheLayerAndAvoidTheBackground) {
     m_drawing.Add_Layer(L"GREEN", 3, L"CONTINUOUS");
     ACAD_ENTITY& point = Add(ENTITY_POINT, "  0|POINT|  8|GREEN| 10|10| 20|20|");
     const DrawingPass pass(&m_canvas);
-    const std::pair<int, COLORREF> cases[] = {
-        {-1, kGreen}, {256, kGreen}, {1, kRed}, {-int{kBlue}, kBlue}, {7, kBlack}};
+    const std::pair<int, COLORREF> cases[] = {{-1, Green}, {256, Green}, {1, Red}, {-int{Blue}, Blue}, {7, Black}};
     for (const auto& [value, colour] : cases) EXPECT_EQ(point.GetColor(value), colour) << value;
-    EXPECT_EQ(point.GetColorNew(7), kWhite);
+    EXPECT_EQ(point.GetColorNew(7), White);
 
     EXPECT_EQ(Show(point), 1);
-    EXPECT_EQ(m_canvas.At(10, 80), kBlack) << "a point is always colour 7";
+    EXPECT_EQ(m_canvas.At(10, 80), Black) << "a point is always colour 7";
 }
 
 TEST_F(EntityDrawing, AMissingLayerOrStyleIsReportedAndNothingIsDrawn) {
@@ -148,8 +147,8 @@ TEST_F(EntityDrawing, DashesFollowBothLinetypeScales) {
     m_drawing.m_dLTScale = 2;
     ACAD_ENTITY& line = Add(ENTITY_LINE, "  0|LINE|  8|HIDDEN| 20|50| 11|100| 21|50| 48|2|");
     EXPECT_EQ(Show(line), 50);
-    EXPECT_EQ(m_canvas.At(9, 50), kRed);
-    EXPECT_EQ(m_canvas.At(11, 50), kWhite);
+    EXPECT_EQ(m_canvas.At(9, 50), Red);
+    EXPECT_EQ(m_canvas.At(11, 50), White);
 
     int count = 0;
     const std::unique_ptr<int[]> pixels(line.LineType_FP2DP(line.GetLType(L"BYLAYER"), &m_coor, 3, count));
@@ -180,7 +179,7 @@ TEST_F(EntityDrawing, FillsCoverTheViewAtAnyZoom) {
 
     m_drawing.Write_Wipeout(10.0, 10.0, 30.0, 1e7, L"0", L"1");
     m_drawing.Draw(&m_canvas, &m_coor, CRect(0, 0, 0, 0));
-    EXPECT_EQ(m_canvas.Count(kWhite), 20 * 90);
+    EXPECT_EQ(m_canvas.Count(White), 20 * 90);
 }
 
 TEST_F(EntityDrawing, AbsurdNumbersDoNoHarm) {

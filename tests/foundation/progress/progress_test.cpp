@@ -14,10 +14,10 @@ class Progress : public testing::Test {
 protected:
     Progress() {
         m_bar.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 310, 50), &m_host, 1);
-        m_bar.SetForeColour(kBlue);
-        m_bar.SetBkColour(kWhite);
-        m_bar.SetTextBkColour(kGreen);
-        m_bar.SetTextForeColour(kRed);
+        m_bar.SetForeColour(Blue);
+        m_bar.SetBkColour(White);
+        m_bar.SetTextBkColour(Green);
+        m_bar.SetTextForeColour(Red);
         m_bar.GetClientRect(m_area);
         PumpMessages();
     }
@@ -43,15 +43,15 @@ TEST_F(Progress, PaintsItsBarAndInvertsTheTextOverIt) {
     m_bar.SetPos(50);
     Look();
     m_canvas.Save(L"progress");
-    EXPECT_EQ(m_canvas.At(m_area.Width() / 2 - 1, 2), kBlue);
-    EXPECT_EQ(m_canvas.At(m_area.Width() / 2, 2), kWhite);
-    EXPECT_GT(m_canvas.Count(kGreen), 0);
-    EXPECT_GT(m_canvas.Count(kRed), 0);
+    EXPECT_EQ(m_canvas.At(m_area.Width() / 2 - 1, 2), Blue);
+    EXPECT_EQ(m_canvas.At(m_area.Width() / 2, 2), White);
+    EXPECT_GT(m_canvas.Count(Green), 0);
+    EXPECT_GT(m_canvas.Count(Red), 0);
 
     const int objects = CountGdiObjects();
     m_bar.SetShowText(FALSE);
     Look();
-    EXPECT_EQ(m_canvas.Count(kGreen) + m_canvas.Count(kRed), 0);
+    EXPECT_EQ(m_canvas.Count(Green) + m_canvas.Count(Red), 0);
     EXPECT_EQ(CountGdiObjects(), objects);
 }
 
@@ -81,11 +81,11 @@ TEST(MemDC, DrawsAtOnceOnlyOnAPrinterAndLeavesItsTargetUsable) {
         target.m_bPrinting = printing;
         {
             CMemDC buffer(&target);
-            buffer.FillSolidRect(CRect(0, 0, 8, 8), kRed);
-            EXPECT_EQ(target.At(4, 4) == kRed, printing == TRUE);
+            buffer.FillSolidRect(CRect(0, 0, 8, 8), Red);
+            EXPECT_EQ(target.At(4, 4) == Red, printing == TRUE);
         }
-        target.FillSolidRect(CRect(0, 0, 4, 8), kBlue);
-        EXPECT_EQ(target.Count(kRed), 32);
+        target.FillSolidRect(CRect(0, 0, 4, 8), Blue);
+        EXPECT_EQ(target.Count(Red), 32);
     }
 }
 

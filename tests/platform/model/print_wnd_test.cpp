@@ -125,8 +125,8 @@ TEST_F(PrintWindow, ShowsAWhiteSheetOnGreyAndPicksOnlyInASelectionMode) {
     window.Draw(&canvas);
     const CPoint onBeam = window.m_Coor.FP2toDP({80, 150});
     EXPECT_EQ(canvas.At(10, 200), ::GetSysColor(COLOR_BTNSHADOW));
-    EXPECT_EQ(canvas.At(onBeam.x, onBeam.y - 10), kWhite);
-    EXPECT_EQ(canvas.At(onBeam.x, onBeam.y), kRed);
+    EXPECT_EQ(canvas.At(onBeam.x, onBeam.y - 10), White);
+    EXPECT_EQ(canvas.At(onBeam.x, onBeam.y), Red);
 
     Click(window.m_hWnd, onBeam);
     EXPECT_EQ(beam->m_byteStatus, 0);
@@ -163,8 +163,8 @@ TEST_F(PrintWindow, PrintsTheSheetInColourCentredOnTheChosenPrinter) {
     EXPECT_NEAR(frame.right, page->Width() / 2.0 + (195 - 105) * scale, 2);
     EXPECT_NEAR(frame.top, page->Height() / 2.0 - 138.5 * scale, 2);
     EXPECT_NEAR(frame.bottom, page->Height() / 2.0 + 138.5 * scale, 2);
-    EXPECT_GE(page->Count(kRed), 100 * scale - 2);
-    EXPECT_GT(page->Count(kBlue), 0);
+    EXPECT_GE(page->Count(Red), 100 * scale - 2);
+    EXPECT_GT(page->Count(Blue), 0);
 
     wchar_t device[256] = {};
     ::GetProfileStringW(L"Windows", L"Device", L"", device, std::size(device));
@@ -172,7 +172,7 @@ TEST_F(PrintWindow, PrintsTheSheetInColourCentredOnTheChosenPrinter) {
 }
 
 TEST_F(PrintWindow, APictureLiesAtItsPlaceOnScreenAndOnPaper) {
-    Canvas logo(20, 10, kGreen);
+    Canvas logo(20, 10, Green);
     CRoZiz picture;
     ASSERT_TRUE(picture.SavePic(folder.Path(L"logo.bmp").c_str(), logo.m_hDC, logo.Bounds()));
     ASSERT_TRUE(picture.LoadPic(folder.Path(L"logo.bmp").c_str()));
@@ -183,7 +183,7 @@ TEST_F(PrintWindow, APictureLiesAtItsPlaceOnScreenAndOnPaper) {
 
     Canvas screen(590, 490);
     window.Draw(&screen);
-    EXPECT_EQ(screen.GetPixel(window.m_Coor.FP2toDP({140, 165})), kGreen);
+    EXPECT_EQ(screen.GetPixel(window.m_Coor.FP2toDP({140, 165})), Green);
 
     const FilePrinter printer;
     FillForm({});
@@ -191,8 +191,8 @@ TEST_F(PrintWindow, APictureLiesAtItsPlaceOnScreenAndOnPaper) {
     const auto page = printer.Page(1, 2);
     ASSERT_TRUE(page);
     const double scale = (210 - 2 * FilePrinter::Margin) / 210 * 2;
-    EXPECT_NEAR(page->Count(kGreen), 40 * scale * 20 * scale, 200);
-    EXPECT_EQ(page->At(page->Width() / 2 + 5, page->Height() / 2 - 5), kGreen);
+    EXPECT_NEAR(page->Count(Green), 40 * scale * 20 * scale, 200);
+    EXPECT_EQ(page->At(page->Width() / 2 + 5, page->Height() / 2 - 5), Green);
 }
 
 TEST_F(PrintWindow, PrintsNothingWithoutAPrinterOrPaperOrConsent) {

@@ -129,7 +129,7 @@ TEST_F(ViewTools, TheTriadFollowsTheAngles) {
     const auto isInked = [&](int x, int y) {
         Canvas canvas(800, 600);
         view.Draw_Axis(&canvas);
-        return canvas.At(x, y) == kBlack;
+        return canvas.At(x, y) == Black;
     };
     EXPECT_TRUE(isInked(55, 570) && isInked(30, 550));
     view.m_Coor.m_fAngle1 = PiF;

@@ -20,7 +20,7 @@ const std::pair<const wchar_t*, void (*)(CChang&)> Colourings[] = {
      [](CChang& field) {
          field.m_bModeRange = field.m_bColorByRange = 1;
          field.AddModeRange(0, 2, 1);
-         field.AddModeRange(2, 5, -static_cast<int>(kGreen));
+         field.AddModeRange(2, 5, -static_cast<int>(Green));
          field.AddModeRange(6, 8, 5);
      }},
 };
@@ -83,8 +83,8 @@ TEST(ColourMap, AColourMeansWhatTheLegendSays) {
         ASSERT_EQ(Draw(field, canvas, PlanView()), 1);
         if (field.m_bModeRange) {
             EXPECT_EQ(canvas.At(200, MapTop + 32), canvas.At(20, 15));
-            EXPECT_EQ(canvas.At(200, MapTop + 128), kGreen);
-            EXPECT_EQ(canvas.At(20, 35), kGreen);
+            EXPECT_EQ(canvas.At(200, MapTop + 128), Green);
+            EXPECT_EQ(canvas.At(20, 35), Green);
             EXPECT_EQ(canvas.At(200, MapTop + 176), Ground) << "no range holds 5.5";
             continue;
         }
@@ -112,12 +112,12 @@ TEST(ColourMap, CoversTheMeshAndNothingElse) {
     const int objects = CountGdiObjects();
     Draw(field, canvas, PlanView(), 0);
     EXPECT_EQ(canvas.InkBox(), CRect(MapLeft, MapTop, MapLeft + MapSize, MapTop + MapSize));
-    EXPECT_EQ(canvas.Count(kRed), MapSize * MapSize) << "a constant field has the first hue";
+    EXPECT_EQ(canvas.Count(Red), MapSize * MapSize) << "a constant field has the first hue";
 
     CFCoor deep;
     deep.Init(CFPoint(4300, 4100), 1e5f, 1);
     Draw(field, canvas, deep);
-    EXPECT_EQ(canvas.At(399, 279), kRed);
+    EXPECT_EQ(canvas.At(399, 279), Red);
     EXPECT_EQ(CountGdiObjects(), objects);
 }
 
@@ -129,7 +129,7 @@ TEST(ColourMap, NearTrianglesCoverFarOnesAtTheHeightDrawn) {
     field.m_fHeightScale = -1;
     Canvas canvas(400, 280, Ground);
     Draw(field, canvas, PlanView(), 0);
-    EXPECT_EQ(canvas.At(MapLeft + 64, MapTop + 192), kRed);
+    EXPECT_EQ(canvas.At(MapLeft + 64, MapTop + 192), Red);
 }
 
 TEST(ColourMap, TheBaseMapFillsABitmapThatItsContextOwns) {
@@ -144,7 +144,7 @@ TEST(ColourMap, TheBaseMapFillsABitmapThatItsContextOwns) {
         for (field.m_b3D = 0; field.m_b3D < 2; ++field.m_b3D)
             field.DrawBaseMap(&reference, &memory, &view, width, height, 1000);
         EXPECT_EQ(CSize(width, height), CSize(MapSize, MapSize));
-        EXPECT_EQ(memory.GetPixel(100, 0), kRed);
+        EXPECT_EQ(memory.GetPixel(100, 0), Red);
         EXPECT_EQ(memory.GetPixel(100, 128), RGB(0, 255, 128));
     }
     EXPECT_EQ(CountGdiObjects(), objects);
@@ -155,15 +155,15 @@ TEST(ColourMap, TheShadedMapBlendsTwoColoursAndCanKeepDarkLines) {
     Canvas canvas(400, 280);
     EXPECT_EQ(Draw(field, canvas, PlanView()), 0);
     AddGrid(field, 0, 8, GrowingDownwards);
-    field.m_crMinColor = kBlue;
-    field.m_crMaxColor = kRed;
+    field.m_crMinColor = Blue;
+    field.m_crMaxColor = Red;
     field.m_bMemDC = 1;
-    canvas.SetPixel(200, 100, kBlack);
+    canvas.SetPixel(200, 100, Black);
     ASSERT_EQ(Draw(field, canvas, PlanView()), 1);
-    EXPECT_LE(Difference(canvas.At(200, MapTop), kBlue), 2);
+    EXPECT_LE(Difference(canvas.At(200, MapTop), Blue), 2);
     EXPECT_LE(Difference(canvas.At(200, MapTop + MapSize - 1), RGB(213, 0, 42)), 2);
-    EXPECT_EQ(canvas.At(200, 100), kBlack);
-    EXPECT_EQ(canvas.At(100, 100), kWhite);
+    EXPECT_EQ(canvas.At(200, 100), Black);
+    EXPECT_EQ(canvas.At(100, 100), White);
 }
 
 TEST(Legend, LabelsStandWhereTheirArithmeticPutsThem) {

@@ -16,7 +16,7 @@ using namespace Corvane;
 namespace {
 
 constexpr int FirstColour = 7, LastColour = 255;
-constexpr float kMargin = 1.1f;
+constexpr float Margin = 1.1f;
 
 struct Corner {
     double x, y;
@@ -80,7 +80,7 @@ CRect CQvSlide::GetRect() const {
 int CQvSlide::SetScale(CRect rc) {
     const CRect extent = GetRect();
     if (rc.Width() < 2 || rc.Height() < 2 || extent.Width() < 1 || extent.Height() < 1) return 0;
-    m_fScale = std::min(rc.Width() / (extent.Width() * kMargin), rc.Height() / (extent.Height() * kMargin));
+    m_fScale = std::min(rc.Width() / (extent.Width() * Margin), rc.Height() / (extent.Height() * Margin));
     const auto middle = [](float low, float high) { return (low + high) / 2; };
     m_fOrgX = middle(extent.left, extent.right) - middle(rc.left, rc.right) / m_fScale;
     m_fOrgY = middle(extent.top, extent.bottom) + middle(rc.top, rc.bottom) / m_fScale;

@@ -22,9 +22,9 @@ TEST(Metafile, IsFittedAndKeepsLinesOfTheBackgroundColourVisible) {
         for (int pass = 0; pass < 2; ++pass) {
             Canvas canvas(800, 300);
             EXPECT_EQ(picture.Draw(&canvas, nullptr, canvas.Bounds()), 1);
-            EXPECT_EQ(canvas.At(left + 70, 110), kRed);
-            EXPECT_EQ(canvas.At(400, 150), kBlack);
-            EXPECT_EQ(canvas.At(400, 200), kWhite) << "the first rectangle is hidden";
+            EXPECT_EQ(canvas.At(left + 70, 110), Red);
+            EXPECT_EQ(canvas.At(400, 150), Black);
+            EXPECT_EQ(canvas.At(400, 200), White) << "the first rectangle is hidden";
             EXPECT_NEAR(canvas.InkBox().left, left, 1);
             EXPECT_NEAR(canvas.InkBox().right, 800 - left, 1);
         }
@@ -38,8 +38,8 @@ TEST(Metafile, ZoomsWithTheView) {
     CFCoor view;
     view.SetScale(2);
     picture.Draw(&canvas, &view, canvas.Bounds());
-    EXPECT_EQ(canvas.At(75, 75), kRed);
-    EXPECT_EQ(canvas.At(85, 75), kWhite);
+    EXPECT_EQ(canvas.At(75, 75), Red);
+    EXPECT_EQ(canvas.At(85, 75), White);
 }
 
 TEST(Metafile, DamagedFilesAreRefused) {

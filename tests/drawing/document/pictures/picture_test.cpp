@@ -88,8 +88,8 @@ TEST(Picture, LandsOnItsPlaceInTheWorld) {
 
     EXPECT_EQ(picture.Draw(&canvas, &view), 1);
     EXPECT_EQ(canvas.InkBox(), CRect(40, 80, 120, 120));
-    EXPECT_EQ(canvas.Count(kRed), 40 * 20);
-    EXPECT_EQ(canvas.At(41, 119), kBlue);
+    EXPECT_EQ(canvas.Count(Red), 40 * 20);
+    EXPECT_EQ(canvas.At(41, 119), Blue);
 
     canvas.Clear();
     EXPECT_EQ(picture.DrawXY(&canvas, &view), 1);
@@ -107,16 +107,16 @@ TEST(Picture, LandsOnItsPlaceInTheWorld) {
 TEST(Picture, ShowsTheRightPixelsAtADeepZoom) {
     Canvas canvas(100, 100);
     EXPECT_EQ(Quarters().Draw(canvas, 30 - 20'000'000, 60 - 10'000'000, 0, 0, 1e6), 1);
-    EXPECT_EQ(canvas.Count(kRed), 30 * 60);
-    EXPECT_EQ(canvas.Count(kBlack), 70 * 40);
+    EXPECT_EQ(canvas.Count(Red), 30 * 60);
+    EXPECT_EQ(canvas.Count(Black), 70 * 40);
 }
 
 TEST(Picture, ChangesColoursAndBlendsWithASecondPicture) {
     CRoZiz picture = Quarters();
-    picture.ChangeColor(kRed, kBlue, {0, 0, 5, 5});
-    EXPECT_EQ(PixelOf(picture, 4, 4), kBlue);
+    picture.ChangeColor(Red, Blue, {0, 0, 5, 5});
+    EXPECT_EQ(PixelOf(picture, 4, 4), Blue);
     picture.ChangeHSL(120, 0, 0);
-    EXPECT_EQ(PixelOf(picture, 5, 4), kGreen);
+    EXPECT_EQ(PixelOf(picture, 5, 4), Green);
 
     ASSERT_EQ(picture.LoadBlendPic(Fixture(L"quarters.bmp").c_str()), 1);
     Canvas canvas(40, 20);
@@ -143,15 +143,15 @@ TEST(Picture, TravelsThroughFilesTheClipboardAndMetafiles) {
 
     ASSERT_EQ(picture.Copy(canvas, {0, 5, 30, 20}), 1);
     ASSERT_EQ(copy.Paste(), 1);
-    EXPECT_EQ(PixelOf(copy, 0, 5), kBlue);
+    EXPECT_EQ(PixelOf(copy, 0, 5), Blue);
 
     ASSERT_EQ(picture.SavePic(folder.Path(L"a.wmf").c_str(), nullptr, {0, 0, 40, 20}), 1);
     CQvMetaFile metafile;
     ASSERT_EQ(metafile.LoadData(folder.Path(L"a.wmf").c_str()), 1);
     Canvas page(400, 300);
     metafile.Draw(&page, nullptr, page.Bounds());
-    EXPECT_EQ(page.At(100, 75), kRed);
-    EXPECT_EQ(page.At(100, 225), kBlue);
+    EXPECT_EQ(page.At(100, 75), Red);
+    EXPECT_EQ(page.At(100, 225), Blue);
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ TEST(Slide, IsFittedAndDrawnVisibly) {
     ASSERT_EQ(slide.SetScale(canvas.Bounds()), 1);
     slide.Draw(&canvas, canvas.Bounds());
     EXPECT_FLOAT_EQ(slide.m_fScale, 2);
-    EXPECT_EQ(canvas.At(110, 55), kBlack) << "colour 7 is inverted on white";
-    EXPECT_EQ(canvas.Count(kRed), 21 * 21);
+    EXPECT_EQ(canvas.At(110, 55), Black) << "colour 7 is inverted on white";
+    EXPECT_EQ(canvas.Count(Red), 21 * 21);
     EXPECT_EQ(CQvSlide().SetScale(canvas.Bounds()), 0);
 }
 
@@ -65,7 +65,7 @@ TEST(Slide, NoFillBecomesABowTie) {
     slide.Draw_Solid(0, 0, 10, 0, 10, 10, 0, 10);
     Canvas canvas(120, 100);
     slide.Draw(&canvas, canvas.Bounds());
-    EXPECT_EQ(canvas.At(50, 43), kBlack);
+    EXPECT_EQ(canvas.At(50, 43), Black);
 
     const WorkFolder folder;
     DXF drawing;

@@ -32,7 +32,7 @@ struct HatchDrawing : testing::Test {
         const DrawingPass pass(&canvas);
         CFCoor coor({-100 / scale, 100 / scale}, scale, 1);
         hatch.Draw(&canvas, &coor, 0, 0);
-        return canvas.Count(kRed);
+        return canvas.Count(Red);
     }
 
     ACAD_HATCH hatch;
@@ -43,8 +43,8 @@ TEST_F(HatchDrawing, SolidFollowsTheBulges) {
     SetPattern(L"Solid");
     hatch.setBoundary(2, Reals{-80, 80}, Reals{0, 0}, Reals{1, 0});
     EXPECT_NEAR(Paint(), Pi * 80 * 80 / 2, 120);
-    EXPECT_EQ(canvas.At(100, 175), kRed);
-    EXPECT_EQ(canvas.At(100, 95), kWhite);
+    EXPECT_EQ(canvas.At(100, 175), Red);
+    EXPECT_EQ(canvas.At(100, 95), White);
 
     SetSquare(1);
     EXPECT_EQ(Paint(1e8), 200 * 200);
@@ -56,9 +56,9 @@ TEST_F(HatchDrawing, BrickJointsAreStaggeredFromTheMiddle) {
     Paint();
     EXPECT_EQ(canvas.InkBox(), CRect(55, 55, 145, 145));
     for (const CPoint ink : {CPoint(57, 100), {57, 110}, {100, 95}, {110, 85}, {110, 105}, {90, 105}, {120, 115}})
-        EXPECT_EQ(canvas.At(ink.x, ink.y), kRed) << ink.x << ' ' << ink.y;
+        EXPECT_EQ(canvas.At(ink.x, ink.y), Red) << ink.x << ' ' << ink.y;
     for (const CPoint gap : {CPoint(57, 105), {100, 105}, {100, 85}, {110, 95}})
-        EXPECT_EQ(canvas.At(gap.x, gap.y), kWhite) << gap.x << ' ' << gap.y;
+        EXPECT_EQ(canvas.At(gap.x, gap.y), White) << gap.x << ' ' << gap.y;
 }
 
 TEST_F(HatchDrawing, DoubleCrossesAtARightAngle) {

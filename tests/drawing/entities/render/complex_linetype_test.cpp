@@ -23,7 +23,7 @@ std::vector<float> ElementsOf(const ComplexLineType& line) {
 void DrawRow(Canvas& canvas, const wchar_t* name, float scale, float from, float to) {
     const DrawingPass pass(&canvas);
     CFCoor coor({0, 50 / scale}, scale, 1);
-    ComplexLineType line(from, 0, to, 0, 1, 1, kRed);
+    ComplexLineType line(from, 0, to, 0, 1, 1, Red);
     ASSERT_EQ(line.Load(Fixture(L"linetypes.lin").c_str(), name), 1);
     canvas.Clear();
     line.DrawOffset(nullptr, &coor, 0, 0);
@@ -40,7 +40,7 @@ TEST(ComplexLinetype, TextsKeepTheirOrderAndTheirPunctuation) {
                                            ";;*mixed\n*Mixed,about\n;; note\n"
                                            "A,10,[\"A\",ST,S=2.5,r=30,X=-1,Y=-1.25], -2,[\"b,]\",ST],"
                                            "[\"A\",ST,S=2.5,r=30,X=-1,Y=-1.25],0,,\n*bare\n*next\nA,]1[,2\n");
-    ComplexLineType line(0, 0, 1, 0, 1, 1, kRed);
+    ComplexLineType line(0, 0, 1, 0, 1, 1, Red);
     ASSERT_EQ(line.Load(path.c_str(), L"MIXED"), 1);
     EXPECT_THAT(ElementsOf(line), ElementsAre(10, Text, -2, Text, Text, 0));
     ASSERT_EQ(line.m_arrTextIns.GetSize(), 3);
@@ -66,7 +66,7 @@ TEST(ComplexLinetype, MissingFileIsReportedOnceAndDrawnSolid) {
     Canvas canvas(100, 100);
     const DrawingPass pass(&canvas);
     CFCoor coor({0, 50}, 1, 1);
-    ComplexLineType line(0, 0, 80, 0, 1, 1, kRed);
+    ComplexLineType line(0, 0, 80, 0, 1, 1, Red);
     Modals().AnswerBox();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(line.Load(folder.Path(L"none.lin").c_str(), L"fhx"), 0);
     EXPECT_THAT(Modals().Last().text, testing::HasSubstr(L"不能打开指定的线型文件"));
@@ -75,25 +75,25 @@ TEST(ComplexLinetype, MissingFileIsReportedOnceAndDrawnSolid) {
     EXPECT_EQ(canvas.InkBox().TopLeft(), CPoint(10, 55));
     canvas.Clear();
     line.DrawOffset(nullptr, &coor, 10, -5);
-    EXPECT_EQ(canvas.Count(kRed), 80);
+    EXPECT_EQ(canvas.Count(Red), 80);
 }
 
 TEST(ComplexLinetype, DashesBelowOneUnitShowWhenZoomedInHoweverLongTheLine) {
     Canvas canvas(300, 100);
     DrawRow(canvas, L"bzhjcx", 40, -750000, 750000);
-    EXPECT_EQ(canvas.Count(kRed), 200);
-    EXPECT_EQ(canvas.At(19, 50), kRed);
-    EXPECT_EQ(canvas.At(20, 50), kWhite);
+    EXPECT_EQ(canvas.Count(Red), 200);
+    EXPECT_EQ(canvas.At(19, 50), Red);
+    EXPECT_EQ(canvas.At(20, 50), White);
 
     DrawRow(canvas, L"bzhjcx", 2, 0, 100);
-    EXPECT_EQ(canvas.Count(kRed), 200);
+    EXPECT_EQ(canvas.Count(Red), 200);
 }
 
 TEST(ComplexLinetype, TextStandsInItsGap) {
     Canvas canvas(200, 100);
     DrawRow(canvas, L"ZDY_GAS", 10, 0, 19);
-    EXPECT_EQ(canvas.At(99, 50), kRed);
-    canvas.FillSolidRect(0, 50, 100, 1, kWhite);
+    EXPECT_EQ(canvas.At(99, 50), Red);
+    canvas.FillSolidRect(0, 50, 100, 1, White);
     const CRect text = canvas.InkBox();
     EXPECT_NEAR(text.left, 130, 3);
     EXPECT_LT(text.top, 50);

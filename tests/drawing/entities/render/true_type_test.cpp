@@ -9,8 +9,8 @@ namespace {
 
 CRect InkOf(double angle, double widthFactor, const wchar_t* face) {
     Canvas canvas(400, 400);
-    GetObjectManager()->GetTTDraw()->DrawText(&canvas, 200, 200, angle, 40, widthFactor, face, kRed, L"国国国");
-    EXPECT_GT(canvas.Count(kRed), 50);
+    GetObjectManager()->GetTTDraw()->DrawText(&canvas, 200, 200, angle, 40, widthFactor, face, Red, L"国国国");
+    EXPECT_GT(canvas.Count(Red), 50);
     return canvas.InkBox();
 }
 
@@ -42,8 +42,8 @@ TEST(TrueType, AnySizeIsHarmless) {
     Canvas canvas(100, 100);
     TrueTypeDraw drawer;
     for (const double size : {0.0, -5.0, 1e-9, 3000.0, 1e7, 1e300, std::nan("")}) {
-        drawer.DrawText(&canvas, 0, 90, 30, size, 1, L"宋体", kRed, L"国A");
-        drawer.DrawText(&canvas, 0, 90, 0, 20, size, L"宋体", kRed, L"国A");
+        drawer.DrawText(&canvas, 0, 90, 30, size, 1, L"宋体", Red, L"国A");
+        drawer.DrawText(&canvas, 0, 90, 0, 20, size, L"宋体", Red, L"国A");
     }
 }
 
