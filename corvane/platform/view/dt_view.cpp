@@ -149,8 +149,12 @@ BOOL CDtView::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) {
 }
 
 void CDtView::OnLButtonDown(UINT nFlags, CPoint point) {
-    CDrawTool::OnLButtonDown(nFlags, point);
-    LButtonDown(nFlags, point);
+    // A view tool takes the press whole: it enters no point and picks nothing, so the input in progress goes on
+    // afterwards as it was.
+    if (m_nShowTool == NoShowTool)
+        CDrawTool::OnLButtonDown(nFlags, point);
+    else
+        LButtonDown(nFlags, point);
     CView::OnLButtonDown(nFlags, point);
 }
 

@@ -4,10 +4,13 @@
 #include <tests/platform/view/drawing_fixture.h>
 #include <tests/support/canvas.h>
 
+#include <functional>
+
 namespace Corvane::Testing {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class ViewTools : public DrawingView {
 protected:
@@ -16,6 +19,10 @@ protected:
         SendMouse(view, WM_MOUSEMOVE, to);
         SendMouse(view, release, to);
         PumpMessages();
+    }
+    void EnterWith(DRAWTYPE state, std::initializer_list<CFPoint> points) {
+        Enter(state);
+        ClickAt(points);
     }
     CFPoint Centre() const { return view.m_Coor.DPtoFP(CPoint(400, 300)); }
     float Scale() const { return view.m_Coor.m_fScale; }
@@ -65,6 +72,53 @@ TEST_F(ViewTools, DragsZoomAndPan) {
     Drag({200, 150}, {100, 100}, WM_MBUTTONDOWN, WM_MBUTTONUP);
     EXPECT_THAT(Centre(), IsAt(3000, 2000, 0));
     EXPECT_EQ(view.m_nShowTool, CDrawTool::NoShowTool);
+}
+
+TEST_F(ViewTools, APressThatAToolTakesEntersNoPointAndEndsNoToolInAnyState) {
+    CGouJian* const segment = AddSegment({0, 0}, {6000, 0});
+    const struct {
+        const char* state;
+        std::function<void()> enter;
+    } cases[] = {
+        {"pick", [&] { Command(ID_SELECT_PICK); }},
+        {"line",
+         [&] {
+             EnterWith(DRAW_LINE, {{100, 100}});
+         }},
+        {"polyline",
+         [&] {
+             EnterWith(DRAW_POLYLINE, {{100, 100}, {200, 300}});
+         }},
+    };
+    for (const auto& [state, enter] : cases) {
+        view.m_Coor.Init({-1000, 5000}, 0.1f, 1);
+        enter();
+        const std::vector<CFPoint> entered = Entered();
+        const std::size_t reports = view.progress.size();
+
+        Command(ID_DXFWND_PAN);
+        Drag({300, 300}, {500, 400});
+        EXPECT_EQ(view.m_nShowTool, CDrawTool::PanTool) << state;
+        EXPECT_THAT(Centre(), IsAt(1000, 3000, 0)) << state;
+        // Half the height upwards: the factor is 1 - 0.9 / 2.
+        Command(ID_DXFWND_ZOOM);
+        Drag({100, 500}, {100, 200});
+        EXPECT_EQ(view.m_nShowTool, CDrawTool::DragZoomTool) << state;
+        EXPECT_NEAR(Scale(), 0.1 / 0.55, 1e-5) << state;
+        Command(ID_DXFWND_WINDOW_ZOOM);
+        ClickAt({{0, 0}, {2000, 1500}});
+
+        EXPECT_EQ(Entered(), entered) << state;
+        EXPECT_EQ(view.progress.size(), reports) << state;
+        EXPECT_THAT(Selected(), IsEmpty()) << state;
+        Command(ID_DXFWND_CANCEL);
+    }
+    // The polyline goes on with its points.
+    ClickAt({{300, 100}});
+    EXPECT_THAT(Entered(), ElementsAre(IsAt(100, 100, 0), IsAt(200, 300, 0), testing::_));
+    Command(ID_SELECT_PICK);
+    ClickAt({{1000, 0}});
+    EXPECT_THAT(Selected(), ElementsAre(segment));
 }
 
 TEST_F(ViewTools, TheWheelZoomsAboutThePointerWhileNoToolIsActive) {
