@@ -8,6 +8,8 @@
 #include <corvane/platform/view/resource_ids.h>
 #include <corvane/tables/resource_ids.h>
 
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -26,19 +28,60 @@ void ForEachGridNode(const CBeiJing* grid, bool planOnly, Visit visit) {
             for (float z : zs) visit(CFPoint(x, y, z));
 }
 
+// A projection rounds each coordinate, and a view angle such as pi/2 is itself rounded, so that a node straight above
+// another is shown a hair's breadth off it. Points that close on the screen are the same point to the user, and among
+// them the first candidate, which is the lowest, is kept.
+constexpr float ProjectionRounding = 4 * std::numeric_limits<float>::epsilon();
+
+/// How far rounding may move the projection of a point.
+float Rounding(const CFPoint& point) {
+    return ProjectionRounding * (std::abs(point.x) + std::abs(point.y) + std::abs(point.z));
+}
+
 // The distance of points from one point, as a view shows them.
 class ShownDistance {
 public:
-    ShownDistance(const CFCoor& view, const CFPoint& from) : m_view(view), m_from(view.PointTouYing(from)) {}
+    ShownDistance(const CFCoor& view, const CFPoint& from)
+        : m_view(view), m_from(view.PointTouYing(from)), m_fromRounding(Rounding(from)) {}
 
     float operator()(const CFPoint& point) const {
         const CFPoint shown = m_view.PointTouYing(point);
         return get_dist(m_from.x, m_from.y, shown.x, shown.y);
     }
+    /// How far the distance of a point may be off.
+    float Slack(const CFPoint& point) const { return m_fromRounding + Rounding(point); }
 
 private:
     const CFCoor& m_view;
     CFPoint m_from;
+    float m_fromRounding;
+};
+
+bool AtTheSameShownPlace(const CFCoor& view, const CFPoint& a, const CFPoint& b) {
+    const CFPoint shownA = view.PointTouYing(a), shownB = view.PointTouYing(b);
+    return get_dist(shownA.x, shownA.y, shownB.x, shownB.y) <= Rounding(a) + Rounding(b);
+}
+
+// The running snap: the candidate nearest on the screen, the first of those equally near.
+class NearestCandidate {
+public:
+    NearestCandidate(const CFCoor& view, const CFPoint& aim) : m_distance(view, aim) {}
+
+    void Consider(const CFPoint& candidate) {
+        const float distance = m_distance(candidate), slack = m_distance.Slack(candidate);
+        if (distance + slack < m_least - m_leastSlack) {
+            m_least = distance;
+            m_leastSlack = slack;
+            found = candidate;
+        }
+    }
+
+    std::optional<CFPoint> found;
+
+private:
+    ShownDistance m_distance;
+    float m_least = 1e10f;
+    float m_leastSlack = 0;
 };
 
 // Asks one component after another, into the same array.
@@ -54,13 +97,16 @@ private:
     CArray<CFPoint> m_points;
 };
 
-// The search of the one-time catch, in which every match replaces the one before.
+// The search of the one-time catch. Every match of a kind replaces the one before, unless the screen shows them at
+// one place; and every kind replaces the kinds before it.
 class BoxCatch {
 public:
     BoxCatch(CFCoor& view, const CFRect& box, const CFPoint& aim) : m_view(view), m_box(box), m_distance(view, aim) {}
 
+    void BeginKind() { m_kindFound.reset(); }
+
     void TryPoint(const CFPoint& point) {
-        if (m_box.FpInFRect(m_view.PointTouYing(point), 0)) found = point;
+        if (m_box.FpInFRect(m_view.PointTouYing(point), Rounding(point))) Match(point);
     }
     void TryNode(CGouJian& component) {
         if (component.get_Gjlx() != CDtView::NodeType) return;
@@ -68,13 +114,19 @@ public:
     }
     void TryMidpoint(CGouJian& component) {
         if (!IsTouchedMember(component)) return;
-        if (const auto& middles = m_points.Of(component, CGouJian::CatchMiddles); !middles.IsEmpty())
-            found = middles[0];
+        if (const auto& middles = m_points.Of(component, CGouJian::CatchMiddles); !middles.IsEmpty()) Match(middles[0]);
     }
+    /// Of the two, the one nearer on the screen; the second when they are equally near, the first when they are
+    /// shown at one place.
     void TryThirdPoints(CGouJian& component) {
         if (!IsTouchedMember(component)) return;
         const auto& thirds = m_points.Of(component, CGouJian::CatchThirds);
-        if (thirds.GetSize() >= 2) found = m_distance(thirds[1]) <= m_distance(thirds[0]) ? thirds[1] : thirds[0];
+        if (thirds.GetSize() < 2) return;
+        const CFPoint &first = thirds[0], &second = thirds[1];
+        const bool secondNearer =
+            !AtTheSameShownPlace(m_view, first, second) &&
+            m_distance(second) <= m_distance(first) + m_distance.Slack(first) + m_distance.Slack(second);
+        Match(secondNearer ? second : first);
     }
 
     std::optional<CFPoint> found;
@@ -83,11 +135,16 @@ private:
     bool IsTouchedMember(CGouJian& component) {
         return component.get_Gjlx() == CDtView::MemberType && component.HitTest(m_box, CDtView::HitTouching, &m_view);
     }
+    void Match(const CFPoint& point) {
+        if (m_kindFound && AtTheSameShownPlace(m_view, *m_kindFound, point)) return;
+        found = m_kindFound = point;
+    }
 
     CFCoor& m_view;
     CFRect m_box;
     ShownDistance m_distance;
     CatchPoints m_points;
+    std::optional<CFPoint> m_kindFound;
 };
 
 int Settle(CFPoint& point, const std::optional<CFPoint>& found, bool planOnly) {
@@ -106,20 +163,13 @@ int CDtView::GetCatchPointAll(unsigned int mask, CFPoint& point) {
     CObjectUndoContain* container = GetContain();
     if (!container) return 0;
 
-    const ShownDistance distanceTo(m_Coor, point);
-    std::optional<CFPoint> nearest;
-    float least = 1e10f;
-    const auto consider = [&](const CFPoint& candidate) {
-        if (const float distance = distanceTo(candidate); distance < least) {
-            least = distance;
-            nearest = candidate;
-        }
-    };
+    NearestCandidate nearest(m_Coor, point);
     CatchPoints points;
     for (CGouJian* component : *container)
-        for (const CFPoint& candidate : points.Of(*component, mask)) consider(candidate);
-    if (mask & CatchGridNodes) ForEachGridNode(GetBeiJin(), m_bCatch2D, consider);
-    return Settle(point, nearest, m_bCatch2D);
+        for (const CFPoint& candidate : points.Of(*component, mask)) nearest.Consider(candidate);
+    if (mask & CatchGridNodes)
+        ForEachGridNode(GetBeiJin(), m_bCatch2D, [&](const CFPoint& node) { nearest.Consider(node); });
+    return Settle(point, nearest.found, m_bCatch2D);
 }
 
 CFRect CDtView::PickBox(const CFPoint& point) const {
@@ -137,14 +187,18 @@ int CDtView::GetCatchPointOne(CFRect rect, unsigned int mode, CFPoint& point) {
     if (!container) return 0;
 
     BoxCatch search(m_Coor, rect, point);
-    if (mode & CGouJian::CatchEnds)
-        for (CGouJian* component : *container) search.TryNode(*component);
-    if (mode & CGouJian::CatchMiddles)
-        for (CGouJian* component : *container) search.TryMidpoint(*component);
-    if (mode & CGouJian::CatchThirds)
-        for (CGouJian* component : *container) search.TryThirdPoints(*component);
-    if (mode & CatchGridNodes)
+    const auto walk = [&](unsigned int kind, void (BoxCatch::*tryComponent)(CGouJian&)) {
+        if (!(mode & kind)) return;
+        search.BeginKind();
+        for (CGouJian* component : *container) (search.*tryComponent)(*component);
+    };
+    walk(CGouJian::CatchEnds, &BoxCatch::TryNode);
+    walk(CGouJian::CatchMiddles, &BoxCatch::TryMidpoint);
+    walk(CGouJian::CatchThirds, &BoxCatch::TryThirdPoints);
+    if (mode & CatchGridNodes) {
+        search.BeginKind();
         ForEachGridNode(GetBeiJin(), m_bCatch2D, [&](const CFPoint& node) { search.TryPoint(node); });
+    }
     return Settle(point, search.found, m_bCatch2D);
 }
 

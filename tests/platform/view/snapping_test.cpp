@@ -32,6 +32,53 @@ TEST_F(Snapping, TheNearestPointOfTheWantedKindsWins) {
     EXPECT_THAT(point, IsAt(1, 2, 3));
 }
 
+/// The sketchpad's grid: five axes along x, four along y, and one storey of 3.6 m.
+void UseStoreyGrid(CBeiJing& grid) {
+    grid.m_strKuaX = L"6*4";
+    grid.m_strKuaY = L"6 3 6";
+    grid.m_strKuaZ = L"3.6";
+}
+
+TEST_F(Snapping, InPlanTheNodesOfTheGroundAreTakenAndNotThoseShownOverThem) {
+    UseStoreyGrid(view.grid);
+    view.m_nCatchOneMode = CDtView::CatchGridNodes;
+    const CFPoint sides[] = {{-30, 0}, {30, 0}, {0, -30}, {0, 30}, {30, -30}, {-30, 30}};
+    for (float x = 0; x <= 24'000; x += 6000) {
+        for (const CFPoint& side : sides) {
+            SCOPED_TRACE(testing::Message() << x << " " << side.x << " " << side.y);
+            CFPoint running(x + side.x, side.y), once = running;
+            EXPECT_EQ(view.GetCatchPointAll(CDtView::CatchGridNodes, running), 1);
+            EXPECT_THAT(running, IsAt(x, 0, 0));
+            EXPECT_EQ(view.GetCatchOne(once), 1);
+            EXPECT_THAT(once, IsAt(x, 0, 0));
+        }
+    }
+
+    // The same under the pointer.
+    Enter(DRAW_LINE);
+    Press(VK_F9);
+    ClickAt({{6030, -30}});
+    EXPECT_THAT(Entered(), ElementsAre(IsAt(6000, 0, 0)));
+
+    // A post seen end-on shows both its third points at one place; the lower is taken.
+    AddSegment({2000, 1000, 0}, {2000, 1000, 3600});
+    Enter(DRAW_POINT);
+    Command(ID_CATCH_THIRD);
+    ClickAt({{2020, 980}});
+    EXPECT_THAT(Entered(), ElementsAre(IsAt(2000, 1000, 1200)));
+}
+
+TEST_F(Snapping, InARotatedViewTheUpperNodesAreReached) {
+    UseStoreyGrid(view.grid);
+    view.m_Coor.m_fAngle1 = 0.6f;
+    view.m_Coor.m_fAngle2 = 0.5f;
+    for (const CFPoint node : {CFPoint(12'000, 0, 3600), CFPoint(24'000, 15'000, 3600), CFPoint(6000, 9000, 0)}) {
+        CFPoint point = node + CFPoint(30, -30, 0);
+        EXPECT_EQ(view.GetCatchPointAll(CDtView::CatchGridNodes, point), 1);
+        EXPECT_THAT(point, IsAt(node.x, node.y, node.z));
+    }
+}
+
 TEST_F(Snapping, AnAbsurdlyDenseGridIsPassedOver) {
     AddSegment({0, 0}, {3000, 0});
     view.grid.m_strKuaX = view.grid.m_strKuaY = view.grid.m_strKuaZ = L"0.001*99999";
