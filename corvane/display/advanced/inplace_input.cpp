@@ -28,9 +28,10 @@ void Measure(CInplaceInput& record) {
     record.m_nCy = table.m_nHangHeight * table.m_nEasyHangNum + FrameHeight;
 }
 
-/// Stores what is being typed, and hides the table.
+/// Stores what is being typed, but no choice of an open list, and hides the table.
 void Withdraw(CEasyTableWnd& table) {
     const HWND window = table.m_hWnd;
+    table.CloseListUnchosen();
     table.CloseEditor();
     ::ShowWindow(window, SW_HIDE);
 }
@@ -146,8 +147,10 @@ void CAdvDxfWnd::FollowWithTable(UINT nFlags, CPoint point) {
     ShowInplaceInput(record->m_nKey, point);
 }
 
+// The list of a combo box drops below the table, so an open editor counts as the cursor on the table.
 void CAdvDxfWnd::CountTickOffTable() {
-    m_nOutTicks = bMouseInTableWindow() ? 0 : m_nOutTicks + 1;
+    const bool inUse = bMouseInTableWindow() || (ShownTable() && m_pInplaceTable->IsEditorOpen());
+    m_nOutTicks = inUse ? 0 : m_nOutTicks + 1;
     if (m_nOutTicks <= MostTicksOffTable) return;
     m_nOutTicks = 0;
     if (!ShownTable()) return;

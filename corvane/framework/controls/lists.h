@@ -43,6 +43,8 @@ public:
     int SetItemHeight(int nIndex, UINT cyItemHeight) { return Send(CB_SETITEMHEIGHT, nIndex, cyItemHeight); }
 
     int SetDroppedWidth(UINT nWidth) { return Send(CB_SETDROPPEDWIDTH, nWidth); }
+    BOOL GetDroppedState() const { return Send(CB_GETDROPPEDSTATE); }
+    void ShowDropDown(BOOL bShowIt = TRUE) { Send(CB_SHOWDROPDOWN, bShowIt); }
 
     /// An owner-drawn box overrides these. They are called when its parent is a `CWnd`.
     virtual void DrawItem(DRAWITEMSTRUCT*) {}

@@ -217,6 +217,21 @@ void CTableWnd::CloseEditor() {
     DiscardEditor();
 }
 
+bool CTableWnd::IsEditorOpen() const {
+    return IsEditing() &&
+           (::IsWindowVisible(m_hActiveEditor) || ::SendMessageW(m_hActiveEditor, CB_GETDROPPEDSTATE, 0, 0));
+}
+
+// What the pointer rests on in an open list is its selection, and would be taken for a choice.
+void CTableWnd::CloseListUnchosen() {
+    CComboBox* const combo = ActiveCombo();
+    if (!combo || !combo->GetDroppedState()) return;
+    const CString typed = TextOf(*combo);
+    ChooseInCombo(*combo, m_nEditHang, m_nEditLie);
+    if (HasEditField(*combo)) combo->SetWindowText(typed);
+    combo->ShowDropDown(FALSE);
+}
+
 void CTableWnd::DiscardEditor() {
     const HWND editor = std::exchange(m_hActiveEditor, nullptr);
     if (editor && editor != m_edit.m_hWnd) {

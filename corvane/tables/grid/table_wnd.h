@@ -142,6 +142,11 @@ public:
     /// Hands a changed text over and hides the editor. Call it before reading or moving the data where the focus may
     /// still be in the table, as in a menu command.
     void CloseEditor();
+    /// Whether an editor is shown on a cell, or the list of its combo box is open.
+    bool IsEditorOpen() const;
+    /// Closes an open list of the editor's combo box, choosing nothing: the box shows the cell's value again, and an
+    /// editable box keeps the text typed into it. The editor then hands that over and is hidden, as on any close.
+    void CloseListUnchosen();
 
     // Windows over a cell.
 

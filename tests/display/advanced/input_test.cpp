@@ -150,6 +150,35 @@ TEST_F(InplaceTables, TheFourthTickHidesTheTableUntilTheMouseHasLeftItsEntity) {
     EXPECT_TRUE(m_pTable->IsWindowVisible());
 }
 
+TEST_F(InplaceTables, AnOpenListKeepsTheTableAndIsClosedWithoutChoosing) {
+    const CString kinds[] = {L"one", L"two", L"three"};
+    int kind = 0;
+    m_pTable->AddInt(L"K", &kind, 3, kinds);
+    Mouse(WM_MOUSEMOVE, {50, 20});
+    Click(*m_pTable, {90, m_pTable->m_nHangHeight * 3 / 2});
+    const HWND combo = ::GetFocus();
+    ASSERT_TRUE(m_pTable->IsEditorOpen());
+    ::SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    // The pointer resting on an entry selects it.
+    ::SendMessageW(combo, CB_SETCURSEL, 1, 0);
+
+    for (int tick = 0; tick < 10; ++tick) m_viewer.SendMessage(WM_TIMER, 111);
+    EXPECT_TRUE(m_pTable->IsWindowVisible());
+    EXPECT_TRUE(::SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
+    Mouse(WM_MOUSEMOVE, {20, 22});
+    EXPECT_FALSE(m_pTable->IsWindowVisible());
+    EXPECT_FALSE(::SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(kind, 0);
+    EXPECT_EQ(m_value, 600);
+
+    // A choice made with the list closed is the user's.
+    Mouse(WM_MOUSEMOVE, {50, 20});
+    Click(*m_pTable, {90, m_pTable->m_nHangHeight * 3 / 2});
+    ::SendMessageW(::GetFocus(), CB_SETCURSEL, 2, 0);
+    Mouse(WM_MOUSEMOVE, {20, 22});
+    EXPECT_EQ(kind, 2);
+}
+
 TEST_F(InplaceTables, AreDeletedOnceAndNotUsedAfterwards) {
     m_viewer.AddInplaceInput(2, m_pTable, TRUE);
     m_viewer.AddInplaceInput(1, new CountedTable(m_value), TRUE);
