@@ -69,7 +69,13 @@ void InsertSorted(std::vector<CFPoint>& points, const CFPoint& point) {
 bool Encloses(const Outline& plan, const Outline& polygon) {
     if (plan.empty() || polygon.empty()) return false;
     const CFRegion region = RegionOf(Reversed(plan));
-    if (!std::ranges::all_of(polygon, [&](const CFPoint& corner) { return region.InRegion(corner); })) return false;
+    // The region's own test counts a point on some sides as outside and on others as inside.
+    const auto covers = [&](const CFPoint& point) {
+        for (std::size_t j = 0; j < plan.size(); ++j)
+            if (EdgeOf(plan, j).Holds(point)) return true;
+        return region.InRegion(point) != 0;
+    };
+    if (!std::ranges::all_of(polygon, covers)) return false;
 
     std::vector<CFPoint> touching;
     for (std::size_t i = 0; i < polygon.size(); ++i)
@@ -83,7 +89,7 @@ bool Encloses(const Outline& plan, const Outline& polygon) {
 
     // Between two touching points the polygon may have left the plan without crossing a side.
     const auto leavesBetween = [&](const CFPoint& a, const CFPoint& b) {
-        return !region.InRegion(CFPoint((a.x + b.x) / 2, (a.y + b.y) / 2));
+        return !covers(CFPoint((a.x + b.x) / 2, (a.y + b.y) / 2));
     };
     return std::ranges::adjacent_find(touching, leavesBetween) == touching.end();
 }

@@ -151,6 +151,34 @@ TEST(Plan, TellsInsideFromOverlappingAndApart) {
     EXPECT_EQ(CPolygonPole().IsPoleInsectMe(&plan), 0);
 }
 
+TEST(Plan, APolygonTouchingAnySideFromInsideIsInside) {
+    // An L, counter-clockwise, and its reverse.
+    const float ccwX[] = {0, 10, 10, 4, 4, 0}, ccwY[] = {0, 0, 4, 4, 10, 10};
+    const float cwX[] = {0, 4, 4, 10, 10, 0}, cwY[] = {10, 10, 4, 4, 0, 0};
+    const struct {
+        const char* side;
+        CFPoint inside, outwards;
+    } sides[] = {{"left", {0.5f, 2}, {-1, 0}},
+                 {"bottom", {2, 0.5f}, {0, -1}},
+                 {"right", {9.5f, 2}, {1, 0}},
+                 {"top", {2, 9.5f}, {0, 1}}};
+    for (const auto& [planX, planY] : {std::pair{ccwX, ccwY}, {cwX, cwY}}) {
+        const CPolygonPole plan(6, planX, planY, 1);
+        for (const auto& [side, centre, outwards] : sides) {
+            for (const float shift : {0.0f, 0.01f}) {
+                SCOPED_TRACE(testing::Message() << side << " " << shift);
+                const CFPoint at(centre.x + outwards.x * shift, centre.y + outwards.y * shift);
+                const float xs[] = {at.x - 0.5f, at.x + 0.5f, at.x + 0.5f, at.x - 0.5f};
+                const float ys[] = {at.y - 0.5f, at.y - 0.5f, at.y + 0.5f, at.y + 0.5f};
+                CColumn3D column;
+                column.FormColumn(at.x, at.y, 0.5f, 1, 360, 10);
+                EXPECT_EQ(plan.IsPoleInMe(4, xs, ys), shift == 0);
+                EXPECT_EQ(plan.IsPoleInMe(&column), shift == 0);
+            }
+        }
+    }
+}
+
 TEST_F(Pole, HolesAreOpenAtBothEndsAndSurviveACopy) {
     auto source = std::make_unique<CPolygonPole_Ex>();
     source->FormPolygonPoleEx(4, SquareX, SquareY, 0, 0, 1, 0, 0, 4);
