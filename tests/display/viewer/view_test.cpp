@@ -1,4 +1,6 @@
 // What the viewer shows, and how the mouse changes it.
+#include <corvane/display/viewer/metafile_export.h>
+#include <corvane/drawing/document/pictures/metafile.h>
 #include <corvane/drawing/document/pictures/picture.h>
 #include <corvane/drawing/document/pictures/slide.h>
 #include <corvane/view3d/field/chang.h>
@@ -71,6 +73,24 @@ TEST_F(Viewer, ASlideHidesTheDrawingAndIsFittedOnlyOnRequest) {
     EXPECT_NEAR(Scale(), 100 / 10.2, 1e-4);
     EXPECT_EQ(Screen()->At(200, 50), Green);
     EXPECT_EQ(Screen()->Count(Red), 0);
+}
+
+TEST_F(Viewer, AMetafileOfADrawingKeepsTheDrawingsShape) {
+    const WorkFolder folder;
+    DXF sketch;
+    sketch.New_MemDxf();
+    AddBox(sketch, {0, 0, 50, 30});
+    float width = 1000, height = 1000;
+    ASSERT_EQ(CreateMetaFileW(&sketch, folder.Path(L"sketch.wmf").c_str(), width, height, 0, 0, 0), 1);
+    CQvMetaFile picture;
+    ASSERT_EQ(picture.LoadData(folder.Path(L"sketch.wmf").c_str()), 1);
+    m_viewer.m_pMetaFile = &picture;
+    for (const int zoom : {0, 3}) {
+        m_viewer.All();
+        for (int notch = 0; notch < zoom; ++notch) m_viewer.ShuoXiao(0.8f);
+        const CRect box = Screen()->InkBox();
+        EXPECT_NEAR(box.Width(), box.Height() * 50.0 / 30, 2) << zoom;
+    }
 }
 
 TEST_F(Viewer, AFieldIsDrawnInMetresAndKeepsItsOwnSetting) {

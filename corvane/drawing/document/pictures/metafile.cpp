@@ -20,7 +20,7 @@ constexpr SIZE DefaultSize = {400, 300};
 constexpr int HundredthsPerInch = 2540;
 constexpr LONG OutOfSight = -100000;
 
-SIZE SizeOnScreen(const PlaceableHeader& header) {
+std::optional<SIZE> SizeOnScreen(const PlaceableHeader& header) {
     const HDC screen = GetDC(nullptr);
     const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
@@ -29,7 +29,17 @@ SIZE SizeOnScreen(const PlaceableHeader& header) {
         return MulDiv(MulDiv(std::abs(units), HundredthsPerInch, unitsPerInch), pixelsPerInch, HundredthsPerInch);
     };
     const SIZE size = {pixels(header.right - header.left), pixels(header.bottom - header.top)};
-    return size.cx > 0 && size.cy > 0 ? size : DefaultSize;
+    return size.cx > 0 && size.cy > 0 ? std::optional(size) : std::nullopt;
+}
+
+/// A file without a placeable header, or with one of no size, tells its shape only by its window extent: the picture
+/// takes that shape within the default size, so that a circle stays round.
+SIZE SizeOfShape(const std::optional<SIZE>& extent) {
+    if (!extent) return DefaultSize;
+    const bool wider = extent->cx * DefaultSize.cy > DefaultSize.cx * extent->cy;
+    const SIZE size = wider ? SIZE{DefaultSize.cx, MulDiv(DefaultSize.cx, extent->cy, extent->cx)}
+                            : SIZE{MulDiv(DefaultSize.cy, extent->cx, extent->cy), DefaultSize.cy};
+    return {std::max<LONG>(size.cx, 1), std::max<LONG>(size.cy, 1)};
 }
 
 /// The colour that a record gives a pen, a brush or the text, if it does.
@@ -119,13 +129,14 @@ int CQvMetaFile::ReadWMFFile(const wchar_t* path) {
     const std::optional<std::vector<BYTE>> checked = CheckedMetafile(bits);
     if (!checked) return 0;
 
-    const SIZE size = header ? SizeOnScreen(*header) : DefaultSize;
-    const METAFILEPICT picture = {MM_ANISOTROPIC, size.cx * 100, size.cy * 100, nullptr};
+    std::optional<SIZE> size = header ? SizeOnScreen(*header) : std::nullopt;
+    if (!size) size = SizeOfShape(WindowExtentOf(*checked));
+    const METAFILEPICT picture = {MM_ANISOTROPIC, size->cx * 100, size->cy * 100, nullptr};
     const HENHMETAFILE metafile = SetWinMetaFileBits(checked->size(), checked->data(), nullptr, &picture);
     if (!metafile) return 0;
     Adopt(metafile);
-    m_nWidth = size.cx;
-    m_nHeight = size.cy;
+    m_nWidth = size->cx;
+    m_nHeight = size->cy;
     m_nFileSize = static_cast<int>(file->size());
     m_pFileBits.assign(bits.begin(), bits.end());
     m_bFirstDraw = 1;

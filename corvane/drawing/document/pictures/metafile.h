@@ -33,7 +33,8 @@ public:
     int Draw(CDC* pDC, CFCoor* pCoor, CRect rc);
 
     HENHMETAFILE m_hEnhMetaFile = nullptr;  ///< Owned.
-    int m_nWidth = 0;                       ///< In screen pixels; 400 by 300 when the file doesn't say.
+    /// In screen pixels. Without a placeable header, the shape of the window extent within 400 by 300.
+    int m_nWidth = 0;
     int m_nHeight = 0;
     int m_nFileSize = 0;            ///< In bytes.
     std::vector<BYTE> m_pFileBits;  ///< The file without its placeable header.

@@ -2,6 +2,7 @@
 #include <corvane/drawing/document/pictures/metafile_format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <numeric>
@@ -165,6 +166,26 @@ std::optional<std::vector<BYTE>> CheckedMetafile(std::span<const BYTE> bits) {
             checked[ObjectsField] = std::max(checked[ObjectsField], ++created);
         if (function != META_ESCAPE) checked.insert(checked.end(), record.begin(), record.end());
         rest = rest.subspan(length);
+    }
+    return {};
+}
+
+std::optional<SIZE> WindowExtentOf(std::span<const BYTE> checked) {
+    const std::vector<Word> file = ToWords(checked);
+    for (std::size_t at = HeaderWords; at + RecordHeadWords <= file.size();) {
+        const std::uint32_t length = DoubleWord(file, at);
+        const Word function = file[at + 2];
+        if (function == EndRecord || length < RecordHeadWords || length > file.size() - at) break;
+        if (function == META_SETWINDOWEXT) {
+            const Parameters parameters(Words(file).subspan(at + RecordHeadWords, length - RecordHeadWords));
+            const auto extent = [&](std::size_t index) {
+                return std::abs(int{static_cast<std::int16_t>(parameters[index])});
+            };
+            // The height comes first.
+            const SIZE size = {extent(1), extent(0)};
+            return size.cx > 0 && size.cy > 0 ? std::optional(size) : std::nullopt;
+        }
+        at += length;
     }
     return {};
 }

@@ -28,4 +28,9 @@ struct PlaceableHeader {
 /// checking them, so every count, object number and bitmap must be seen to fit first.
 std::optional<std::vector<BYTE>> CheckedMetafile(std::span<const BYTE> bits);
 
+/// The size of the first window extent that a checked metafile sets, in its logical units; nothing when it sets
+/// none that is wider and higher than zero. Without a placeable header it is the one record that tells the
+/// picture's shape.
+std::optional<SIZE> WindowExtentOf(std::span<const BYTE> checked);
+
 }  // namespace Corvane
