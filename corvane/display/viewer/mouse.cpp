@@ -162,8 +162,10 @@ void CDxfWnd::MouseWheel(UINT nFlags, short zDelta, CPoint screenPoint) {
     if (m_nMouseOp != OpNone || !window.PtInRect(screenPoint)) return;
     const bool forward = zDelta > 0;
     if (!(nFlags & MK_CONTROL)) {
-        ZoomAbout({screenPoint.x - window.left, screenPoint.y - window.top},
-                  m_Coor.GetScale() * (forward ? 1 + WheelZoomStep : 1 - WheelZoomStep));
+        // The view maps the client area, which the border and the client edge hold in from the window rectangle.
+        CPoint client = screenPoint;
+        ScreenToClient(&client);
+        ZoomAbout(client, m_Coor.GetScale() * (forward ? 1 + WheelZoomStep : 1 - WheelZoomStep));
         // This causes a mouse move, which brings the readout and the owner up to date.
         ::SetCursorPos(screenPoint.x, screenPoint.y);
     } else if (nFlags & MK_SHIFT) {

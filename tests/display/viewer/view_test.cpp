@@ -35,8 +35,10 @@ protected:
         Mouse(up, to);
     }
 
-    void Wheel(short delta, UINT keys = 0) {
-        m_viewer.MouseWheel(keys, delta, WindowRectOf(m_viewer).TopLeft() + CSize(100, 20));
+    /// Turns the wheel with the pointer at a client point.
+    void Wheel(short delta, UINT keys = 0, CPoint point = {100, 20}) {
+        m_viewer.ClientToScreen(&point);
+        m_viewer.MouseWheel(keys, delta, point);
     }
 };
 
@@ -176,10 +178,23 @@ TEST_F(Viewer, TheWheelZoomsAboutTheCursorAndPansWithCtrl) {
     Wheel(WHEEL_DELTA, MK_CONTROL);
     Wheel(WHEEL_DELTA, MK_CONTROL | MK_SHIFT);
     EXPECT_THAT(WorldAt(0, 0), PointNear({-80, 80}));
+    const CFPoint underThePointer = WorldAt(100, 20);
     Wheel(WHEEL_DELTA);
     Wheel(-WHEEL_DELTA);
     EXPECT_FLOAT_EQ(Scale(), 0.96f);
-    EXPECT_THAT(WorldAt(100, 20), PointNear({20, 60}, 1e-3));
+    EXPECT_THAT(WorldAt(100, 20), PointNear(underThePointer, 1e-3));
+}
+
+TEST_F(Viewer, TenNotchesKeepTheDrawnPointUnderThePointer) {
+    Screen();
+    const CPoint corner = m_viewer.m_Coor.FPtoDP(CFPoint(0, 0));  // the box's lower left corner
+    const CFPoint drawn = WorldAt(corner.x, corner.y);
+    for (const short delta : {WHEEL_DELTA, -WHEEL_DELTA}) {
+        for (int notch = 0; notch < 10; ++notch) Wheel(delta, 0, corner);
+        const CFPoint origin = m_viewer.m_Coor.GetOrigin();
+        EXPECT_NEAR((drawn.x - origin.x) * Scale(), corner.x, 0.01) << delta;
+        EXPECT_NEAR((origin.y - drawn.y) * Scale(), corner.y, 0.01) << delta;
+    }
 }
 
 TEST_F(Viewer, RotationWrapsAndIgnoresShortDrags) {
