@@ -1,6 +1,8 @@
 // Recording a drawing as a Windows metafile.
 #include <corvane/display/viewer/metafile_export.h>
 #include <corvane/display/viewer/scoped_coor.h>
+#include <corvane/foundation/files/binary_reader.h>
+#include <corvane/foundation/files/file_handle.h>
 #include <corvane/foundation/files/replacing_file.h>
 #include <corvane/framework/core/numbers.h>
 #include <corvane/framework/gdi/dc.h>
@@ -8,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 
 using namespace Corvane;
 
@@ -25,6 +29,20 @@ CFRect WithMargins(CFRect extent) {
     return extent;
 }
 
+/// Whether the file holds all that its header says, since the system may leave a metafile short on a full disk and
+/// still give it a handle.
+bool IsWholeMetafile(const wchar_t* path) {
+    constexpr std::uint16_t HeaderWords = 9;
+    constexpr std::uint16_t InMemory = 1, OnDisk = 2;
+    const FileHandle file = OpenFile(path, L"rb");
+    BinaryReader reader(file.get());
+    std::uint16_t type = 0, headerWords = 0, version = 0;
+    std::uint32_t words = 0;
+    if (!reader.ReadInto(type, headerWords, version, words)) return false;
+    if ((type != InMemory && type != OnDisk) || headerWords != HeaderWords) return false;
+    return std::fseek(file.get(), 0, SEEK_END) == 0 && _ftelli64(file.get()) == std::int64_t{words} * 2;
+}
+
 bool Record(DXF& drawing, const wchar_t* path, CFCoor& coor, bool axonometric, float a1, float a2) {
     CMetaFileDC dc;
     if (!dc.Create(path)) return false;
@@ -37,7 +55,7 @@ bool Record(DXF& drawing, const wchar_t* path, CFCoor& coor, bool axonometric, f
     else
         drawing.Draw(&dc, &coor, CRect(0, 0, 0, 0));
     const HMETAFILE metafile = dc.Close();
-    return metafile && ::DeleteMetaFile(metafile);
+    return metafile && ::DeleteMetaFile(metafile) && IsWholeMetafile(path);
 }
 
 }  // namespace

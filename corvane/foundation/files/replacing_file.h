@@ -7,7 +7,8 @@
 
 namespace Corvane {
 
-/// Writes a new file beside the target, which Commit then replaces. Without Commit the new file is deleted.
+/// Writes a new file beside the target, which Commit then replaces. Without Commit the new file is deleted; a new file
+/// that a crash left behind is deleted by the next save of the same target.
 class CORVANE_API ReplacingFile {
 public:
     /// Opens the new file with a mode of `fopen` ("wt", "wb"). That fails, too, where the target is a folder or is
@@ -24,7 +25,9 @@ public:
     /// Closes the stream and gives the new file's path, for a system call that writes by path.
     const CString& ReleasePath();
 
-    /// Closes the new file and puts it in the target's place. False when this or any write to the stream failed.
+    /// Closes the new file and puts it in the target's place. Where another program holds the target open, so that it
+    /// can't be replaced, the new bytes are written into it instead, and a failure of that is reported through
+    /// `tell_error`. False when this or any write to the stream failed.
     [[nodiscard]] bool Commit();
 
 private:
