@@ -3,6 +3,7 @@
 #include <corvane/display/viewer/colour_picker.h>
 #include <corvane/display/viewer/dialog_template.h>
 #include <corvane/drawing/document/builder/sheet_builder.h>
+#include <corvane/drawing/entities/render/colour_index.h>
 #include <corvane/framework/core/format.h>
 
 using namespace Corvane;
@@ -11,6 +12,18 @@ using namespace Corvane::Display;
 namespace {
 
 constexpr int FirstColour = 1, LastColour = 249;
+constexpr int BlackNumber = 0, WhiteNumber = 7;
+/// The chosen colour's pane. A viewer inverts what has its background colour, and no colour number has this grey, so
+/// that the swatch and its number keep their colours.
+constexpr COLORREF SwatchBackground = RGB(128, 128, 128);
+
+/// Black on light colours and white on dark ones, by their luma.
+int NumberColourOn(int colour) {
+    constexpr int HalfLuma = 128 * 1000;
+    const COLORREF swatch = IndexedColour(colour);
+    const int luma = 299 * GetRValue(swatch) + 587 * GetGValue(swatch) + 114 * GetBValue(swatch);
+    return luma >= HalfLuma ? BlackNumber : WhiteNumber;
+}
 
 /// Colours 1 to 9 form a row on top. For the others the tens run along x, even units upwards and odd ones downwards.
 CFRect SquareOf(int colour) {
@@ -55,6 +68,7 @@ BOOL CDlgSelColor::OnInitDialog() {
     GetDlgItem(IDCANCEL)->SetWindowPos(nullptr, 360, 334, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     m_wndPalette.Create(CRect(3, 4, 423, 318), this, IDC_PALETTE_PLACE);
     m_wndColor.Create(CRect(30, 330, 94, 366), this, IDC_COLOUR_PLACE);
+    m_wndColor.m_BackColor = SwatchBackground;
     // A notification does not name its sender, and only the palette's count.
     m_wndColor.m_pOwner = nullptr;
     // A preview would borrow a drawing that the next choice deletes.
@@ -83,7 +97,7 @@ void CDlgSelColor::ShowSelColor() {
     Fill(*m_pColorDxf, Swatch, m_nSelColor);
     const CString number = Format(L"%d", m_nSelColor);
     const float width = m_pColorDxf->GetTextWidth(number, TextHeight, WidthFactor, nullptr);
-    m_pColorDxf->SetCurColor(0);
+    m_pColorDxf->SetCurColor(NumberColourOn(m_nSelColor));
     m_pColorDxf->Draw_Text((Swatch.Width() - width) / 2, TextBase, TextHeight, 0, number);
     m_wndColor.All();
 }

@@ -87,6 +87,36 @@ TEST(ColourPicker, WorksFromItsOwnTemplateAndLendsNoSwatchToAPreview) {
     dialog.DestroyWindow();
 }
 
+/// Brightness as the eye sees it, from 0 to 255.
+double Luma(COLORREF colour) {
+    return 0.299 * GetRValue(colour) + 0.587 * GetGValue(colour) + 0.114 * GetBValue(colour);
+}
+
+TEST(ColourPicker, WritesTheNumberInAColourThatStandsOutFromTheSwatch) {
+    constexpr double StandsOut = 96;
+    constexpr int Inset = 3;  // beyond the margin around the swatch
+    for (const int colour : {1, 2, 7, 250, 255, 0}) {
+        CDlgSelColor dialog;
+        dialog.m_nSelColor = colour;
+        ASSERT_TRUE(dialog.CreateIndirect(reinterpret_cast<const DLGTEMPLATE*>(dialog.m_pTemplate)));
+        CDxfWnd& pane = dialog.m_wndColor;
+        pane.RedrawWindow();
+        const CSize size = ClientRectOf(pane).Size();
+        Canvas shown(size.cx, size.cy);
+        const CClientDC screen(&pane);
+        shown.BitBlt(0, 0, size.cx, size.cy, &screen, 0, 0, SRCCOPY);
+
+        const COLORREF swatch = Corvane::IndexedColour(colour);
+        int standingOut = 0;
+        for (int y = Inset; y < size.cy - Inset; ++y)
+            for (int x = Inset; x < size.cx - Inset; ++x)
+                standingOut += std::abs(Luma(shown.At(x, y)) - Luma(swatch)) >= StandsOut;
+        EXPECT_GT(shown.Count(swatch), size.cx * size.cy / 2) << colour;
+        EXPECT_GE(standingOut, 5) << colour;
+        dialog.DestroyWindow();
+    }
+}
+
 TEST(ColourPicker, OnlyClicksOnThePaletteChoose) {
     const auto squareOf34 = [](CDlgSelColor& dialog) { return dialog.m_wndPalette.m_Coor.FP2toDP({245, 295}); };
     UseDialog<CDlgSelColor>(
