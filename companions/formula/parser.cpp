@@ -138,7 +138,8 @@ private:
             return {Fraction(numerator, Piece(style).box, style.size)};
         }
         if (name == L"sqrt") {
-            const Box degree = Accept(L"[") ? Row(style.Script().Script(), L"]") : Box();
+            // At the size of an exponent: any smaller, and a preview on the screen loses it.
+            const Box degree = Accept(L"[") ? Row(style.Script(), L"]") : Box();
             return {Root(Piece(style).box, degree, style.size)};
         }
         if (name != L"mathrm") throw SyntaxError();

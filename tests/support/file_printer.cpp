@@ -69,4 +69,10 @@ std::unique_ptr<Canvas> FilePrinter::Page(int number, int pixelsPerMillimetre) c
     return page;
 }
 
+std::string FilePrinter::Text() const {
+    const Outcome read = RunOutside({"gs", "-q", "-sDEVICE=txtwrite", "-o", "-", UnixPath(Output())});
+    EXPECT_TRUE(Succeeded(read));
+    return read.output;
+}
+
 }  // namespace Corvane::Testing

@@ -23,6 +23,8 @@ public:
     std::wstring Output() const { return m_folder.Path(L"job.ps"); }
     /// A page of that file, counted from 1, as Ghostscript draws it; null when there is no such page.
     std::unique_ptr<Canvas> Page(int number, int pixelsPerMillimetre) const;
+    /// The text of that file's pages as Ghostscript reads it, in UTF-8.
+    std::string Text() const;
 
 private:
     std::wstring m_name;

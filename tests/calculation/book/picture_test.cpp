@@ -88,11 +88,12 @@ TEST_F(BookPictures, WhatCannotBeHadWritesNothingAndLeavesNoTemporaryFile) {
 TEST_F(BookPictures, FormulasShowInOtherReaders) {
     for (const wchar_t* formula :
          {LR"(\sigma_{c,1}^2 = \sqrt[3]{\frac{\alpha \Delta}{b h_0}} \le \left(\frac{1}{2}\right) 承载力)",
-          LR"(\sum x_i^2 \times \pi \pm 30\degree \ge \sqrt{a - b})", LR"(\broken{)"})
+          LR"(\sum x_i^2 \times \pi \pm 30\degree \ge \sqrt{a - b} \cdot c \div d)", LR"(\broken{)"})
         EXPECT_EQ(book.InsertFormula(formula), 1);
     std::string read = AsLibreOfficeReadsIt();
     std::erase_if(read, [](char c) { return c == ' ' || c == '\n'; });
-    for (const char* part : {"σ", "α", "Δ", "≤", "承载力", "×", "\\broken{"}) EXPECT_THAT(read, HasSubstr(part));
+    for (const char* part : {"σ", "α", "Δ", "≤", "承载力", "×", "±", "°", "≥", "·", "÷", "\\broken{"})
+        EXPECT_THAT(read, HasSubstr(part));
 
     Canvas canvas(600, 150);
     Play(Body(), canvas);

@@ -1,4 +1,5 @@
 // The print preview, and the paper that comes out of it.
+#include <corvane/calculation/book/book.h>
 #include <corvane/display/print/preview_frame.h>
 #include <corvane/display/print/print_preview.h>
 #include <corvane/display/print/rich_view.h>
@@ -368,6 +369,28 @@ TEST_F(Preview, TheViewersPreviewEndsWithTheViewer) {
     EXPECT_NEAR(BoxOf(*Sheet(L"viewer"), Red).minX, Margin, 1);
     viewer.reset();
     EXPECT_TRUE(PumpUntil([] { return g_pPrintFrame == nullptr; }));
+}
+
+TEST_F(Preview, FormulasPrintEachOfTheirCharacters) {
+    const WorkFolder folder;
+    {
+        CRTF book;
+        book.Open(folder.Path(L"formulas.rtf").c_str());
+        book.InsertFormula(LR"(x = \frac{-b \pm \sqrt{b^2 - 4ac}}{2a})");
+        book.InsertFormula(LR"(1.2 \times 10^{-3} \cdot a \div b \le 30\degree \ge c)");
+        book.InsertFormula(LR"(\sqrt[3]{y})");
+        book.Close();
+    }
+    ASSERT_EQ(QvPrintRtf(&m_host, folder.Path(L"formulas.rtf").c_str()), 1);
+    Sheet(L"formulas");
+    Print();
+    Paper(L"formulas");
+    const std::string text = m_printer.Text();
+    for (const char* sign : {"±", "×", "÷", "≤", "°", "≥"}) EXPECT_THAT(text, testing::HasSubstr(sign));
+    // Fonts name the dot of a product in either way.
+    EXPECT_THAT(text, testing::AnyOf(testing::HasSubstr("·"), testing::HasSubstr("∙")));
+    EXPECT_THAT(text, testing::Not(testing::HasSubstr("?")));
+    EXPECT_THAT(text, testing::ContainsRegex("3 *y")) << "the root's index";
 }
 
 }  // namespace
