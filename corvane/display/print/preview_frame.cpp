@@ -72,7 +72,8 @@ int CQvPreview::OnCreate(CREATESTRUCT* lpcs) {
         place.OffsetRect(place.Width() + ButtonGap, 0);
         m_btnPageSetup.m_pTargetWnd = this;
         m_btnPageSetup.Create(L"页面设置", WS_CHILD | WS_VISIBLE, place, &m_wndToolBar, 0);
-        m_btnPageSetup.SetFont(close->GetFont());
+        // By handle: the toolbar's font dies with it.
+        m_btnPageSetup.SendMessage(WM_SETFONT, close->SendMessage(WM_GETFONT));
     }
     return CPreviewView::OnCreate(lpcs);
 }

@@ -49,10 +49,7 @@ BOOL CWinApp::InitInstance() {
 }
 
 int CWinApp::Run() {
-    while (m_pMainWnd && Corvane::IdleAndPumpMessage()) {
-        // Only here is no handler running that could still hold a stand-in.
-        if (!HIWORD(::GetQueueStatus(QS_ALLINPUT))) Corvane::PruneWindowStandIns();
-    }
+    while (m_pMainWnd && Corvane::IdleAndPumpMessage()) continue;
     MSG quit{};
     if (m_pMainWnd && ::GetMessage(&quit, nullptr, 0, 0) == 0) m_nExitCode = static_cast<int>(quit.wParam);
     return ExitInstance();

@@ -56,6 +56,8 @@ namespace Corvane {
 
 void RunIdleWork() {
     CControlBar::UpdateAll();
+    // Also in the loop of a modal dialog, which is all that some hosts have.
+    PruneWindowStandIns();
 }
 
 bool IdleAndPumpMessage() {

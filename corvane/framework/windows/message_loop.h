@@ -13,7 +13,8 @@ CORVANE_FRAMEWORK_API BOOL AfxPumpMessage();
 
 namespace Corvane {
 
-/// Does the work of an empty queue: lets the update handlers set the state of every control bar.
+/// Does the work of an empty queue: lets the update handlers set the state of every control bar, and forgets the
+/// objects that stood in for windows that are gone.
 CORVANE_FRAMEWORK_API void RunIdleWork();
 
 }  // namespace Corvane

@@ -8,6 +8,7 @@
 #include <corvane/geometry/shapes/coor.h>
 #include <tests/display/viewer_fixture.h>
 #include <tests/support/file_printer.h>
+#include <tests/support/memory.h>
 #include <tests/support/modal_driver.h>
 #include <tests/tables/sample_table.h>
 
@@ -391,6 +392,21 @@ TEST_F(Preview, FormulasPrintEachOfTheirCharacters) {
     EXPECT_THAT(text, testing::AnyOf(testing::HasSubstr("·"), testing::HasSubstr("∙")));
     EXPECT_THAT(text, testing::Not(testing::HasSubstr("?")));
     EXPECT_THAT(text, testing::ContainsRegex("3 *y")) << "the root's index";
+}
+
+TEST_F(Preview, OpeningAndClosingLeavesNoMemoryBehind) {
+    AddBox(m_drawing, {0, 0, 100, 100});
+    const auto openAndClose = [&](int times) {
+        for (int time = 0; time < times; ++time) {
+            ASSERT_EQ(QvPrintDxf(&m_host, &m_drawing, {0, 0, 100, 100}, nullptr), 1);
+            Command(AFX_ID_PREVIEW_CLOSE);
+            PumpMessages();
+        }
+    };
+    openAndClose(10);  // what the system makes once
+    const std::size_t before = HeapInUse();
+    openAndClose(100);
+    EXPECT_LE(HeapInUse(), before + 2000);
 }
 
 }  // namespace
