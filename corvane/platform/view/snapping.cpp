@@ -72,16 +72,19 @@ public:
         if (distance + slack < m_least - m_leastSlack) {
             m_least = distance;
             m_leastSlack = slack;
-            found = candidate;
+            m_nearest = candidate;
+            m_found = true;
         }
     }
 
-    std::optional<CFPoint> found;
+    std::optional<CFPoint> Found() const { return m_found ? std::optional(m_nearest) : std::nullopt; }
 
 private:
     ShownDistance m_distance;
     float m_least = 1e10f;
     float m_leastSlack = 0;
+    CFPoint m_nearest;
+    bool m_found = false;
 };
 
 // Asks one component after another, into the same array.
@@ -169,7 +172,7 @@ int CDtView::GetCatchPointAll(unsigned int mask, CFPoint& point) {
         for (const CFPoint& candidate : points.Of(*component, mask)) nearest.Consider(candidate);
     if (mask & CatchGridNodes)
         ForEachGridNode(GetBeiJin(), m_bCatch2D, [&](const CFPoint& node) { nearest.Consider(node); });
-    return Settle(point, nearest.found, m_bCatch2D);
+    return Settle(point, nearest.Found(), m_bCatch2D);
 }
 
 CFRect CDtView::PickBox(const CFPoint& point) const {
