@@ -16,12 +16,14 @@ await_settled_window() {
 }
 
 run_unattended() {
-    local name=$1 program=$2 process
-    wine "$program" 9>&- &
-    process=$!
-    await_settled_window "$process" || fail "$name ended or showed no window"
+    local name=$1 program=$2
+    start_program --boxes "$program"
+    if ! await_settled_window "$PROGRAM"; then
+        finish_program "$name" || true
+        fail "$name ended or showed no window"
+    fi
     "$ROOT/scripts/screenshot" "$name.png"
-    kill "$process"
-    wait "$process" 2>/dev/null || true
+    kill "$PROGRAM"
+    finish_program "$name" || true
     find "$PWD" -type f -newer "$ROOT/build/demo.stamp" | sort
 }

@@ -92,6 +92,56 @@ use_private_desktop() {
     export DISPLAY=:$(<"$WINE_HOME/display")
 }
 
-use_any_desktop() {
-    if [[ -n ${DISPLAY:-} ]]; then use_wine; else use_private_desktop; fi
+# Refuses a program that this Wine can't run: the kernel here runs no 32-bit code.
+refuse_32_bit() {
+    local program=$1 header
+    [[ -f $program ]] || return 0
+    # The PE header's offset is at 0x3c, and its machine field follows the four bytes of its signature.
+    header=$(od -An -tu4 -j60 -N4 "$program" 2>/dev/null | tr -d ' ') || return 0
+    [[ -n $header ]] || return 0
+    [[ $(od -An -tx2 -j$((header + 4)) -N2 "$program" | tr -d ' ') != 014c ]] ||
+        fail "$program is a 32-bit program, which can't run here: this Wine and kernel run 64-bit programs only"
+}
+
+# start_program [--boxes] PROGRAM [ARG...]: starts a Windows program, whose process is then $PROGRAM, and passes its
+# output on. Wine's own reasons for failing to load the program or to make its windows are printed. With --boxes, each
+# message box and dialog is reported with its title and text, for a display that nobody watches.
+start_program() {
+    local boxes= channels=err+winediag,err+module
+    if [[ $1 == --boxes ]]; then
+        boxes=--boxes channels+=,trace+msgbox,trace+dialog
+        shift
+    fi
+    PROGRAM_OUTPUT=$(mktemp "$WINE_HOME/output.XXXXXX")
+    # Wine's desktop process may inherit the program's error output and keep it open, so that goes through a file.
+    # A program in the background would read from /dev/null without the explicit redirection.
+    WINEDEBUG=$WINEDEBUG,$channels wine "$@" <&0 2>"$PROGRAM_OUTPUT" 9>&- &
+    PROGRAM=$!
+    # A program in the background ignores the terminal's interrupt.
+    trap 'kill "$PROGRAM" 2>/dev/null; exit 130' INT TERM
+    tail -s 0.1 -n +1 -f --pid=$PROGRAM "$PROGRAM_OUTPUT" |
+        /usr/bin/python3 -B "$ROOT/scripts/wine_output.py" $boxes --failed "$PROGRAM_OUTPUT.failed" "$1" >&2 &
+    PROGRAM_FILTER=$!
+}
+
+# finish_program NAME: waits for the program that start_program started, and gives its exit code. A program that Wine
+# could not load, or that could not make its windows, fails even where it exits with 0.
+finish_program() {
+    local status=0
+    wait "$PROGRAM" || status=$?
+    wait "$PROGRAM_FILTER" || true
+    if ((status == 0)) && [[ -s $PROGRAM_OUTPUT.failed ]]; then
+        echo "dev: $1 could not start or make its windows" >&2
+        status=1
+    fi
+    rm -f "$PROGRAM_OUTPUT" "$PROGRAM_OUTPUT.failed"
+    return $status
+}
+
+# run_program [--boxes] PROGRAM [ARG...]: runs a Windows program, passing its output and exit code on.
+run_program() {
+    local name=$1
+    [[ $1 != --boxes ]] || name=$2
+    start_program "$@"
+    finish_program "$name"
 }

@@ -6,6 +6,7 @@
 #include <tests/support/prompt.h>
 
 #include <clocale>
+#include <cstdio>
 
 namespace Corvane::Testing {
 namespace {
@@ -33,10 +34,36 @@ class HeapCheck : public testing::Environment {
     }
 };
 
+std::string Utf8(const wchar_t* text) {
+    char bytes[4 * MAX_PATH] = "";
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes, sizeof bytes, nullptr, nullptr);
+    return bytes;
+}
+
+// Wine would report a crash with its address alone. This names the test that was running and the module that holds
+// the address, which `./dev test` turns into a function and a line.
+LONG WINAPI ReportCrash(EXCEPTION_POINTERS* exception) {
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "no test";
+    void* address = exception->ExceptionRecord->ExceptionAddress;
+    HMODULE module = nullptr;
+    wchar_t path[MAX_PATH] = L"?";
+    constexpr DWORD ByAddress = GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT;
+    if (GetModuleHandleExW(ByAddress, static_cast<LPCWSTR>(address), &module))
+        GetModuleFileNameW(module, path, MAX_PATH);
+    const auto offset = static_cast<unsigned long long>(static_cast<char*>(address) - reinterpret_cast<char*>(module));
+    std::fprintf(stderr, "[ CRASHED  ] %s: exception %08lX at %p in %s+0x%llX\n", name.c_str(),
+                 exception->ExceptionRecord->ExceptionCode, address, Utf8(path).c_str(), offset);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
 }  // namespace
 }  // namespace Corvane::Testing
 
 int main(int count, char** arguments) {
+    // What a test printed must survive its crash.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    SetUnhandledExceptionFilter(Corvane::Testing::ReportCrash);
     testing::InitGoogleMock(&count, arguments);
     testing::UnitTest::GetInstance()->listeners().Append(new Corvane::Testing::Isolation);
     testing::AddGlobalTestEnvironment(new Corvane::Testing::HeapCheck);

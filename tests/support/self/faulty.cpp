@@ -2,8 +2,15 @@
 #include <corvane/framework/core/win32.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 TEST(Faulty, Crashes) {
     RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, nullptr);
+}
+
+TEST(Faulty, Traps) {
+    std::puts("printed before the trap");
+    __builtin_trap();
 }
 
 TEST(Faulty, OverrunsTheHeap) {
