@@ -11,6 +11,20 @@ first_block cpp >beam.cpp
 first_block cmake >CMakeLists.txt
 
 cmake --install "$2" --prefix corvane >/dev/null
+
+# Without the toolchain file the package stops at once, and says why.
+mkdir plain
+echo 'cmake_minimum_required(VERSION 3.25)
+project(Plain LANGUAGES NONE)
+find_package(Corvane REQUIRED)' >plain/CMakeLists.txt
+if cmake -S plain -B plain/build -D CMAKE_PREFIX_PATH="$PWD/corvane" >plain/log 2>&1; then
+    echo "The package was found without the toolchain file" >&2
+    exit 1
+fi
+tr -s " \n" " " <plain/log | grep -q "needs MinGW-w64 for x86_64 Windows: configure the host with --toolchain" || {
+    cat plain/log
+    exit 1
+}
 cmake -B build -G Ninja --toolchain "$PWD/corvane/lib/cmake/Corvane/toolchain.cmake" -D CMAKE_PREFIX_PATH="$PWD/corvane"
 cmake --build build
 cp build/beam.exe corvane/bin/
