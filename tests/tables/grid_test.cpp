@@ -116,6 +116,17 @@ TEST_F(Grid, ColumnsScrollToTheRightEdgeAndStartOverAfterAReset) {
     scrollToEnd();
 }
 
+TEST_F(Grid, ScrolledFullyRightTheLastColumnEndsAtTheRightEdgeWithEitherBarOrBoth) {
+    for (const int rows : {3, 30}) {
+        Show(rows, 250);
+        EXPECT_EQ(grid.bHaveVScroll(), rows > 9);
+        for (int page = 0; page < 3; ++page) grid.SendMessage(WM_HSCROLL, SB_PAGERIGHT);
+        EXPECT_EQ(RectOf(grid, 0, 3).right, ClientSize().cx) << rows;
+        grid.SendMessage(WM_HSCROLL, SB_LINELEFT);
+        EXPECT_GT(RectOf(grid, 0, 3).right, ClientSize().cx) << rows;
+    }
+}
+
 TEST_F(Grid, ClicksOnHeadersSelectRows) {
     Show(9);
     ClickCell(grid, 5, 1);

@@ -63,9 +63,10 @@ int CTableWnd::GetVPageSize() {
 }
 
 int CTableWnd::ShuiPingEnough() {
-    int lacking = GetNeedWidth() - WindowRectOf(*this).Width();
+    // The window grows for a vertical bar, so only a bar that it shows already takes width from the columns.
+    const int room = WindowRectOf(*this).Width() - (m_bHaveVScroll ? GetSysVScrollWidth() : 0);
+    const int lacking = Corvane::SaturatedInt(1.0 * GetNeedWidth() - room);
     if (lacking <= 0) return 1;
-    if (!ChuiZhiEnough()) lacking = Corvane::SaturatedInt(1.0 * lacking + GetSysVScrollWidth());
 
     const int unit = std::max(GetHUnitPoint(), 1);
     m_nHOverflow = -lacking;

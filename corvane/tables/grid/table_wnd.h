@@ -243,7 +243,7 @@ public:
     int m_nTableHeight = 0;
     CRect m_rcWnd;          ///< Where `Create` put the window.
     CRect m_rcContent;      ///< The client area, moved up by the rows that are scrolled off.
-    int m_nHOverflow = 0;   ///< The window's width less what the columns need, as last worked out.
+    int m_nHOverflow = 0;   ///< The width left to the columns less what they need, as last worked out.
     int m_nHRemainder = 0;  ///< What is left of an overflow after whole scroll units.
 
     CUIntArray m_LieShift;  ///< Columns drawn half a row lower, which show one cell less.
