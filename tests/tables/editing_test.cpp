@@ -1,4 +1,5 @@
 // Editing in a shown table: what the user enters reaches that cell's variable, once, and no other.
+#include <corvane/framework/windows/window_queries.h>
 #include <tests/support/modal_driver.h>
 #include <tests/tables/resource_ids.h>
 #include <tests/tables/sample_table.h>
@@ -147,6 +148,25 @@ TEST_F(Editing, KeysWalkTheEditableCells) {
     table.SetTableState(ETCS_GRAY);
     Press(VK_TAB);
     EXPECT_EQ(EditorPlace(table), Place(3, 3)) << "the search ends when nothing can be edited";
+}
+
+TEST(Editor, OpensOnlyOnACellThatIsWhollyInView) {
+    HostWindow host;
+    SampleTable table(30, 4);
+    std::vector<int> columns[3] = {std::vector<int>(30), std::vector<int>(30), std::vector<int>(30)};
+    for (int lie = 2; auto& values : columns) table.AddInts(lie++, values);
+    // Eight rows fit under the title, and 4 pixels of the ninth show. Of the third column, half shows.
+    table.Show(host, 250, 184);
+    ClickCell(table, 8, 2);
+    for (const Place& place : {Place(8, 3), Place(8, 4), Place(9, 2), Place(9, 3)}) {
+        TypeText(GetFocus(), L"7");
+        Press(VK_TAB);
+        ASSERT_EQ(EditorPlace(table), place);
+        const CRect cell = RectOf(table, place.first, place.second), client = Corvane::ClientRectOf(table);
+        EXPECT_TRUE(cell.top >= table.m_nTitleHeight && cell.bottom <= client.bottom) << place.first;
+        EXPECT_TRUE(cell.left >= 0 && cell.right <= client.right) << place.second;
+    }
+    EXPECT_EQ(columns[0][7] + columns[1][7] + columns[2][7] + columns[0][8], 4 * 7);
 }
 
 TEST_F(Editing, TabPassesACellThatTheEntryHasJustLocked) {

@@ -102,6 +102,7 @@ void CTableWnd::TakeEditor(HWND editor, int hang, int lie) {
 
 void CTableWnd::MoveEdit(int hang, int lie) {
     if (!MakeCurrent(hang, lie)) return;
+    ScrollIntoView(hang, lie);
     if (IsEditing() && m_hActiveEditor != m_edit.m_hWnd) CloseEditor();
     BeforeMoveEditTo(hang, lie, m_edit.IsWindowVisible());
     if (!MayStillEdit(hang, lie)) return;
@@ -134,6 +135,7 @@ void CTableWnd::MoveEdit(int hang, int lie) {
 
 void CTableWnd::MoveCombo(int hang, int lie) {
     if (!MakeCurrent(hang, lie)) return;
+    ScrollIntoView(hang, lie);
     // Even a shared box is closed first: the hand-over may give the cell another list, or none.
     CloseEditor();
     CComboBox* const combo = MayStillEdit(hang, lie) ? GetComboPtr(hang, lie) : nullptr;

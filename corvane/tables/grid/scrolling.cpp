@@ -4,7 +4,21 @@
 
 #include <algorithm>
 
+using Corvane::ClientRectOf;
 using Corvane::WindowRectOf;
+
+namespace {
+
+/// How many steps of `step` pixels bring the span from `first` to `last` within `least` to `most`, the first edge
+/// before the last where the span is the longer one. Negative steps go back.
+int StepsIntoView(int first, int last, int least, int most, int step) {
+    const auto stepsFor = [&](int pixels) { return (pixels + step - 1) / step; };
+    if (first < least) return -stepsFor(least - first);
+    if (last > most) return std::min(stepsFor(last - most), (first - least) / step);
+    return 0;
+}
+
+}  // namespace
 
 /// The members and operations that belong to one of the two bars.
 struct CTableWnd::ScrollAxis {
@@ -175,26 +189,66 @@ int CTableWnd::MoveBar(int bar, UINT code, UINT thumb) {
     return position - previous;
 }
 
+/// Moves the bar to a position, within its range, and returns by how much it moved.
+int CTableWnd::MoveBarTo(int bar, int position) {
+    int least = 0, most = 0;
+    GetScrollRange(bar, &least, &most);
+    if (std::clamp(position, least, most) == GetScrollPos(bar)) return 0;
+    CloseEditor();
+    GetScrollRange(bar, &least, &most);
+    const int previous = GetScrollPos(bar);
+    SetScrollPos(bar, std::clamp(position, least, most));
+    Axis(bar).position = GetScrollPos(bar);
+    return Axis(bar).position - previous;
+}
+
 int CTableWnd::ScrollRows(UINT code, UINT thumb) {
     const int rows = MoveBar(SB_VERT, code, thumb);
     m_rcContent.OffsetRect(0, Corvane::SaturatedInt(-1.0 * rows * m_nHangHeight));
     return rows;
 }
 
-void CTableWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
-    if (const int units = MoveBar(SB_HORZ, nSBCode, nPos)) {
-        int least = 0, most = 0;
-        GetScrollRange(SB_HORZ, &least, &most);
-        const int previous = m_nXOffset;
-        if (m_nHScrollPos == most) {
-            m_nXOffset = m_nHOverflow;
-        } else {
-            m_nXOffset = m_nHScrollPos == least ? 0 : std::min(previous - units * GetHUnitPoint(), 0);
-        }
-        ScrollWindow(m_nXOffset - previous, 0);
+/// Follows the horizontal bar, which has moved by so many units; the last position shows the last column whole.
+void CTableWnd::OffsetColumns(int units) {
+    int least = 0, most = 0;
+    GetScrollRange(SB_HORZ, &least, &most);
+    const int previous = m_nXOffset;
+    if (m_nHScrollPos == most) {
+        m_nXOffset = m_nHOverflow;
+    } else {
+        m_nXOffset = m_nHScrollPos == least ? 0 : std::min(previous - units * GetHUnitPoint(), 0);
     }
+    ScrollWindow(m_nXOffset - previous, 0);
+}
+
+void CTableWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {
+    if (const int units = MoveBar(SB_HORZ, nSBCode, nPos)) OffsetColumns(units);
     Invalidate(m_bIfInvalidate);
     CWnd::OnHScroll(nSBCode, nPos, pScrollBar);
+}
+
+void CTableWnd::ScrollIntoView(int hang, int lie) {
+    const CRect client = ClientRectOf(*this);
+    CRect cell = CellRect(hang, lie);
+    const int height = std::max(m_nHangHeight, 1);
+    if (const int rows = StepsIntoView(cell.top, cell.bottom, m_nTitleHeight, client.bottom, height)) {
+        if (const int moved = MoveBarTo(SB_VERT, m_nVScrollPos + rows)) {
+            m_rcContent.OffsetRect(0, Corvane::SaturatedInt(-1.0 * moved * m_nHangHeight));
+            CRect area;
+            GetCanScrollRect(area);
+            InvalidateRect(area);
+        }
+    }
+    // The last column is two pixels short of its boundary.
+    cell = CellRect(hang, lie);
+    if (lie >= ColumnCount()) cell.right += 2;
+    const int unit = std::max(GetHUnitPoint(), 1);
+    if (const int units = StepsIntoView(cell.left, cell.right, client.left, client.right, unit)) {
+        if (const int moved = MoveBarTo(SB_HORZ, m_nHScrollPos + units)) {
+            OffsetColumns(moved);
+            Invalidate();
+        }
+    }
 }
 
 void CTableWnd::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar) {

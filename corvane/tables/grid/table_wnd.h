@@ -350,7 +350,11 @@ private:
     void UpdateBar(const ScrollAxis& axis);
     int PositionAfter(int bar, UINT code, UINT thumb);
     int MoveBar(int bar, UINT code, UINT thumb);
+    int MoveBarTo(int bar, int position);
     int ScrollRows(UINT code, UINT thumb);
+    void OffsetColumns(int units);
+    /// Scrolls the cell wholly into view, as far as the client area holds it, so that no editor opens half hidden.
+    void ScrollIntoView(int hang, int lie);
 
     // selection.cpp
     void AddToSelection(int hang);
