@@ -7,7 +7,9 @@
 
 #include <GL/glu.h>
 
+#include <cmath>
 #include <functional>
+#include <set>
 
 inline void PrintTo(const CVector3& point, std::ostream* out) {
     PrintTo(CFPoint(point.x, point.y, point.z), out);
@@ -47,6 +49,20 @@ struct Scene {
         double volume = 0;
         for (const auto& [a, b, c] : triangles) volume += (a - apex) * ((b - apex) ^ (c - apex)) / 6;
         return static_cast<float>(volume);
+    }
+    /// The number of directed triangle edges that no triangle runs the other way: 0 for a closed, consistently wound
+    /// surface. Corners are compared to a thousandth.
+    std::size_t UnpairedEdges() const {
+        using Corner = std::array<long long, 3>;
+        const auto corner = [](const CVector3& v) {
+            return Corner{std::llround(v.x * 1000), std::llround(v.y * 1000), std::llround(v.z * 1000)};
+        };
+        std::multiset<std::pair<Corner, Corner>> edges;
+        for (const auto& triangle : triangles)
+            for (std::size_t i = 0; i < 3; ++i) edges.emplace(corner(triangle[i]), corner(triangle[(i + 1) % 3]));
+        std::size_t unpaired = 0;
+        for (const auto& [from, to] : edges) unpaired += edges.count({to, from}) == 0;
+        return unpaired;
     }
     /// The least or the greatest coordinates of the triangles.
     CVector3 Low() const { return Extreme(1); }

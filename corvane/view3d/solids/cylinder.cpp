@@ -4,6 +4,8 @@
 #include <corvane/view3d/solids/arc_steps.h>
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 using Corvane::ArcSteps;
 
@@ -130,11 +132,14 @@ void CCylinder3D::FormCylinder(float cx, float cy, float innerRadius, float oute
     FormTaperCylinder(cx, cy, innerRadius, outerRadius, height, height, TopsLevel, step);
 }
 
-void CCylinder3D::FormTaperCylinderEx(float cx, float cy, float innerRadius, float outerRadius, float innerHeight,
-                                      float outerHeight, int sides, int mode) {
+int CCylinder3D::FormTaperCylinderEx(float cx, float cy, float innerRadius, float outerRadius, float innerHeight,
+                                     float outerHeight, int sides, int mode) {
     const Wall wall(innerRadius, outerRadius, innerHeight, outerHeight, mode);
     const bool round = sides > PolygonRingPoints;
     sides = std::clamp(sides, 3, PolygonRingPoints);
+    // Beyond the middle of the sides the inner wall would pass through the outer one.
+    const double inradius = wall.outer * std::cos(std::numbers::pi / sides);
+    if (!round && wall.inner > inradius) return 0;
 
     int perSide = PolygonRingPoints / sides;
     const float step = ArcSteps::Equal(perSide * sides).step;
@@ -143,6 +148,7 @@ void CCylinder3D::FormTaperCylinderEx(float cx, float cy, float innerRadius, flo
 
     FormTube(cx, cy, wall, ArcSteps::Equal(perSide * sides));
     if (!round) FlattenOutside(sides);
+    return 1;
 }
 
 void CCylinder3D::FormCylinder(float innerRadius, float outerRadius, float x1, float y1, float z1, float x2, float y2,

@@ -20,8 +20,9 @@ public:
                            float outerHeight, int mode, float step);
     void FormCylinder(float cx, float cy, float innerRadius, float outerRadius, float height, float step);
     /// The outside is the regular polygon in the outer circle, with a corner at 180 degrees; above 120 sides, round.
-    void FormTaperCylinderEx(float cx, float cy, float innerRadius, float outerRadius, float innerHeight,
-                             float outerHeight, int sides, int mode);
+    /// 1, or 0 with nothing formed when the inner circle reaches beyond the middle of the polygon's sides.
+    int FormTaperCylinderEx(float cx, float cy, float innerRadius, float outerRadius, float innerHeight,
+                            float outerHeight, int sides, int mode);
     /// A tube from the first point to the second, or its sector from `startAngle` clockwise through `sweep`.
     void FormCylinder(float innerRadius, float outerRadius, float x1, float y1, float z1, float x2, float y2, float z2,
                       float startAngle, float sweep, float step);

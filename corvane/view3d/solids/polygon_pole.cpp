@@ -2,6 +2,9 @@
 #include <corvane/view3d/solids/polygon_pole.h>
 
 #include <corvane/view3d/gl/primitives.h>
+#include <corvane/view3d/owned.h>
+
+#include <utility>
 
 using namespace Corvane;
 
@@ -35,6 +38,29 @@ Section RightTriangle(float a) {
     return {3, {0, a, 0}, {a, 0, 0}};
 }
 
+/// Whether walls wound as for a column would face inward: the top ring runs counter-clockwise as seen from beyond it.
+bool RunsInsideOut(std::span<const CVector3> top, std::span<const CVector3> bottom) {
+    CVector3 normal, up;
+    for (std::size_t i = 0; i < top.size(); ++i) {
+        // Newell's normal, which an outline of any shape gives by its direction.
+        const CVector3 a = top[i], b = top[(i + 1) % top.size()];
+        normal.x += (a.y - b.y) * (a.z + b.z);
+        normal.y += (a.z - b.z) * (a.x + b.x);
+        normal.z += (a.x - b.x) * (a.y + b.y);
+        up = up + (top[i] - bottom[i]);
+    }
+    return normal * up > 0;
+}
+
+/// Turns every triangle of the walls and caps round, so that it faces the other way.
+void TurnInsideOut(CPole3D& pole) {
+    for (int i = 0, count = HeldCount(pole.m_nFaceNum, pole.m_pFaces); i < count; ++i)
+        std::swap(pole.m_pFaces[1][i], pole.m_pFaces[2][i]);
+    for (auto [cap, triangles] :
+         {std::pair{&pole.m_pTopTri, pole.m_nTopTriNum}, {&pole.m_pBottomTri, pole.m_nBottomTriNum}})
+        for (int i = 0, count = HeldCount(triangles, *cap); i < count; ++i) std::swap((*cap)[1][i], (*cap)[2][i]);
+}
+
 }  // namespace
 
 CPolygonPole::CPolygonPole(int count, const float* xs, const float* ys, float length) {
@@ -48,6 +74,7 @@ void CPolygonPole::FormBetween(std::span<const CVector3> top, std::span<const CV
         for (const CVector3 point : ring) AddPoint(point);
     AddWalls();
     AddCaps();
+    if (RunsInsideOut(top, bottom)) TurnInsideOut(*this);
 }
 
 void CPolygonPole::AddCaps() {
@@ -144,9 +171,11 @@ void CPolygonPole_Ex::FormPolygonPoleEx(int count, const float* xs, const float*
 
 void CPolygonPole_Ex::AddHole(int count, const float* xs, const float* ys) {
     CPolygonPole wall;
-    wall.m_bReverse = 1;
     wall.SetMaterial(m_fAmbient, m_fDiffuse, m_fSpecular, nullptr, wall.m_fShininess);
     wall.FormPolygonPole(count, xs, ys, m_fX[0], m_fY[0], m_fZ[0], m_fX[1], m_fY[1], m_fZ[1]);
+    // The wall of a hole faces into it, by its winding as well as its normals, and is open at both ends.
+    TurnInsideOut(wall);
+    wall.m_nTopTriNum = wall.m_nBottomTriNum = 0;
     m_vHolePoles.emplace_back(wall);
 
     std::vector<CVector3> bottom = PointsAtHeight(count, xs, ys, m_fZ[0]);

@@ -4,8 +4,8 @@
 #include <corvane/view3d/solids/hole.h>
 #include <corvane/view3d/solids/pole.h>
 
-/// A prism. Outlines run clockwise as seen from +z. The caps are fans from the first corner, so every other corner must
-/// be in sight of it; CPolygonPole_Ex takes any outline.
+/// A prism. Outlines may run either way round: the triangles are wound to face out of the solid. The caps are fans
+/// from the first corner, so every other corner must be in sight of it; CPolygonPole_Ex takes any outline.
 class CORVANE_API CPolygonPole : public CPole3D {
 public:
     CPolygonPole() = default;
@@ -57,7 +57,8 @@ public:
     /// Forms the placed prism and records its axis for the holes.
     void FormPolygonPoleEx(int count, const float* xs, const float* ys, float x1, float y1, float z1, float x2,
                            float y2, float z2);
-    /// After FormPolygonPoleEx: a clockwise outline that crosses no other. Its wall takes the material as it is now.
+    /// After FormPolygonPoleEx: an outline, either way round, that crosses no other. Its wall, open at both ends and
+    /// facing into the hole, takes the material as it is now.
     void AddHole(int count, const float* xs, const float* ys);
 
     /// The ends and the walls of the holes are drawn whatever m_bShowFaces says.

@@ -118,13 +118,26 @@ TEST(Tube, TheModeSetsTheOuterWallsHeights) {
     }
 }
 
-TEST(Tube, AThinWallKeepsItsSquareOutside) {
+TEST_F(Pole, APolygonalTubeNeedsSidesThatHoldItsInnerCircle) {
+    // A thin wall inside a 100-gon, whose sides lie 2 cos 1.8 degrees = 1.99901 from the centre: the ring is refined.
     CCylinder3D tube;
-    tube.FormTaperCylinderEx(0, 0, 1.97f, 2, 1, 1, 4, 0);
+    ASSERT_EQ(tube.FormTaperCylinderEx(0, 0, 1.99f, 2, 1, 1, 100, 0), 1);
     const int n = tube.m_nPointNum / 4;
-    EXPECT_EQ(n, 416);
-    for (int i = n; i < 2 * n; ++i)
-        ASSERT_NEAR(std::abs(tube.m_pPoints[3 * i]) + std::abs(tube.m_pPoints[3 * i + 1]), 2, 1e-5) << i;
+    EXPECT_GT(n, 120);
+    const double outside = 50 * 4 * std::sin(2 * std::numbers::pi / 100);
+    const double inside = n / 2.0 * 1.99 * 1.99 * std::sin(2 * std::numbers::pi / n);
+    EXPECT_NEAR(Drawn(tube).Volume(), outside - inside, 1e-3);
+
+    const struct {
+        float inner, outer;
+        int sides;
+    } crossing[] = {{2.9f, 3, 5}, {1.97f, 2, 4}, {1.5f, 2, 3}, {3, 2, 4}};
+    for (const auto& [inner, outer, sides] : crossing) {
+        CCylinder3D refused;
+        EXPECT_EQ(refused.FormTaperCylinderEx(0, 0, inner, outer, 1, 1, sides, 0), 0) << inner << " " << sides;
+        // It stays the column that it was made as.
+        EXPECT_EQ(refused.m_nPointNum, CColumn3D().m_nPointNum);
+    }
 }
 
 TEST(Plan, TellsInsideFromOverlappingAndApart) {
@@ -203,6 +216,31 @@ TEST_F(Pole, HolesAreOpenAtBothEndsAndSurviveACopy) {
     const Scene laid = Drawn(pole);
     EXPECT_EQ(laid.Where([](auto& v) { return v.x > 2.999; }).triangles.size(), 8);
     EXPECT_THAT(laid.High(), PointNear({3, 2, 2}));
+}
+
+TEST_F(Pole, HolesLeaveAClosedSolidWhicheverWayTheOutlinesRun) {
+    // An L of area 64 with holes of area 1 and 4.
+    std::vector<float> lX = {0, 10, 10, 4, 4, 0}, lY = {0, 0, 4, 4, 10, 10};
+    std::vector<float> smallX = {1, 2, 2, 1}, smallY = {1, 1, 2, 2};
+    std::vector<float> largeX = {6, 8, 8, 6}, largeY = {1, 1, 3, 3};
+    const auto reversed = [](std::vector<float> v) { return std::vector<float>(v.rbegin(), v.rend()); };
+    for (const bool clockwise : {false, true}) {
+        for (const bool holesClockwise : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "clockwise " << clockwise << ", holes " << holesClockwise);
+            const auto turned = [&](const std::vector<float>& v, bool turn) { return turn ? reversed(v) : v; };
+            CPolygonPole_Ex pole;
+            pole.FormPolygonPoleEx(6, turned(lX, clockwise).data(), turned(lY, clockwise).data(), 0, 0, 1, 0, 0, 4);
+            pole.AddHole(4, turned(smallX, holesClockwise).data(), turned(smallY, holesClockwise).data());
+            pole.AddHole(4, turned(largeX, !holesClockwise).data(), turned(largeY, !holesClockwise).data());
+            const Scene scene = Drawn(pole);
+            EXPECT_EQ(scene.UnpairedEdges(), 0);
+            EXPECT_NEAR(scene.Volume(), (64 - 1 - 4) * 3, 1e-3);
+        }
+    }
+    // Without holes, and as a plain prism.
+    CPolygonPole prism(6, lX.data(), lY.data(), 2);
+    EXPECT_EQ(Drawn(prism).UnpairedEdges(), 0);
+    EXPECT_NEAR(Drawn(prism).Volume(), 128, 1e-3);
 }
 
 TEST_F(Pole, SwitchesChooseWhatIsDrawn) {
