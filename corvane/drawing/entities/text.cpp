@@ -163,10 +163,13 @@ int ACAD_TEXT::HitTest(const CFRegion& region, int mode, double a, double b) {
 }
 
 int ACAD_TEXT::Transform(const Transformation& transformation) {
+    double height = 1, width = 1;
+    transformation.TextScales(m_dRotation, height, width);
     transformation.Apply(m_ptInsert);
     transformation.Apply(m_ptAlign);
     m_dRotation = transformation.TurnAngle(m_dRotation);
-    m_dHeight *= transformation.LengthScale();
+    m_dHeight *= height;
+    m_dWidthFactor *= width;
     return 1;
 }
 

@@ -94,6 +94,22 @@ double Transformation::LengthScale() const {
     return std::abs(m_dScale[0]);
 }
 
+void Transformation::TextScales(double degrees, double& height, double& width) const {
+    height = LengthScale();
+    width = 1;
+    const bool even = std::abs(m_dScale[0]) == std::abs(m_dScale[4]) && m_dScale[1] == 0 && m_dScale[3] == 0;
+    if (!m_bScale || even) return;
+    const auto mapped = [this](double direction) {
+        return Multiply(m_dScale, Multiply(m_dRotation, UnitVector(direction)));
+    };
+    const std::array<double, 3> baseline = mapped(degrees), upright = mapped(degrees + HalfTurn / 2);
+    const double along = std::hypot(baseline[0], baseline[1]);
+    const double across = std::abs(baseline[0] * upright[1] - baseline[1] * upright[0]) / along;
+    if (!(along > 0 && across > 0) || !std::isfinite(along / across)) return;
+    height = across;
+    width = along / across;
+}
+
 bool Transformation::RotationMirrors() const {
     return MirrorsPlan(m_dRotation);
 }

@@ -21,6 +21,10 @@ public:
 
     /// |S[0]|: the factor of radii, heights, widths and linetype scales.
     double LengthScale() const;
+    /// The factors of the height and of the width factor of a text whose baseline runs at `degrees`. Where S stretches
+    /// the plan evenly, `LengthScale` and 1. Otherwise the height follows the stretch square to the mapped baseline
+    /// and the width the stretch along it, so that a text keeps its place among the lines that it is written between.
+    void TextScales(double degrees, double& height, double& width) const;
     /// Whether S M turns the plan over.
     bool Mirrors() const { return RotationMirrors() != ScaleMirrors(); }
     /// Whether M alone turns the plan over.

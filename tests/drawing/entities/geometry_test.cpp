@@ -128,6 +128,31 @@ TEST(Entities, TransferTurnsTextsAndDimensions) {
     }
 }
 
+TEST(Text, AnUnevenScaleKeepsItBetweenItsLines) {
+    // The height is the area's factor over the stretch along the baseline; the width grows with that stretch.
+    const double along30 = std::sqrt(4 * 0.75 + 0.25);
+    const struct {
+        double rotation;
+        Matrix turn, scale;
+        double height, width;
+    } cases[] = {
+        {0, Turning(0), Diagonal(2.26, 0.97), 0.97, 2.26 / 0.97},
+        {90, Turning(0), Diagonal(2.26, 0.97), 2.26, 0.97 / 2.26},
+        {30, Turning(0), Diagonal(2, 1), 2 / along30, along30 * along30 / 2},
+        {0, Turning(90), Diagonal(1, 3), 1, 3},
+        {45, Turning(0), Diagonal(-3, 3), 3, 1},
+    };
+    for (const auto& [rotation, turn, scale, height, width] : cases) {
+        ACAD_TEXT text;
+        text.m_dRotation = rotation;
+        text.m_dHeight = 2;
+        text.m_dWidthFactor = 0.5;
+        Transfer(text, turn, scale);
+        EXPECT_NEAR(text.m_dHeight, 2 * height, 1e-9) << rotation;
+        EXPECT_NEAR(text.m_dWidthFactor, 0.5 * width, 1e-9) << rotation;
+    }
+}
+
 TEST(Entities, ExtentsInPlanAndInElevation) {
     const struct {
         ACAD_Entity_Type type;
