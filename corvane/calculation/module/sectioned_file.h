@@ -25,8 +25,9 @@ public:
     /// Closes the file as `Close_File` does.
     ~CDataBaseFile() override;
 
-    /// Opens a file of the work folder. 0 on failure, which is reported for writing only. A file without a sound
-    /// index opens, and has no sections.
+    /// Opens a file of the work folder. 0 on failure, which is reported for writing only. Where the index is missing,
+    /// or an offset does not lead to its section's header, as after an edit by hand, the sections are found by their
+    /// headers.
     int Open_File(const wchar_t* name, IO_MODE mode);
     /// Writes the index of a written file, closes the file and decrements `YD_OpenFileNum`. A written file then takes
     /// the earlier one's place; 0, with the earlier file as it was, when any of its writes failed.
@@ -101,10 +102,15 @@ private:
     bool Write_Index();
     void ReadIndex();
     bool ReadSection(const CString& name);
+    std::optional<Range> SectionRange(const CString& name);
+    bool IsSoundRange(const CString& name, Range range);
+    const std::map<CString, Range>& ScannedSections();
 
     std::optional<Corvane::ReplacingFile> m_output;  ///< While a file is written.
     std::map<CString, Range> m_mapIndex;
     std::map<CString, CString> m_mapItem;
+    long m_indexPosition = -1;                          ///< Of the "[Index]" line of a file read; -1 without one.
+    std::optional<std::map<CString, Range>> m_scanned;  ///< The sections as their headers give them.
 };
 
 /// Writes and reads back "test.dbf", of 2,000 sections, in the work folder, and tells in message boxes how it went.

@@ -75,14 +75,84 @@ TEST_F(SectionedFile, AFailedSaveKeepsTheEarlierFile) {
     EXPECT_EQ(file.Close_File(), 0);
 }
 
-TEST_F(SectionedFile, DamagedIndexGivesNoItems) {
-    for (const char* bytes :
-         {"", "[ a ]\r\nkey = 1\r\n", "IndexPosition =           -5\r\n", "IndexPosition =   2000000000\r\n",
-          "[Index]\r\na = 999999 2000000000\r\nIndexPosition =            0\r\n"}) {
+TEST_F(SectionedFile, DamagedIndexFindsNoSectionThatIsNotThere) {
+    for (const char* bytes : {"", "IndexPosition =           -5\r\n", "IndexPosition =   2000000000\r\n",
+                              "[Index]\r\na = 999999 2000000000\r\nIndexPosition =            0\r\n"}) {
         folder.Write(L"data", bytes);
         EXPECT_EQ(file.Open_File(L"data", CDataBaseFile::IO_READ), 1);
-        file.Read_Segment(L"a");
+        EXPECT_EQ(file.Read_Segment(L"a"), 0) << bytes;
         EXPECT_EQ(file.Get_Item(L"key"), nullptr) << bytes;
+        file.Close_File();
+    }
+}
+
+/// Replaces the first `from` in `text`.
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    if (const std::size_t at = text.find(from); at != text.npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string WithLineFeeds(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
+TEST_F(SectionedFile, EditedFilesStillReadEverySection) {
+    ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_WRITE), 1);
+    file.Write_FileVersion(L"V1");
+    file.Begin_Segment(L"first");
+    file.Add_Item(L"a", L"1");
+    file.Add_Item(L"b", L"2");
+    file.Write_Segment();
+    file.Write_Line(L"free = line");
+    file.Begin_Segment(L"桩 2");
+    file.Write_Item1(L"share", L"50%");
+    file.Write_Item(L"x", L"3");
+    file.End_Segment();
+    file.Begin_Segment(L"last");
+    file.Write_Item(L"k", L"v");
+    file.End_Segment();
+    ASSERT_EQ(file.Close_File(), 1);
+    const std::string written = folder.Read(L"data");
+    const std::string trailer = written.substr(written.rfind("IndexPosition"));
+    const std::string index = written.substr(written.find("[Index]"));
+
+    const struct {
+        const char* change;
+        std::string bytes;
+        const wchar_t* b;
+    } cases[] = {
+        {"none", written, L"2"},
+        {"a line end added", written + "\r\n", L"2"},
+        {"the last line end removed", written.substr(0, written.size() - 2), L"2"},
+        {"line feeds alone", WithLineFeeds(written), L"2"},
+        {"a trailing blank", written + " ", L"2"},
+        {"a trailing NUL", written + std::string(1, '\0'), L"2"},
+        {"no padding", Replaced(written, trailer, Replaced(trailer, "=      ", "=")), L"2"},
+        {"a comment added", Replaced(Replaced(written, "V1\r\n", "V1\r\n## by hand\r\n"), "x = 3", "// x\r\nx = 3"),
+         L"2"},
+        {"a value made longer", Replaced(written, "b = 2", "b = 2000 kN, as measured on the site in May"),
+         L"2000 kN, as measured on the site in May"},
+        {"no index", written.substr(0, written.find("[Index]")), L"2"},
+        {"the index moved", Replaced(written, index, "\r\n" + index), L"2"},
+    };
+    for (const auto& [change, bytes, b] : cases) {
+        folder.Write(L"data", bytes);
+        ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_READ), 1);
+        EXPECT_EQ(file.Check_FileVersion(L"V1"), 1) << change;
+        const struct {
+            const wchar_t *section, *key;
+            CString value;
+        } items[] = {{L"last", L"k", L"v"},
+                     {L"first", L"a", L"1"},
+                     {L"first", L"b", b},
+                     {L"桩 2", L"share", L"50%"},
+                     {L"桩 2", L"x", L"3"}};
+        for (const auto& [section, key, value] : items) {
+            EXPECT_EQ(file.Read_Segment(section), 1) << change;
+            EXPECT_STREQ(file.Get_Item(key), value + L"\n") << change << " in " << Corvane::Testing::ToUtf8(section);
+        }
+        EXPECT_EQ(file.Read_Segment(L"free"), 0) << change;
         file.Close_File();
     }
 }
