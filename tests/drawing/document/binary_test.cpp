@@ -1,4 +1,5 @@
 // The binary drawing file.
+#include <corvane/foundation/startup/globals.h>
 #include <tests/drawing/document/sample.h>
 
 using namespace Corvane;
@@ -98,7 +99,15 @@ TEST_F(BinaryFile, AForeignFileLeavesTheDocumentAlone) {
     Modals().AnswerBox();
     EXPECT_EQ(Load(std::string(200, 'x')), 0);
     EXPECT_EQ(Modals().Last().text, L"DXB文件标志错误 !");
+    EXPECT_EQ(Modals().Last().icon, UINT{MB_ICONERROR});
     EXPECT_EQ(drawing.m_EntityList.GetCount(), 1);
+
+    // A host that checks a folder of files silences the sink.
+    const std::size_t shown = Modals().Seen().size();
+    G_bDispYDXX = 0;
+    EXPECT_EQ(Load(std::string(200, 'x')), 0);
+    G_bDispYDXX = 1;
+    EXPECT_EQ(Modals().Seen().size(), shown);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <corvane/drawing/document/binary/dxb_file.h>
 #include <corvane/drawing/entities/tables/dimension_variables.h>
 #include <corvane/foundation/files/replacing_file.h>
+#include <corvane/foundation/messages/messages.h>
 #include <corvane/foundation/text/parse.h>
-#include <corvane/framework/windows/message_box.h>
 
 #include <new>
 
@@ -118,7 +118,8 @@ int LoadDxb(DXF* document, const wchar_t* path, int currentLayout) {
     CDxbFile file(*document, input.get(),
                   currentLayout ? FieldStream::Direction::Load : FieldStream::Direction::LoadLegacy);
     if (!file.Mark()) {
-        AfxMessageBox(L"DXB文件标志错误 !", MB_OK);
+        // Through the sink, so that a host that checks a folder of files can silence it.
+        tell_error(Report::Error, L"DXB文件标志错误 !");
         return 0;
     }
     const double formerScale = document->m_dLTScale;
