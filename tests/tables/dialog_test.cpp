@@ -68,6 +68,24 @@ TEST(InputDialog, ATableStartsAfreshInEachDialog) {
     }
 }
 
+TEST(InputDialog, ATableWiderThanItsPlaceLeavesTheButtonsClear) {
+    HostWindow host;
+    std::vector<int> values(3);
+    SampleTable table(3, 4);
+    table.AddInts(2, values);
+    CDlgTabInput dialog;
+    dialog.m_pTableWnd = &table;
+    dialog.m_nTabHeight = 20 + 3 * table.m_nHangHeight + 4;
+    Modals().AnswerDialog([&](HWND shown) {
+        ASSERT_TRUE(table.bHaveHScroll());
+        for (const int button : {IDOK, IDCANCEL})
+            EXPECT_LE(ScreenRectOf(table).bottom, ScreenRectOf(GetDlgItem(shown, button)).top) << button;
+        EXPECT_EQ(ScreenRectOf(shown).Height(), ScreenRectOf(table).Height() + dialog.m_nTabTop + 70);
+        PressButton(shown, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
 TEST(InputDialog, TheTemplateInMemoryMakesTheSameButtons) {
     HostWindow host;
     const CDlgTabInput source;

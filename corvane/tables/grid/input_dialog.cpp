@@ -76,9 +76,11 @@ BOOL CDlgTabInput::OnInitDialog() {
     m_pTableWnd->Create(CRect(CPoint(m_nTabLeft, m_nTabTop), CSize(m_nTabWidth, m_nTabHeight)), this, 0);
     m_pTableWnd->ShowWindow(SW_SHOW);
 
+    // Columns wider than the table's place give it a horizontal bar, under which the window has grown.
+    const int tableHeight = std::max(m_nTabHeight, Corvane::WindowRectOf(*m_pTableWnd).Height());
     const int scrollBar = m_bVScroll ? ::GetSystemMetrics(SM_CXVSCROLL) : 0;
     const CSize size(m_nTabWidth + 2 * m_nTabLeft + FrameWidth + scrollBar,
-                     m_nTabHeight + m_nTabTop + FrameAndButtonsHeight);
+                     tableHeight + m_nTabTop + FrameAndButtonsHeight);
     SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     PlaceButton(IDOK, m_strOk, m_bShowOk, size);
     PlaceButton(IDCANCEL, m_strCancel, m_bShowCancel, size);
