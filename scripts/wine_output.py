@@ -93,7 +93,7 @@ class Output:
         sys.stdout.flush()
 
     def reason(self, text, fatal):
-        self.say("wine: " + (" ".join(strings_of(text)) if b'L"' in text else text.decode("utf-8", "replace")))
+        self.say("wine: " + DEBUG_STRING.sub(lambda found: decode(found.group(1)), text.decode("utf-8", "replace")))
         if fatal and self.failed:
             with open(self.failed, "a") as file:
                 file.write("failed\n")
