@@ -69,10 +69,10 @@ InputTable::InputTable(Input& input) {
     IniEasyTable(std::size(Fields), 0, columns, titles);
     m_nTitleHeight = m_nHangHeight = 22;
     for (int row = 1; const auto& field : Fields) {
-        AddFixedText(row, 1, field.name);
-        AddFixedText(row, 2, field.symbol);
+        AddText(row, 1, L"%s", field.name);
+        AddText(row, 2, L"%s", field.symbol);
         AddDouble(row, 3, &(input.*field.value), field.format)->SetLimit(field.least, field.most);
-        AddFixedText(row++, 4, field.unit);
+        AddText(row++, 4, L"%s", field.unit);
     }
     AddReact(ETCR_SENDMESSAGE, WM_TABLE_CELLCHANGED);
 }

@@ -5,11 +5,27 @@
 #include <algorithm>
 #include <numeric>
 #include <random>
+#include <tuple>
 
 using namespace Corvane::Testing;
 using testing::ElementsAre;
 
 namespace {
+
+/// Keeps what every text cell shows, as a host's override would.
+template <class Table>
+class TextWatcher : public Table {
+public:
+    using Table::AddText;
+    CETCell* AddText(int hang, int lie, const wchar_t* format, Corvane::FormatArguments arguments) override {
+        std::wstring text;
+        Corvane::AppendFormatted(text, format, arguments);
+        texts.emplace_back(hang, lie, text);
+        return Table::AddText(hang, lie, format, arguments);
+    }
+
+    std::vector<std::tuple<int, int, std::wstring>> texts;
+};
 
 template <class Entry>
 std::vector<Entry> ListOf(const CArray<Entry>& array) {
@@ -288,6 +304,23 @@ TEST(TextExport, LinesAreCutAtTheirEnds) {
     EXPECT_STREQ(GetNextLine(position, L"a\rb\r\ncd", line), L"a\rb");
     EXPECT_STREQ(GetNextLine(position, L"a\rb\r\ncd", line), L"cd");
     EXPECT_EQ(position, 7);
+}
+
+TEST(TextCells, AllGoThroughTheOverridableAddText) {
+    using Text = std::tuple<int, int, std::wstring>;
+    TextWatcher<CEasyTableWnd> table;
+    const int boundaries[] = {0, 60, 140, -1};
+    const CString titles[] = {L"Pile", L"Depth (m)"};
+    table.IniEasyTable(2, 0, boundaries, titles);
+    table.AddText(1, 2, L"%d%%", 5);
+    EXPECT_THAT(table.texts, ElementsAre(Text(0, 1, L"Pile"), Text(0, 2, L"Depth (m)"), Text(1, 2, L"5%")));
+    EXPECT_STREQ(table.GetHangLieString(0, 2), L"Depth (m)");
+
+    TextWatcher<CEasyInput> form;
+    int depth = 0;
+    form.AddText(L"Span", L"%d m", 6);
+    form.AddInt(L"Depth", &depth);
+    EXPECT_THAT(form.texts, ElementsAre(Text(1, 1, L"Span"), Text(1, 2, L"6 m"), Text(2, 1, L"Depth")));
 }
 
 TEST(InputForm, EachAddAppendsALabelledRow) {

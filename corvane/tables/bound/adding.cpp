@@ -95,12 +95,13 @@ CETControl* CEasyTableWnd::NumberList(int n, const CString* texts, const int* bi
     return AddOneCombo(nullptr, &ids, values, 0);
 }
 
-CETCell* CEasyTableWnd::AddFixedText(int hang, int lie, CString text) {
-    std::wstring buffer(text.View());
+CETCell* CEasyTableWnd::AddText(int hang, int lie, const wchar_t* format, Corvane::FormatArguments arguments) {
+    std::wstring buffer;
+    Corvane::AppendFormatted(buffer, format, arguments);
     CETCell* const cell = AddChar(hang, lie, {buffer.data(), buffer.size() + 1});
     if (!cell) return nullptr;
     cell->m_nType = CETCell::FixedText;
-    cell->m_strText = std::move(text);
+    cell->m_strText = std::wstring_view(buffer);
     cell->m_pData = nullptr;
     return cell;
 }

@@ -54,12 +54,14 @@ public:
 
     // Cells, in columns as added. With `texts` a cell offers n choices; `bEdit` lets the user type others too.
 
-    /// Fixed text, from a printf-style format.
+    /// Fixed text, from a printf-style format and its arguments, of any type that the formatter takes.
     template <class... Args>
     CETCell* AddText(int hang, int lie, const wchar_t* format, const Args&... args) {
-        return AddFixedText(hang, lie, Corvane::Format(format, args...));
+        return AddText(hang, lie, format, Corvane::FormatArguments{Corvane::FormatArgument(args)...});
     }
-    virtual CETCell* AddFixedText(int hang, int lie, CString text);
+    /// Every text cell, the titles among them, is made here, so that a host's override sees them all. An override
+    /// hides the form above: bring it back with `using CEasyTableWnd::AddText`.
+    virtual CETCell* AddText(int hang, int lie, const wchar_t* format, Corvane::FormatArguments arguments);
     /// For numbers, an n of 0 takes the comma-separated choices of `texts[0]`. An integer holds the index of the
     /// choice, or its entry of `values`. Without texts, n bitmap resources may be the choices.
     virtual CETCell* AddInt(int hang, int lie, int* value, int n = 0, const CString* texts = nullptr,

@@ -14,12 +14,14 @@ CEasyInput::CEasyInput(int nLabelWidth, int nValueWidth) {
 }
 
 int CEasyInput::AddRow(const CString& label) {
-    AddFixedText(++m_nEasyHangNum, LabelColumn, label);
+    AddText(++m_nEasyHangNum, LabelColumn, L"%s", label);
     return m_nEasyHangNum;
 }
 
-CETCell* CEasyInput::AddFixedText(CString label, CString text) {
-    return AddFixedText(AddRow(label), ValueColumn, text);
+CETCell* CEasyInput::AddText(CString label, const wchar_t* format, Corvane::FormatArguments arguments) {
+    std::wstring text;
+    Corvane::AppendFormatted(text, format, arguments);
+    return AddText(AddRow(label), ValueColumn, L"%s", text);
 }
 
 CETCell* CEasyInput::AddInt(CString label, int* value, int n, const CString* texts, const int* bitmapIds,

@@ -14,9 +14,10 @@ public:
     /// A fixed text, formatted like printf.
     template <class... Args>
     CETCell* AddText(CString label, const wchar_t* format, const Args&... args) {
-        return AddFixedText(label, Corvane::Format(format, args...));
+        return AddText(label, format, Corvane::FormatArguments{Corvane::FormatArgument(args)...});
     }
-    virtual CETCell* AddFixedText(CString label, CString text);
+    /// Every labelled text goes through here, and its label and value through the table's `AddText`.
+    virtual CETCell* AddText(CString label, const wchar_t* format, Corvane::FormatArguments arguments);
     virtual CETCell* AddInt(CString label, int* value, int n = 0, const CString* texts = nullptr,
                             const int* bitmapIds = nullptr, const CString* values = nullptr, int bEdit = 0);
     virtual CETCell* AddFloat(CString label, float* value, const wchar_t* format, int n = 0,
@@ -36,7 +37,6 @@ public:
     using CEasyTableWnd::AddCString;
     using CEasyTableWnd::AddCStringEx;
     using CEasyTableWnd::AddDouble;
-    using CEasyTableWnd::AddFixedText;
     using CEasyTableWnd::AddFloat;
     using CEasyTableWnd::AddInt;
     using CEasyTableWnd::AddText;
