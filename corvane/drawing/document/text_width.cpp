@@ -16,7 +16,9 @@ float DXF::GetTextWidth(const wchar_t* text, float height, float widthFactor, co
     const ACAD_STYLE* record = style ? asker.GetStyle(style) : nullptr;
     if (record ? IsTrueTypeStyle(record, nullptr) : !G_ShapeFont.m_bTxtLoaded || !G_ShapeFont.m_bHzLoaded) {
         TrueTypeDraw* drawer = GetObjectManager()->GetTTDraw();
-        return drawer ? drawer->GetTextWidth(height, widthFactor, record ? record->m_szFontFile : L"宋体", text) : 0;
+        const auto inTrueType = static_cast<float>(ShapeFontStandInHeight(record, text, height));
+        return drawer ? drawer->GetTextWidth(inTrueType, widthFactor, record ? record->m_szFontFile : L"宋体", text)
+                      : 0;
     }
     return HasHzChar(text) ? G_ShapeFont.GetHzWidth(text, height, widthFactor)
                            : G_ShapeFont.GetTxtWidth(text, height, widthFactor);

@@ -93,10 +93,13 @@ void DrawWithShapes(CDC& dc, const Lettering& lettering) {
 void DrawGlyphs(CDC& dc, const Lettering& lettering) {
     CString face;
     if (!IsTrueTypeStyle(&lettering.style, &face) || !(lettering.height > 0)) return DrawWithShapes(dc, lettering);
+    Lettering inTrueType = lettering;
+    inTrueType.height =
+        static_cast<float>(ShapeFontStandInHeight(&lettering.style, lettering.text.m_szText, lettering.height));
     if (TrueTypeDraw* drawer = dc.IsMetaFile() ? nullptr : GetObjectManager()->GetTTDraw())
-        DrawWithGdiPlus(dc, lettering, *drawer);
+        DrawWithGdiPlus(dc, inTrueType, *drawer);
     else
-        DrawWithGdiFont(dc, lettering, face);
+        DrawWithGdiFont(dc, inTrueType, face);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <corvane/drawing/entities/text_helpers.h>
 
 #include <corvane/drawing/entities/render/shx.h>
+#include <corvane/drawing/entities/render/true_type.h>
 #include <corvane/drawing/entities/tables/style.h>
 
 #include <algorithm>
@@ -30,12 +31,31 @@ int SplitString(CString text, wchar_t separator, CStringArray& pieces, int trim)
     return 1;
 }
 
+namespace {
+
+const wchar_t* const* NamedFace(const Corvane::ACAD_STYLE* style) {
+    return std::ranges::find_if(TrueTypeFaces,
+                                [&](const wchar_t* name) { return style && _wcsicmp(style->m_szFontFile, name) == 0; });
+}
+
+bool ShapeFontsLoaded() {
+    return G_ShapeFont.m_bTxtLoaded && G_ShapeFont.m_bHzLoaded;
+}
+
+}  // namespace
+
 int IsTrueTypeStyle(const Corvane::ACAD_STYLE* style, CString* face) {
-    const auto named = std::ranges::find_if(
-        TrueTypeFaces, [&](const wchar_t* name) { return style && _wcsicmp(style->m_szFontFile, name) == 0; });
+    const auto named = NamedFace(style);
     const bool found = named != std::end(TrueTypeFaces);
     if (face) *face = found ? *named : TrueTypeFaces[0];
-    return found || !G_ShapeFont.m_bTxtLoaded || !G_ShapeFont.m_bHzLoaded;
+    return found || !ShapeFontsLoaded();
+}
+
+double Corvane::ShapeFontStandInHeight(const ACAD_STYLE* style, const wchar_t* text, double height) {
+    if (ShapeFontsLoaded() || NamedFace(style) != std::end(TrueTypeFaces) || !HasHzChar(text)) return height;
+    const TrueTypeDraw* drawer = GetObjectManager()->GetTTDraw();
+    const double emPerHeight = drawer ? drawer->GetFontSize(1, style ? style->m_szFontFile : TrueTypeFaces[0]) : 0;
+    return emPerHeight > 0 ? height / emPerHeight : height;
 }
 
 int HasHzChar(const wchar_t* text) {

@@ -17,5 +17,15 @@ CORVANE_API int SplitString(CString text, wchar_t separator, CStringArray& piece
 /// `face`, unless null, receives that face, else "宋体".
 CORVANE_API int IsTrueTypeStyle(const Corvane::ACAD_STYLE* style, CString* face);
 
+namespace Corvane {
+
+/// The height at which TrueType text draws and measures a text of a style whose SHX fonts are not loaded (or a text
+/// without a style), so that it takes the room that its drawing has for it. A TrueType face makes a Chinese character
+/// as wide as the em size, which is the height times 1.4, but the big font makes it as wide as the height: a text
+/// with a Chinese character then goes at the height that gives an em size of its own height. Otherwise `height`.
+CORVANE_API double ShapeFontStandInHeight(const ACAD_STYLE* style, const wchar_t* text, double height);
+
+}  // namespace Corvane
+
 /// 1 when the text has a character that needs the big font for Chinese characters (HanZi): a code of 161 or more.
 CORVANE_API int HasHzChar(const wchar_t* text);
