@@ -24,6 +24,7 @@ constexpr float FieldFactor = 1000;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDxfWnd, CWnd)
+    ON_WM_DESTROY()
     ON_WM_PAINT()
     ON_WM_SIZE()
     ON_WM_LBUTTONDOWN()
@@ -85,6 +86,12 @@ void CDxfWnd::PlaceToolBar() {
     constexpr int VisibleWidth = 180, Top = -6, Height = 23, Overhang = 5;
     const int width = ClientRectOf(*this).Width();
     m_wndToolBar.MoveWindow(width - VisibleWidth, Top, width + Overhang, Height);
+}
+
+// The tip is a window of its own, which a dialog that hides and then destroys its controls would leave on screen.
+void CDxfWnd::OnDestroy() {
+    if (m_ToolTip.m_hWnd) m_ToolTip.DestroyWindow();
+    CWnd::OnDestroy();
 }
 
 BOOL CDxfWnd::PreTranslateMessage(MSG* pMsg) {

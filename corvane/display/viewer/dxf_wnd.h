@@ -157,6 +157,7 @@ protected:
     /// The owner's answer; 0 without an owner.
     LRESULT NotifyOwner(DXFW_NOTIFY code, LPARAM lParam) const;
 
+    void OnDestroy();
     void OnPaint();
     void OnSize(UINT nType, int cx, int cy);
     void OnLButtonDown(UINT nFlags, CPoint point);

@@ -267,3 +267,14 @@ TEST_F(Viewer, RepaintsLeakNoGdiObject) {
 }
 
 }  // namespace
+
+TEST(ViewerTip, ClosesWithItsViewer) {
+    // The object outlives its window, as a dialog's member does.
+    HostWindow host;
+    CDxfWnd viewer;
+    ASSERT_TRUE(viewer.Create(CRect(0, 0, 200, 100), &host, 1));
+    const HWND tip = viewer.m_ToolTip.m_hWnd;
+    ASSERT_TRUE(IsWindow(tip));
+    viewer.DestroyWindow();
+    EXPECT_FALSE(IsWindow(tip));
+}
