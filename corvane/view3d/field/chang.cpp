@@ -82,9 +82,10 @@ int CChangTri::SaveData(FILE* stream) const {
 
 int CChangTri::LoadData(FILE* stream) {
     CString line;
-    int numbers[3];
-    if (!ReadLine(stream, line) || YDVsscanf::vsscanf(line, L"%d,%d,%d\n", &numbers[0], &numbers[1], &numbers[2]) != 3)
-        return 0;
+    if (!ReadLine(stream, line)) return 0;
+    // A missing or unreadable number is 0, which names no node, so the field's reader refuses it.
+    int numbers[3] = {};
+    YDVsscanf::vsscanf(line, L"%d,%d,%d\n", &numbers[0], &numbers[1], &numbers[2]);
     std::ranges::copy(numbers, m_nNode);
     return 1;
 }

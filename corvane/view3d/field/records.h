@@ -25,7 +25,7 @@ public:
         if (index < 0 || index >= ValueCount) AfxThrowInvalidArgException();
         return m_fValue[index];
     }
-    /// One line of a field file. 0 when it can't be written or is missing.
+    /// One line of a field file. 0 when it can't be written or is missing; a missing value reads as 0.
     int SaveData(FILE* stream) const;
     int LoadData(FILE* stream);
 
@@ -38,7 +38,7 @@ public:
 /// A triangle of a field. Edge k runs from corner k to the next.
 class CORVANE_API CChangTri {
 public:
-    /// One line of a field file. 0 when it can't be written, or is missing or incomplete.
+    /// One line of a field file. 0 when it can't be written or is missing; a missing number reads as 0.
     int SaveData(FILE* stream) const;
     int LoadData(FILE* stream);
 

@@ -89,6 +89,12 @@ TEST(Field, WritesItsFileAndRefusesADamagedOne) {
         EXPECT_EQ(field.m_arrayNode.GetSize(), 3);
     }
     EXPECT_EQ(field.SaveData(folder.Path(L"missing\\a.chg").c_str()), 0);
+
+    // A missing value is 0; a missing node number is too, and names no node.
+    ASSERT_EQ(field.LoadData(folder.Write(L"c.chg", "3,1\n0,0\n1,0,5\n0,1,x\n1,2,3\n").c_str()), 1);
+    EXPECT_THAT(field.m_arrayNode[1].m_fValue, testing::ElementsAre(5, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(field.m_arrayNode[2].m_fValue[0], 0);
+    EXPECT_EQ(field.LoadData(folder.Write(L"c.chg", "3,1\n0,0\n1,0\n0,1\n1,2\n").c_str()), 0);
 }
 
 TEST(Field, SortsFromFarToNearAndKeepsTies) {
