@@ -1,4 +1,5 @@
 // Cutting texts into lists.
+#include <corvane/foundation/messages/messages.h>
 #include <corvane/foundation/text/parse.h>
 #include <corvane/foundation/text/scanner.h>
 #include <corvane/foundation/text/string_lists.h>
@@ -58,7 +59,10 @@ void FenXi_String1(const wchar_t* text, CArray<int, int>* out) {
         YDVsscanf::vsscanf(item, L"%d,%d", &first, &last);
         if (!isRange) last = first;
         if (first > last) std::swap(first, last);
-        if (static_cast<long long>(last) - first >= LongestRange) continue;
+        if (static_cast<long long>(last) - first >= LongestRange) {
+            tell_error1(Corvane::Report::Warning, L"范围 %d~%d 太大, 未展开 !", first, last);
+            continue;
+        }
         for (long long number = first; number <= last; ++number) out->Add(static_cast<int>(number));
     }
 }

@@ -15,7 +15,8 @@ CORVANE_API int CompartString2(const wchar_t* text, CStringArray& out, const wch
 CORVANE_API int CompartString(const wchar_t* text, CStringArray& out, const wchar_t* separator);
 
 /// Parses (FenXi) a list of integers and ranges such as "1,3~5,8" and appends every number. A range of more than a
-/// million numbers is taken for a typing error and left out. It uses, and so disturbs, sscanf_next.
+/// million numbers is taken for a typing error, reported as a warning through `tell_error` and left out. It uses, and
+/// so disturbs, sscanf_next.
 CORVANE_API void FenXi_String1(const wchar_t* text, CArray<int, int>* out);
 
 /// The text without the blanks and tabs at its front.

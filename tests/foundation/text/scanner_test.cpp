@@ -3,6 +3,7 @@
 #include <corvane/foundation/text/scanner.h>
 #include <corvane/foundation/text/string_lists.h>
 #include <gtest/gtest.h>
+#include <tests/support/modal_driver.h>
 
 #include <cmath>
 
@@ -61,6 +62,7 @@ TEST(Parse, TakesTheLongestNumber) {
 }
 
 TEST(NumberList, ExpandsRanges) {
+    Corvane::Testing::Modals().AnswerBox();
     const std::pair<const wchar_t*, std::vector<int>> cases[] = {{L"1,3~5,8", {1, 3, 4, 5, 8}},
                                                                  {L"5~3", {3, 4, 5}},
                                                                  {L"7 ~ 9", {7, 0, 9}},
@@ -70,6 +72,7 @@ TEST(NumberList, ExpandsRanges) {
         FenXi_String1(text, &numbers);
         EXPECT_EQ(std::vector(numbers.begin(), numbers.end()), expected);
     }
+    EXPECT_EQ(Corvane::Testing::Modals().Last().text, L"范围 1~2000000000 太大, 未展开 !");
 }
 
 }  // namespace
