@@ -25,7 +25,7 @@ std::size_t ElementCount(long long rows, long long columns) {
 CMatrix::~CMatrix() = default;
 
 bool CMatrix::HasElements() const {
-    return m_elements.size() == ElementCount(m_nRows, m_nColumns);
+    return m_nRows >= 0 && m_nColumns >= 0 && m_elements.size() == ElementCount(m_nRows, m_nColumns);
 }
 
 std::size_t CMatrix::IndexOf(int row, int column) const {
@@ -40,7 +40,8 @@ void CMatrix::GetRow(int row, double*& values) const {
 }
 
 void CMatrix::ReDimension(int rows, int columns) {
-    m_elements = std::vector<double>(ElementCount(rows, columns));
+    // A negative dimension leaves no storage, and so no element that could be reached.
+    m_elements = std::vector<double>(rows < 0 || columns < 0 ? 0 : ElementCount(rows, columns));
     m_nRows = rows;
     m_nColumns = columns;
 }
@@ -101,6 +102,6 @@ void CMatrix::Display(FILE* stream, const char* format, float scale) const {
 
 void CMatrix::Display(const wchar_t*, float) const {}
 
-CVector::CVector(int length, double value) : CMatrix(0, length) {
-    RowExtend(1, value);
+CVector::CVector(int length, double value) : CMatrix(1, length) {
+    for (int i = 1; i <= length; ++i) (*this)[i] = value;
 }

@@ -36,7 +36,7 @@ public:
     void CopyData(const CMatrix& source) { *this = source; }
     /// Frees the elements but keeps the counts; until the matrix is filled anew, every access throws.
     void DestroyData() { m_elements = std::vector<double>(); }
-    /// A new size, all zeros.
+    /// A new size, all zeros. A negative count is kept, without elements, so that every access throws.
     void ReDimension(int rows, int columns);
     /// Append rows at the bottom, or columns at the right, filled with `value`.
     void RowExtend(int count, double value);

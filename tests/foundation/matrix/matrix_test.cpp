@@ -68,11 +68,20 @@ TEST(Matrix, RefusesBadArgumentsUnchanged) {
                                                 [&] { m.ColExtend(-1, 0); },
                                                 [&] { MatrixAppendRow(m, CVector(2, 0)); },
                                                 [&] { destroyed(1, 1); },
-                                                [&] { destroyed.DeleteRow(1); }};
+                                                [&] { destroyed.DeleteRow(1); },
+                                                [&] { CMatrix(-1, 3)(1, 1); },
+                                                [&] { CVector(-2, 0)[1]; }};
     for (const auto& operation : badIndices) EXPECT_STREQ(Refusal(operation), L"CMatrix error: 数组下标越界！");
     EXPECT_STREQ(Refusal([&] { SetVector(m, CVector(2, 0), 0); }), L"SetVector行号错误！");
     EXPECT_STREQ(Refusal([&] { SetVector(m, CVector(2, 0), 1); }), L"SetVector列数错误！");
     EXPECT_EQ(RowsOf(m), RowsOf(CMatrix(2, 3)));
+
+    // A negative dimension leaves no storage.
+    m.ReDimension(-2, -3);
+    EXPECT_EQ(m.GetNumRow(), -2);
+    EXPECT_EQ(m.GetNumCol(), -3);
+    EXPECT_STREQ(Refusal([&] { m.GetRow(1, row); }), L"CMatrix error: 数组下标越界！");
+    EXPECT_EQ(CVector(-2, 0).GetLength(), -2);
 }
 
 TEST(Matrix, WritesAndReadsItsRecord) {
