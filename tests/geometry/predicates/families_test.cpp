@@ -117,6 +117,41 @@ TEST(Families, ParallelCollinearAndTouchingSegments) {
     Check(OVERLOADS(GetInterPoint_Ray_Ray), {{{0, 0, 1, 0, 2, 0, 2, 1, 0.01}, 0}});
 }
 
+TEST(Families, OverlappingSegmentsAreCollinearAtEverySlopeWithoutTolerance) {
+    constexpr int Slopes = 120;
+    for (int step = 0; step < Slopes; ++step) {
+        const double angle = TwoPi * step / Slopes, c = std::cos(angle), s = std::sin(angle);
+        // The double twin's strict box test refuses segments along an axis.
+        const bool alongAnAxis = step % (Slopes / 4) == 0;
+        float fx = 0, fy = 0;
+        double dx = 0, dy = 0;
+        EXPECT_EQ(
+            JH_GetInterPoint_LineSection_LineSection(0, 0, 10 * c, 10 * s, 5 * c, 5 * s, 15 * c, 15 * s, &fx, &fy, 0),
+            2)
+            << step;
+        if (!alongAnAxis) {
+            EXPECT_EQ(_JH_GetInterPoint_LineSection_LineSection(0, 0, 10 * c, 10 * s, 5 * c, 5 * s, 15 * c, 15 * s, &dx,
+                                                                &dy, 0),
+                      2)
+                << step;
+        }
+        // A parallel segment a little beside it, and one that crosses it, keep their results.
+        const double ox = -s * 1e-3, oy = c * 1e-3;
+        EXPECT_EQ(JH_GetInterPoint_LineSection_LineSection(0, 0, 10 * c, 10 * s, 5 * c + ox, 5 * s + oy, 15 * c + ox,
+                                                           15 * s + oy, &fx, &fy, 0),
+                  0)
+            << step;
+        EXPECT_EQ(_JH_GetInterPoint_LineSection_LineSection(0, 0, 10 * c, 10 * s, 5 * c + ox, 5 * s + oy, 15 * c + ox,
+                                                            15 * s + oy, &dx, &dy, 0),
+                  0)
+            << step;
+        EXPECT_EQ(_JH_GetInterPoint_LineSection_LineSection(0, 0, 10 * c, 10 * s, 5 * c - s, 5 * s + c, 5 * c + s,
+                                                            5 * s - c, &dx, &dy, 0),
+                  1)
+            << step;
+    }
+}
+
 TEST(Families, OrderAndContactOfCirclePoints) {
     Check(TWINS(GetInterPoint_Circle_LineSection),
           {{{0, 0, 5, -10, 0, 10, 0, 0}, 2, {5, 0, -5, 0}}, {{0, 0, 5, -10, 5, 10, 5, 0.01}, 1, {0, 5}}});
