@@ -20,7 +20,8 @@ class CQvQuadTree;
 
 namespace Corvane {
 class NameIndex;
-}
+class DxfReader;
+}  // namespace Corvane
 
 /// One drawing: its four tables, its block definitions and its entities.
 ///
@@ -214,7 +215,7 @@ public:
     int Find_Start_Tables();
     int Find_Start_Blocks();
     int Find_Start_Entities();
-    /// Takes $LTSCALE from the HEADER section.
+    /// Takes $LTSCALE from the HEADER section, and the code page that $DWGCODEPAGE names for the file's text.
     int Read_Head();
     /// Reads the TABLES section. A table that the file lacks keeps its first record.
     int Read_Tables();
@@ -316,7 +317,10 @@ public:
     };
 
 private:
+    friend class Corvane::DxfReader;
+
     std::unique_ptr<Corvane::NameIndex> m_pNameIndex;
+    unsigned m_nFileCodePage = 0;  ///< Of the file being read, where its header names one.
 };
 
 /// While 0, entities are black on printers and in metafiles.

@@ -14,11 +14,6 @@ constexpr wchar_t PlusMinusGlyph = 0x80;
 constexpr wchar_t EuroSign = 0x20AC;            // Code page 936 gives it the plus-minus glyph's byte.
 constexpr unsigned char FirstTrailByte = 0x31;  // Of any double-byte code page; separators and line ends lie below.
 
-UINT TextCodePage() {
-    const UINT ofLocale = ___lc_codepage_func();
-    return ofLocale != 0 ? ofLocale : ChineseCodePage;
-}
-
 /// Takes the non-ASCII character that `bytes` begin with.
 wchar_t TakeCharacter(std::string_view& bytes, UINT codePage) {
     const auto lead = static_cast<unsigned char>(bytes[0]);
@@ -47,12 +42,22 @@ void AppendCharacter(std::string& bytes, wchar_t character, UINT codePage) {
 
 }  // namespace
 
+unsigned TextCodePage() {
+    const UINT ofLocale = ___lc_codepage_func();
+    return ofLocale != 0 ? ofLocale : ChineseCodePage;
+}
+
 std::wstring DecodeText(std::string_view bytes) {
+    return DecodeText(bytes, 0);
+}
+
+std::wstring DecodeText(std::string_view bytes, unsigned codePage) {
+    if (codePage == 0) codePage = TextCodePage();
     std::wstring text(bytes.size(), L'\0');
     std::size_t length = 0;
     while (!bytes.empty()) {
         if (static_cast<unsigned char>(bytes[0]) >= FirstNonAscii) {
-            text[length++] = TakeCharacter(bytes, TextCodePage());
+            text[length++] = TakeCharacter(bytes, codePage);
         } else {
             text[length++] = bytes[0];
             bytes.remove_prefix(1);

@@ -15,6 +15,10 @@ namespace Corvane {
 
 /// The characters that these bytes of a text file stand for.
 CORVANE_API std::wstring DecodeText(std::string_view bytes);
+/// The same for a file that names the code page of its bytes; 0 is that of text files.
+CORVANE_API std::wstring DecodeText(std::string_view bytes, unsigned codePage);
+/// The code page of text files: that of the C run-time's locale, or 936 in the "C" locale.
+CORVANE_API unsigned TextCodePage();
 /// Whether this byte of a text file begins a character of two bytes.
 CORVANE_API bool IsLeadByte(char byte);
 /// The bytes that stand for this text in a text file.

@@ -52,6 +52,20 @@ TEST_P(DxfFile, EzdxfFindsOurValues) {
     EXPECT_TRUE(Succeeded(RunPython(Peer, {"check", UnixPath(path)})));
 }
 
+TEST(DxfReading, TheCodePageThatAFileNamesAndEscapedCharacters) {
+    const WorkFolder folder;
+    const std::wstring path = folder.Path(L"a.dxf");
+    ASSERT_TRUE(Succeeded(RunPython(Peer, {"western", UnixPath(path)})));
+    Drawing drawing;
+    ASSERT_EQ(drawing.Read_FileDxf_To_Mem(path.c_str()), 1);
+    EXPECT_STREQ(EntityAt<ACAD_TEXT>(drawing.m_EntityList, 0).m_szText, L"Fläche ±5 承台");
+
+    const Source source(Section("HEADER", "  9|$DWGCODEPAGE|  3|ANSI_1251|") + Section("TABLES", "") +
+                        Section("ENTITIES", "  0|TEXT|  1|\\U+627f\\U+53F \\U+0000 \\U+|"));
+    ASSERT_EQ(drawing.Read_FileDxf_To_Mem(source), 1);
+    EXPECT_STREQ(EntityAt<ACAD_TEXT>(drawing.m_EntityList, 0).m_szText, L"承\\U+53F \\U+0000 \\U+");
+}
+
 TEST_P(DxfFile, ForeignRecordsLeaveTheKnownOnesAlone) {
     ASSERT_TRUE(Succeeded(RunPython(Peer, {"make", UnixPath(path), GetParam() == DxfForm::R12 ? "R12" : "R2000"})));
     ASSERT_EQ(drawing.Read_FileDxf_To_Mem(path.c_str()), 1);
@@ -188,7 +202,7 @@ TEST(DxfReading, MissingSectionsAreReported) {
     EXPECT_EQ(Drawing().Read_FileDxf_To_Mem(L"missing.dxf"), 0);
 }
 
-TEST(DxfReading, TextsWithoutWidthTakeTheirStyles) {
+TEST(DxfReading, TextsWithoutWidthTakeTheirStylesAndAllKnowTheirDrawing) {
     const std::string texts = "  0|TEXT|  1|a|  7|NARROW|  0|TEXT|  1|b|  7|NARROW| 41|1.25|  0|TEXT|  1|c|  7|OTHER|";
     const Source source(Section("TABLES", "  0|TABLE|  2|STYLE| 70|1|  0|STYLE|  2|NARROW| 41|0.6|  0|ENDTAB|") +
                         Section("BLOCKS", "  0|BLOCK|  2|B|" + texts + "  0|ENDBLK|") + Section("ENTITIES", texts));
@@ -201,6 +215,7 @@ TEST(DxfReading, TextsWithoutWidthTakeTheirStyles) {
         EXPECT_EQ(EntityAt<ACAD_TEXT>(*list, 0).m_dWidthFactor, 0.6);
         EXPECT_EQ(EntityAt<ACAD_TEXT>(*list, 1).m_dWidthFactor, 1.25);
         EXPECT_EQ(EntityAt<ACAD_TEXT>(*list, 2).m_dWidthFactor, 0.75);
+        for (void* item : *list) EXPECT_EQ(static_cast<ACAD_ENTITY*>(item)->m_pDxf, &drawing);
     }
 }
 

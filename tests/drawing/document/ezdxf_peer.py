@@ -1,7 +1,8 @@
 """ezdxf as the other party to our DXF files.
 
-check FILE          fails unless the file holds the drawing of sample.cpp
+check FILE          fails unless the file holds the drawing of sample.cpp, and names its code page
 make FILE VERSION   writes a drawing with kinds that we don't read between those that we do
+western FILE        writes a drawing in code page 1252, with a text that it can't hold
 """
 import math
 import sys
@@ -38,8 +39,10 @@ def check_handles(path):
 
 
 def check(path):
-    drawing = ezdxf.readfile(path, encoding="gbk")
+    # Without being told, as any program that follows the header reads the file.
+    drawing = ezdxf.readfile(path)
     modern = drawing.dxfversion == "AC1015"
+    same(drawing.header["$DWGCODEPAGE"], "ANSI_936")
     same(drawing.header["$LTSCALE"], 2.5)
     has(drawing.layers.get("轴线"), color=1, linetype="DASHED")
     has(drawing.styles.get("HZ"), font="宋体", width=0.75)
@@ -71,6 +74,13 @@ def check(path):
         check_handles(path)
 
 
+def western(path):
+    drawing = ezdxf.new("R2000")
+    drawing.encoding = "cp1252"
+    drawing.modelspace().add_text("Fläche ±5 承台", dxfattribs={"insert": (10, 20), "height": 5})
+    drawing.saveas(path)
+
+
 def make(path, version):
     drawing = ezdxf.new(version)
     drawing.encoding = "gbk"
@@ -98,4 +108,4 @@ def make(path, version):
 
 
 if __name__ == "__main__":
-    {"check": check, "make": make}[sys.argv[1]](*sys.argv[2:])
+    {"check": check, "make": make, "western": western}[sys.argv[1]](*sys.argv[2:])

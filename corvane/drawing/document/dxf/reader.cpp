@@ -40,10 +40,29 @@ std::optional<std::int64_t> SectionStart(FILE* stream, std::string_view name) {
     return std::nullopt;
 }
 
+/// The code pages that a file may name for its text. Others are read as text files are.
+constexpr struct {
+    std::string_view name;
+    unsigned codePage;
+} NamedCodePages[] = {{"ANSI_936", 936}, {"ANSI_1252", 1252}};
+
+unsigned CodePageNamed(std::string_view name) {
+    for (const auto& named : NamedCodePages)
+        if (name.size() == named.name.size() && _strnicmp(name.data(), named.name.data(), name.size()) == 0)
+            return named.codePage;
+    return 0;
+}
+
+}  // namespace
+
+namespace Corvane {
+
 /// The reading steps, on one buffered pass over a stream.
-class SectionReader {
+class DxfReader {
 public:
-    SectionReader(DXF& document, FILE* stream) : m_document(document), m_groups(stream) {}
+    DxfReader(DXF& document, FILE* stream) : m_document(document), m_groups(stream) {
+        m_groups.SetCodePage(document.m_nFileCodePage);
+    }
 
     bool FindSection(std::string_view name) {
         const std::optional<std::int64_t> start = SectionStart(m_groups.ReleaseStream(), name);
@@ -52,13 +71,17 @@ public:
     }
 
     bool ReadHeader() {
+        SetFileCodePage(0);
         if (!FindSection("HEADER")) return false;
         while (const Group* group = m_groups.Next()) {
             if (group->Is(GroupCode::Start, "ENDSEC")) break;
-            if (!group->Is(HeaderVariableCode, "$LTSCALE")) continue;
-            const Group* scale = m_groups.Next();
-            if (scale && scale->code == HeaderRealCode) m_document.m_dLTScale = static_cast<float>(scale->Real());
-            break;
+            if (group->Is(HeaderVariableCode, "$LTSCALE")) {
+                const Group* scale = m_groups.Next();
+                if (scale && scale->code == HeaderRealCode) m_document.m_dLTScale = static_cast<float>(scale->Real());
+            } else if (group->Is(HeaderVariableCode, "$DWGCODEPAGE")) {
+                const Group* name = m_groups.Next();
+                if (name && name->code == HeaderNameCode) SetFileCodePage(CodePageNamed(name->value));
+            }
         }
         return true;
     }
@@ -102,12 +125,13 @@ public:
     /// Leaves the reader before the next entity of a known kind.
     ACAD_Entity_Type FindEntity() { return FindNextEntity(m_groups, EntityList::Section); }
 
+    /// Hosts walk the lists right after reading, so what is read knows its document at once.
     bool Read(ACAD_ENTITY& entity) {
         if (!entity.ReadRecord(m_groups)) return false;
-        CompleteFromStyle(entity);
+        Complete(entity);
         // A block's texts are shown like those of the drawing itself.
         if (auto* block = dynamic_cast<ACAD_BLOCK*>(&entity))
-            for (void* item : block->m_EntityList) CompleteFromStyle(*static_cast<ACAD_ENTITY*>(item));
+            for (void* item : block->m_EntityList) Complete(Adopted(item, m_document));
         return true;
     }
 
@@ -123,6 +147,11 @@ public:
     }
 
 private:
+    void SetFileCodePage(unsigned codePage) {
+        m_document.m_nFileCodePage = codePage;
+        m_groups.SetCodePage(codePage);
+    }
+
     /// Leaves the reader before the next record of the kind, or before whatever ends the table.
     bool FindRecord(std::string_view kind) {
         while (const Group* group = m_groups.Next()) {
@@ -162,7 +191,8 @@ private:
         return true;
     }
 
-    void CompleteFromStyle(ACAD_ENTITY& entity) const {
+    void Complete(ACAD_ENTITY& entity) const {
+        entity.m_pDxf = &m_document;
         if (entity.GetType() != ENTITY_TEXT) return;
         auto& text = static_cast<ACAD_TEXT&>(entity);
         if (text.m_bWidthFactorRead) return;
@@ -192,8 +222,12 @@ private:
     GroupReader m_groups;
 };
 
+}  // namespace Corvane
+
+namespace {
+
 /// Outside the reading mode the steps see an empty file, and so fail.
-SectionReader StepsOf(DXF& document) {
+DxfReader StepsOf(DXF& document) {
     return {document, document.m_nMode == DXF::ModeReading ? document.m_pFile : nullptr};
 }
 
@@ -237,13 +271,13 @@ int DXF::Read_One_Table() {
 }
 
 int DXF::Read_One_Block() {
-    SectionReader steps = StepsOf(*this);
+    DxfReader steps = StepsOf(*this);
     return steps.FindBlock() && steps.Read(m_Block);
 }
 
 ACAD_Entity_Type DXF::Read_One_Entity() {
     if (m_nMode != ModeReading) return ENTITY_NONE;
-    SectionReader steps = StepsOf(*this);
+    DxfReader steps = StepsOf(*this);
     const ACAD_Entity_Type type = steps.FindEntity();
     ACAD_ENTITY* prototype = PrototypeOf(*this, type);
     return !prototype || steps.Read(*prototype) ? type : ENTITY_NONE;
@@ -259,7 +293,7 @@ int DXF::Read_FileDxf_To_Mem(FILE* stream) {
     if (m_pFile == stream) m_pFile = nullptr;  // Emptying the document would close the caller's stream.
     if (!Open_MemDxf()) return 0;
     m_nMode = ModeReading;
-    const wchar_t* complaint = SectionReader(*this, stream).ReadDrawing();
+    const wchar_t* complaint = DxfReader(*this, stream).ReadDrawing();
     if (complaint) tell_error(Report::Error, complaint);
     return !complaint;
 }

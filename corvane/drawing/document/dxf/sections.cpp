@@ -5,8 +5,18 @@
 #include <corvane/foundation/text/encoding.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace Corvane {
+
+std::string CodePageName() {
+    return "ANSI_" + std::to_string(TextCodePage());
+}
+
+void WriteCodePage(GroupWriter& writer) {
+    writer.Word(HeaderVariableCode, "$DWGCODEPAGE");
+    writer.Word(HeaderNameCode, CodePageName());
+}
 
 int FirstEntityHandle() {
     return std::rand() + 500;

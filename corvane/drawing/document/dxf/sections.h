@@ -8,9 +8,15 @@
 
 namespace Corvane {
 
-/// The group that names a variable of the HEADER section, and that of the value of $LTSCALE.
+/// The group that names a variable of the HEADER section, and those of the values of $LTSCALE and $DWGCODEPAGE.
 constexpr int HeaderVariableCode = 9;
 constexpr int HeaderRealCode = 40;
+constexpr int HeaderNameCode = 3;
+
+/// The value of $DWGCODEPAGE for the code page in which the writers' text really is.
+std::string CodePageName();
+/// Writes $DWGCODEPAGE.
+void WriteCodePage(GroupWriter& writer);
 
 /// The applications whose extended data our records carry.
 inline constexpr std::string_view RegisteredApplications[] = {"ACAD", "DOZODE", "VEDEZORE"};

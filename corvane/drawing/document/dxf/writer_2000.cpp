@@ -91,6 +91,7 @@ private:
         BeginSection(m_writer, "HEADER");
         m_writer.Word(HeaderVariableCode, "$ACADVER");
         m_writer.Word(Version, "AC1015");
+        WriteCodePage(m_writer);
         m_writer.Word(HeaderVariableCode, "$LTSCALE");
         m_writer.Real(HeaderRealCode, m_document.m_dLTScale, 6);
         EndSection(m_writer);

@@ -10,6 +10,7 @@ namespace {
 
 void WriteHeader(const DXF& document, GroupWriter& writer) {
     BeginSection(writer, "HEADER");
+    WriteCodePage(writer);
     writer.Word(HeaderVariableCode, "$LTSCALE");
     writer.Real(HeaderRealCode, document.m_dLTScale);
     EndSection(writer);

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -24,6 +25,29 @@ std::basic_string_view<Character> Trimmed(std::basic_string_view<Character> text
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
     return text;
+}
+
+constexpr std::wstring_view UnicodeEscape = L"\\U+";
+constexpr std::size_t EscapedDigits = 4;
+
+int HexadecimalDigit(wchar_t digit) {
+    if (digit >= L'0' && digit <= L'9') return digit - L'0';
+    if (digit >= L'A' && digit <= L'F') return digit - L'A' + 10;
+    if (digit >= L'a' && digit <= L'f') return digit - L'a' + 10;
+    return -1;
+}
+
+/// The character of an escape at the start of the text.
+std::optional<wchar_t> EscapedCharacter(std::wstring_view text) {
+    if (text.size() < UnicodeEscape.size() + EscapedDigits) return std::nullopt;
+    unsigned character = 0;
+    for (const wchar_t digit : text.substr(UnicodeEscape.size(), EscapedDigits)) {
+        const int value = HexadecimalDigit(digit);
+        if (value < 0) return std::nullopt;
+        character = character * 16 + static_cast<unsigned>(value);
+    }
+    if (character == 0) return std::nullopt;
+    return static_cast<wchar_t>(character);
 }
 
 std::wstring_view ViewOf(const wchar_t* text) {
@@ -59,7 +83,14 @@ int Group::Handle() const {
 }
 
 std::wstring Group::Text() const {
-    return DecodeText(value);
+    std::wstring text = DecodeText(value, codePage);
+    // Other programs write so what the code page lacks.
+    for (std::size_t place = text.find(UnicodeEscape); place != std::wstring::npos;
+         place = text.find(UnicodeEscape, place + 1)) {
+        const std::optional<wchar_t> character = EscapedCharacter(std::wstring_view(text).substr(place));
+        if (character) text.replace(place, UnicodeEscape.size() + EscapedDigits, 1, *character);
+    }
+    return text;
 }
 
 void Group::CopyTo(std::span<wchar_t> field) const {

@@ -52,6 +52,7 @@ struct CORVANE_API Group {
     int code = GroupCode::Unrecognised;
     std::string_view codeLine;  ///< The file's bytes, without the line end.
     std::string_view value;     ///< The file's bytes, without the line end.
+    unsigned codePage = 0;      ///< That of the file's bytes, where its header names one; 0 for that of text files.
 
     /// Whether this is the given code with exactly the given value.
     bool Is(int wantedCode, std::string_view wantedValue) const { return code == wantedCode && value == wantedValue; }
@@ -64,7 +65,7 @@ struct CORVANE_API Group {
     int Integer() const;
     /// The hexadecimal number at the start of the value; 0 when there is none.
     int Handle() const;
-    /// The whole value as text.
+    /// The whole value as text. Characters written as "\\U+" and four hexadecimal digits are read as such.
     std::wstring Text() const;
     /// Stores the value as terminated text, cut to the field.
     void CopyTo(std::span<wchar_t> field) const;

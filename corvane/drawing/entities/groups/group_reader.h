@@ -37,6 +37,9 @@ public:
     /// Goes to a place that `Tell` gave, or with 0 to the start of the file.
     void Seek(std::int64_t place);
 
+    /// The code page of the file's text from here on; 0 for that of text files.
+    void SetCodePage(unsigned codePage) { m_Group.codePage = codePage; }
+
     /// Puts the stream before the next group and hands it out. Reading later resumes wherever the stream then stands.
     FILE* ReleaseStream();
 
