@@ -22,6 +22,13 @@ Item& AppendTo(CPtrList& list, std::unique_ptr<Item> item) {
     return *item.release();
 }
 
+/// The first block that has exactly the name, or null. Names that differ in case are told apart when blocks are added.
+inline ACAD_BLOCK* FindExactBlock(const DXF& document, const wchar_t* name) {
+    for (void* item : document.m_BlockList)
+        if (auto* block = static_cast<ACAD_BLOCK*>(item); name && SameName(block->m_szName, name)) return block;
+    return nullptr;
+}
+
 /// Uses up the next "*D" number and stores its name.
 void NameNextDimensionBlock(DXF& document, wchar_t (&name)[EntityNameSize]);
 

@@ -93,6 +93,7 @@ void DXF::Clear() {
     StylesOf(*this).Free();
     DimStylesOf(*this).Free();
     ClearAllEntity();
+    m_pNameIndex->ForgetReports();
 }
 
 void DXF::ClearAllEntity() {

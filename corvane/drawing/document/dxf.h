@@ -27,7 +27,8 @@ class DxfReader;
 ///
 /// After New() it streams: each entity call writes an R12 record to the file at once. After New_MemDxf() it lives in
 /// memory: the entity calls store entities, and the drawing can be read, written, drawn, picked and merged.
-/// Names are compared whole and with their case. Unless said otherwise an int result is 1 for done and 0 for failed.
+/// A name that no record has exactly is looked up without regard to case. Unless said otherwise an int result is 1 for
+/// done and 0 for failed.
 class CORVANE_API DXF {
 public:
     /// Values of m_nMode.
@@ -89,12 +90,16 @@ public:
                                          double dimtxt, const wchar_t* dimblk, double dimscale, double dimlfac,
                                          double dimrnd, int dimclrt);
 
-    /// The first record or block of that name, or null. Nothing is reported.
+    /// The first record or block of that name, or else the first with that name in another case (DXF names don't
+    /// heed case); null when there is none. Nothing is reported.
     Corvane::ACAD_LTYPE* FindLType(const wchar_t* name) const;
     Corvane::ACAD_LAYER* FindLayer(const wchar_t* name) const;
     Corvane::ACAD_STYLE* FindStyle(const wchar_t* name) const;
     Corvane::ACAD_DIMSTYLE* FindDimStyle(const wchar_t* name) const;
     Corvane::ACAD_BLOCK* FindBlock(const wchar_t* name) const;
+    /// Whether a complaint about a name is made for the first time since the drawing was set up. Entities report a
+    /// missing record through it, so that a drawing painted again and again reports each one once.
+    bool IsFirstReport(const wchar_t* complaint, const wchar_t* name) const;
 
     // The frame of a streamed file, in the order of use. In memory these write nothing and succeed.
 

@@ -63,7 +63,7 @@ private:
     void MergeBlocks() {
         for (void* item : m_source.m_BlockList) {
             const auto& block = *static_cast<ACAD_BLOCK*>(item);
-            if (!IsDimensionBlockName(block.m_szName) && !m_target.FindBlock(block.m_szName))
+            if (!IsDimensionBlockName(block.m_szName) && !FindExactBlock(m_target, block.m_szName))
                 CopyBlock(block, block.m_szName);
         }
         CopyNestedDimensionBlocks();

@@ -40,7 +40,18 @@ ACAD_BLOCK* NameIndex::FindBlock(const CPtrList& blocks, const wchar_t* name) {
         }
         if (SameName(block->m_szName, name)) return block;
     }
+    for (void* item : blocks) {
+        auto* block = static_cast<ACAD_BLOCK*>(item);
+        if (SameNameIgnoringCase(block->m_szName, name)) return block;
+    }
     return nullptr;
+}
+
+bool NameIndex::IsFirstReport(std::wstring_view complaint, const wchar_t* name) {
+    std::wstring key(complaint);
+    key += L'\n';
+    key += name ? name : L"";
+    return m_reported.insert(std::move(key)).second;
 }
 
 void NameIndex::BeginWalk() {
@@ -89,6 +100,10 @@ ACAD_STYLE* DXF::FindStyle(const wchar_t* name) const {
 
 ACAD_DIMSTYLE* DXF::FindDimStyle(const wchar_t* name) const {
     return FindRecord(m_pDimStyle, m_nNumDimStyle, name);
+}
+
+bool DXF::IsFirstReport(const wchar_t* complaint, const wchar_t* name) const {
+    return complaint && m_pNameIndex->IsFirstReport(complaint, name);
 }
 
 ACAD_BLOCK* DXF::FindBlock(const wchar_t* name) const {

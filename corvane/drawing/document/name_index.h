@@ -4,6 +4,8 @@
 #include <corvane/drawing/document/dxf.h>
 
 #include <array>
+#include <set>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -22,6 +24,11 @@ public:
     /// To be called when tables or blocks are freed.
     void Forget();
 
+    /// True the first time for each complaint and name, so that a drawing reports each missing name once.
+    bool IsFirstReport(std::wstring_view complaint, const wchar_t* name);
+    /// To be called when a new drawing takes the document's place.
+    void ForgetReports() { m_reported.clear(); }
+
 private:
     void ForgetBlocks();
 
@@ -29,7 +36,8 @@ private:
     int m_lastLayer = 0;                    ///< Drawing an entity asks for its layer several times in a row.
     int m_walks = 0;
     std::unordered_map<std::wstring_view, ACAD_BLOCK*> m_blocks;
-    POSITION m_lastIndexed = nullptr;  ///< The index grows along the list only as far as searches have had to go.
+    POSITION m_lastIndexed = nullptr;   ///< The index grows along the list only as far as searches have had to go.
+    std::set<std::wstring> m_reported;  ///< Each complaint with its name.
 };
 
 }  // namespace Corvane

@@ -10,19 +10,31 @@
 
 namespace Corvane {
 
-/// The first of `count` records that has the name, or null.
+/// The first of `count` records that has exactly the name, or null.
 template <class Record>
-Record* FindRecord(Record* records, int count, const wchar_t* name) {
+Record* FindExactRecord(Record* records, int count, const wchar_t* name) {
     if (!records || !name) return nullptr;
     for (int i = 0; i < count; ++i)
         if (SameName(records[i].m_szName, name)) return records + i;
     return nullptr;
 }
 
+/// The first of `count` records that has the name, or else the first that has it but for case; null when none has.
+/// Other programs write the names of our tables in their own case, and look ours up so.
+template <class Record>
+Record* FindRecord(Record* records, int count, const wchar_t* name) {
+    if (Record* exact = FindExactRecord(records, count, name)) return exact;
+    if (!records || !name) return nullptr;
+    for (int i = 0; i < count; ++i)
+        if (SameNameIgnoringCase(records[i].m_szName, name)) return records + i;
+    return nullptr;
+}
+
 template <class Record>
 struct RecordTable {
     std::span<Record> InUse() const { return {records, static_cast<std::size_t>(records ? std::max(count, 0) : 0)}; }
-    Record* Find(const wchar_t* name) const { return FindRecord(records, count, name); }
+    /// Names that differ in case are still told apart when records are added and merged.
+    Record* Find(const wchar_t* name) const { return FindExactRecord(records, count, name); }
     bool HasRoom() const { return records && count < capacity; }
     /// Whether a record of that name can be appended.
     bool Accepts(const wchar_t* name) const { return name && HasRoom() && !Find(name); }

@@ -22,7 +22,7 @@ ACAD_STYLE* Fill(ACAD_STYLE& style, const wchar_t* name, const wchar_t* font, co
 
 ACAD_LTYPE* DXF::Add_LType(const wchar_t* name, const wchar_t* description, int count, float length,
                            const float* dashes, float scale) {
-    if (ACAD_LTYPE* existing = FindLType(name)) return existing;
+    if (ACAD_LTYPE* existing = LinetypesOf(*this).Find(name)) return existing;
     if (!LinetypesOf(*this).Accepts(name) || count < 0 || count > MostGivenDashes || (count > 0 && !dashes))
         return nullptr;
     ACAD_LTYPE& linetype = LinetypesOf(*this).Append();

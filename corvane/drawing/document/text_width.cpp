@@ -14,6 +14,8 @@ float DXF::GetTextWidth(const wchar_t* text, float height, float widthFactor, co
     ACAD_ENTITY asker;
     asker.m_pDxf = this;
     const ACAD_STYLE* record = style ? asker.GetStyle(style) : nullptr;
+    // Texts in a missing style are drawn in the first.
+    if (!record && style && m_pStyle && m_nNumStyle > 0) record = m_pStyle;
     if (record ? IsTrueTypeStyle(record, nullptr) : !G_ShapeFont.m_bTxtLoaded || !G_ShapeFont.m_bHzLoaded) {
         TrueTypeDraw* drawer = GetObjectManager()->GetTTDraw();
         const auto inTrueType = static_cast<float>(ShapeFontStandInHeight(record, text, height));

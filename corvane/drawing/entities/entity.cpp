@@ -21,7 +21,13 @@ constexpr COLORREF Black = RGB(0, 0, 0);
 constexpr COLORREF White = RGB(255, 255, 255);
 constexpr COLORREF MissingLayerColour = static_cast<COLORREF>(-100000);
 
-void ReportMissing(const wchar_t* format, const wchar_t* name) {
+constexpr const wchar_t* MissingStyle = L"找不到字型%s!";
+constexpr const wchar_t* MissingLayer = L"找不到层%s!";
+constexpr const wchar_t* MissingLinetype = L"找不到线型%s!";
+
+/// Once for each drawing and name: entities ask at every paint.
+void ReportMissing(const DXF& owner, const wchar_t* format, const wchar_t* name) {
+    if (!owner.IsFirstReport(format, name)) return;
     const KeptBinding binding;
     tell_error1(Report::Note, format, name);
 }
@@ -154,14 +160,14 @@ int ACAD_ENTITY::GetPenStyle() const {
 ACAD_STYLE* ACAD_ENTITY::GetStyle(const wchar_t* name) {
     if (!m_pDxf || !name) return nullptr;
     ACAD_STYLE* style = m_pDxf->FindStyle(name);
-    if (!style) ReportMissing(L"找不到字型%s!", name);
+    if (!style) ReportMissing(*m_pDxf, MissingStyle, name);
     return style;
 }
 
 ACAD_LAYER* ACAD_ENTITY::GetLayer(const wchar_t* name) {
     if (!m_pDxf || !name) return nullptr;
     ACAD_LAYER* layer = m_pDxf->FindLayer(name);
-    if (!layer) ReportMissing(L"找不到层%s!", name);
+    if (!layer) ReportMissing(*m_pDxf, MissingLayer, name);
     return layer;
 }
 
@@ -173,7 +179,9 @@ ACAD_LTYPE* ACAD_ENTITY::GetLType(const wchar_t* name) {
         name = layer->m_szLType;
     }
     ACAD_LTYPE* linetype = m_pDxf->FindLType(name);
-    return linetype ? linetype : m_pDxf->m_pLType;
+    if (linetype) return linetype;
+    if (m_pDxf->m_nNumLType > 0) ReportMissing(*m_pDxf, MissingLinetype, name);
+    return m_pDxf->m_pLType;
 }
 
 ACAD_BLOCK* ACAD_ENTITY::GetBlock(const wchar_t* name) {

@@ -139,11 +139,12 @@ public:
     /// PS_DOT when selected, else PS_SOLID.
     int GetPenStyle() const;
 
-    /// The owner's text style of that name. A missing one is reported and gives null.
+    /// The owner's text style of that name. A missing one gives null, and is reported once for the drawing.
     ACAD_STYLE* GetStyle(const wchar_t* name);
-    /// The owner's layer of that name. A missing one is reported and gives null.
+    /// The owner's layer of that name. A missing one gives null, and is reported once for the drawing.
     ACAD_LAYER* GetLayer(const wchar_t* name);
-    /// The owner's linetype of that name, else its first. "BYLAYER" is the layer's; null when the layer is missing.
+    /// The owner's linetype of that name, else its first, and a missing one is reported once for the drawing.
+    /// "BYLAYER" is the layer's; null when the layer is missing.
     ACAD_LTYPE* GetLType(const wchar_t* name);
     /// The owner's block of that name, or null.
     ACAD_BLOCK* GetBlock(const wchar_t* name);

@@ -1,6 +1,7 @@
 // Drawing a TEXT: with GDI+, with a GDI font, with the SHX fonts or in OpenGL.
 #include <corvane/drawing/entities/text.h>
 
+#include <corvane/drawing/document/dxf.h>
 #include <corvane/drawing/entities/opengl_stroke.h>
 #include <corvane/drawing/entities/render/drawing_pass.h>
 #include <corvane/drawing/entities/render/options.h>
@@ -102,10 +103,17 @@ void DrawGlyphs(CDC& dc, const Lettering& lettering) {
         DrawWithGdiFont(dc, inTrueType, face);
 }
 
+/// The text's style, or where the drawing lacks it the drawing's first, so that the text is still seen.
+const ACAD_STYLE* DrawingStyle(ACAD_TEXT& text) {
+    if (const ACAD_STYLE* style = text.GetStyle(text.m_szStyle)) return style;
+    const DXF* owner = text.m_pDxf;
+    return owner && owner->m_pStyle && owner->m_nNumStyle > 0 ? owner->m_pStyle : nullptr;
+}
+
 }  // namespace
 
 void ACAD_TEXT::Draw(CDC* dc, CFCoor* coor, double dx, double dy) {
-    const ACAD_STYLE* style = GetStyle(m_szStyle);
+    const ACAD_STYLE* style = DrawingStyle(*this);
     if (!style) return;
     const Lettering lettering{*this, *style, ToDevice(*coor, m_ptInsert, dx, dy),
                               static_cast<float>(coor->FPtoDP(G_RatioText * m_dHeight)), DrawingColour(dc, m_nColor)};
@@ -120,7 +128,7 @@ void ACAD_TEXT::Draw(CDC* dc, CFCoor* coor, double dx, double dy) {
 
 void ACAD_TEXT::Draw3D_Opengl(CDC*) {
     constexpr int Unaligned = -1;
-    if (!GetStyle(m_szStyle)) return;
+    if (!DrawingStyle(*this)) return;
     UseGlColour(*this);
     const CFPoint origin = ToFloat(ToScene(m_ptInsert));
     G_ShapeFont.DrawTxtTrueType_OpenGL(origin.x, origin.y, origin.z, m_szText,

@@ -139,4 +139,27 @@ TEST(Document, MeasuresTextWithAndWithoutShapeFonts) {
     G_ShapeFont.m_bTxtLoaded = G_ShapeFont.m_bHzLoaded = 0;
 }
 
+TEST(Document, LookupsPreferTheExactNameAndElseIgnoreCase) {
+    Drawing drawing;
+    const ACAD_LAYER* mixed = drawing.Add_Layer(L"Axis", 1, L"CONTINUOUS");
+    const ACAD_LAYER* upper = drawing.Add_Layer(L"AXIS", 2, L"CONTINUOUS");
+    ASSERT_TRUE(mixed && upper) << "names in other cases are still told apart when added";
+    const ACAD_BLOCK& mixedBlock = drawing.AddBlock(L"Tick");
+    const ACAD_BLOCK& upperBlock = drawing.AddBlock(L"TICK");
+    const struct {
+        const wchar_t *layerName, *blockName;
+        const void *layer, *block;
+    } cases[] = {{L"AXIS", L"TICK", upper, &upperBlock},
+                 {L"Axis", L"Tick", mixed, &mixedBlock},
+                 {L"axis", L"tick", mixed, &mixedBlock},
+                 {L"axes", L"ticks", nullptr, nullptr}};
+    for (const auto& [layerName, blockName, layer, block] : cases) {
+        EXPECT_EQ(drawing.FindLayer(layerName), layer) << layerName;
+        EXPECT_EQ(drawing.FindBlock(blockName), block) << blockName;
+    }
+    EXPECT_EQ(drawing.FindLType(L"continuous"), drawing.m_pLType);
+    EXPECT_EQ(drawing.FindStyle(L"Standard"), drawing.m_pStyle);
+    EXPECT_EQ(drawing.FindDimStyle(L"Standard"), drawing.m_pDimStyle);
+}
+
 }  // namespace

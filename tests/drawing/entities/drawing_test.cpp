@@ -114,11 +114,28 @@ TEST_F(EntityDrawing, ColoursComeFromTheLayerAndAvoidTheBackground) {
     EXPECT_EQ(m_canvas.At(10, 80), Black) << "a point is always colour 7";
 }
 
-TEST_F(EntityDrawing, AMissingLayerOrStyleIsReportedAndNothingIsDrawn) {
-    EXPECT_EQ(Show(Add(ENTITY_LINE, "  0|LINE|  8|LOST| 11|80| 21|80|")), 0);
-    EXPECT_EQ(Show(Add(ENTITY_TEXT, "  0|TEXT|  7|GONE| 40|30|  1|HE|")), 0);
-    EXPECT_THAT(PromptText(), testing::HasSubstr(L"找不到层LOST!"));
-    EXPECT_THAT(PromptText(), testing::HasSubstr(L"找不到字型GONE!"));
+TEST_F(EntityDrawing, AMissingNameIsReportedOnceAndATextFallsBackOnTheFirstStyle) {
+    ACAD_ENTITY& lostLayer = Add(ENTITY_LINE, "  0|LINE|  8|LOST| 11|80| 21|80|");
+    ACAD_ENTITY& lostStyle = Add(ENTITY_TEXT, "  0|TEXT|  7|GONE| 40|30|  1|HE|");
+    ACAD_ENTITY& otherCase = Add(ENTITY_TEXT, "  0|TEXT|  7|Standard| 40|30|  1|HE|");
+    ACAD_ENTITY& lostLinetype = Add(ENTITY_LINE, "  0|LINE|  6|GONE| 11|80| 21|80|");
+    ACAD_ENTITY& solid = Add(ENTITY_LINE, "  0|LINE| 11|80| 21|80|");
+    for (int paint = 0; paint < 3; ++paint) {
+        EXPECT_EQ(Show(lostLayer), 0);
+        const int ink = Show(otherCase);
+        EXPECT_GT(ink, 100);
+        EXPECT_EQ(Show(lostStyle), ink);
+        EXPECT_EQ(Show(lostLinetype), Show(solid)) << "in the first linetype";
+    }
+    const std::wstring prompt = PromptText();
+    const auto timesIn = [&](std::wstring_view report) {
+        int times = 0;
+        for (std::size_t at = prompt.find(report); at != std::wstring::npos; at = prompt.find(report, at + 1)) ++times;
+        return times;
+    };
+    for (const wchar_t* report : {L"找不到层LOST!", L"找不到字型GONE!", L"找不到线型GONE!"})
+        EXPECT_EQ(timesIn(report), 1) << report;
+    EXPECT_EQ(timesIn(L"Standard"), 0);
 }
 
 void CALLBACK BindAnotherContext(HWND, UINT, UINT_PTR timer, DWORD) {

@@ -16,7 +16,8 @@ TEST_F(References, LessTheBasePointScaledTurnedMoved) {
     EXPECT_THAT(reference.GetFRect(), RectNear({9, 5, 10, 7}));
     EXPECT_THAT(reference.GetFRect3D(PlanA, PlanB), RectNear({9, 5, 10, 7}));
     EXPECT_EQ(reference.HitTest(CFRect(9.4f, 5.9f, 9.6f, 6.1f), 0, PlanA, PlanB), 1);
-    EXPECT_THAT(m_drawing.Add(Reference(L"Slope", {10, 5, 0})).GetFRect(), RectNear({}));
+    // DXF names don't heed case.
+    EXPECT_THAT(m_drawing.Add(Reference(L"Slope", {10, 5, 0})).GetFRect(), RectNear({10, 5, 11, 6}));
 }
 
 TEST_F(References, NestedOnesGetTheirOwnPlacementFirst) {

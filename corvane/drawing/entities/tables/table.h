@@ -19,6 +19,14 @@ inline bool SameName(const wchar_t* a, const wchar_t* b) {
     return false;
 }
 
+/// Whether two names are equal but for the case of their Latin letters, as DXF names are.
+inline bool SameNameIgnoringCase(const wchar_t* a, const wchar_t* b) {
+    const auto folded = [](wchar_t unit) { return unit >= L'a' && unit <= L'z' ? unit - (L'a' - L'A') : unit; };
+    for (; folded(*a) == folded(*b); ++a, ++b)
+        if (!*a) return true;
+    return false;
+}
+
 /// A record of the LTYPE, LAYER, STYLE or DIMSTYLE table. A document keeps each table as an array of the concrete
 /// class, so records are never deleted through this base.
 class CORVANE_API ACAD_TABLE {
