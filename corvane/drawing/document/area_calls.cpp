@@ -6,6 +6,7 @@ using namespace Corvane;
 namespace {
 
 constexpr int PredefinedPattern = 1;
+constexpr const wchar_t* SolidPattern = L"SOLID";
 
 template <class Real>
 using Values = CArray<Real, Real>;
@@ -27,7 +28,8 @@ ACAD_HATCH* WriteHatch(DXF& document, const Values<Real>& x, const Values<Real>&
     if (!SetAttributes(document, *hatch, layer, ColourFromText(colour)) || y.GetSize() < x.GetSize()) return nullptr;
     hatch->setElevation(0);
     hatch->setNormal(0, 0, 1);
-    hatch->setSolidFlag(false);
+    // Other programs fill by the flag, and we by the name.
+    hatch->setSolidFlag(settings.pattern && _wcsicmp(settings.pattern, SolidPattern) == 0);
     hatch->setNumBoundary(1);
     hatch->setAssociative(settings.associative);
     hatch->setHatchStyle(settings.style);

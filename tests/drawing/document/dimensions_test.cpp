@@ -1,5 +1,6 @@
 // The blocks that draw dimensions.
 #include <tests/drawing/document/sample.h>
+#include <tests/support/files.h>
 
 using namespace Corvane;
 using namespace Corvane::Testing;
@@ -97,16 +98,44 @@ TEST_F(Dimensions, AnAngleIsMeasuredOnTheSideOfItsArc) {
     EXPECT_TRUE(std::isfinite(EntityAt<ACAD_SOLID>(outer, 4).m_ptCorner[0].x));
 }
 
-TEST_F(Dimensions, OneThatCannotBeBuiltIsStoredWithoutABlock) {
+TEST_F(Dimensions, OneThatCannotBeBuiltIsRefused) {
     const DimensionShape shapes[] = {{.type = DimensionDiameter},
                                      {.second{0, 50}},
                                      {.type = DimensionThreePointAngle, .through{0, 0}},
-                                     {.style = L"STANDARD"},
                                      {.style = L"MISSING"}};
-    for (const DimensionShape& shape : shapes) EXPECT_NE(AddDimension(drawing, shape), nullptr);
+    for (const DimensionShape& shape : shapes) {
+        Modals().AnswerBox();
+        EXPECT_EQ(AddDimension(drawing, shape), nullptr);
+        EXPECT_EQ(Modals().Last().text, L"Dimension Block Error !");
+    }
+    EXPECT_TRUE(drawing.m_EntityList.IsEmpty());
     EXPECT_EQ(drawing.m_BlockList.GetCount(), 1);
     EXPECT_THAT(PromptText(), HasSubstr(L"Write_AlignedDimVirtualBlock()函数没有找到尺寸标注样式MISSING!"));
-    EXPECT_STREQ(AddDimension(drawing)->m_szBlockName, L"*D6");
+    EXPECT_STREQ(AddDimension(drawing)->m_szBlockName, L"*D5");
+}
+
+TEST_F(Dimensions, TheStyleOfANewDrawingGetsItsArrowBlock) {
+    Drawing bare;
+    const ACAD_DIMENSION* dimension = AddDimension(bare, {.style = L"STANDARD"});
+    ASSERT_NE(dimension, nullptr);
+    ASSERT_NE(bare.FindBlock(L"ARCHITECTURE"), nullptr);
+    const auto& arrow = EntityAt<ACAD_INSERT>(PartsOf(bare, dimension), 4);
+    EXPECT_STREQ(arrow.m_szBlockName, L"ARCHITECTURE");
+    const auto& tick = EntityAt<ACAD_POLYLINE>(bare.FindBlock(L"ARCHITECTURE")->m_EntityList, 0);
+    EXPECT_THAT(tick.JoinedVertices().back()->m_ptPosition, PointNear({0.70711f, 0.70711f}));
+    EXPECT_EQ(tick.m_dStartWidth, 0.5);
+    EXPECT_STREQ(AddDimension(bare, {.style = L"STANDARD"})->m_szBlockName, L"*D2");
+    EXPECT_EQ(bare.m_BlockList.GetCount(), 3);
+}
+
+TEST_F(Dimensions, AStreamedFileHasNoPlaceForTheBlock) {
+    const WorkFolder folder;
+    Drawing stream;
+    ASSERT_EQ(stream.Open(folder.Path(L"a.dxf").c_str()), 1);
+    Modals().AnswerBox();
+    EXPECT_EQ(AddDimension(stream, {.style = L"STANDARD"}), nullptr);
+    EXPECT_EQ(Modals().Last().text, L"Dimension Block Error !");
+    stream.Close();
 }
 
 TEST_F(Dimensions, ArrowBlocks) {

@@ -52,6 +52,29 @@ TEST_P(DxfFile, EzdxfFindsOurValues) {
     EXPECT_TRUE(Succeeded(RunPython(Peer, {"check", UnixPath(path)})));
 }
 
+TEST_P(DxfFile, ABareDrawingsSolidHatchAndDimensionReachEzdxf) {
+    const Corner corners[] = {{0, 0}, {50, 0}, {50, 30}, {0, 30}};
+    CArray<double, double> x, y, bulges;
+    for (const Corner& corner : corners) {
+        x.Add(corner.x);
+        y.Add(corner.y);
+        bulges.Add(0);
+    }
+    const ACAD_HATCH* hatch = drawing.Write_Hatch(x, y, bulges, Fixture(L"patterns.pat").c_str(), L"Solid", 0.0, 1.0,
+                                                  false, false, 0, L"0", L"1");
+    ASSERT_NE(hatch, nullptr);
+    EXPECT_EQ(hatch->m_nSolidFlag, 1);
+    EXPECT_EQ(drawing
+                  .Write_Hatch(x, y, bulges, Fixture(L"patterns.pat").c_str(), L"LINES", 0.0, 1.0, false, false, 0,
+                               L"0", L"1")
+                  ->m_nSolidFlag,
+              0);
+    drawing.DeleteEntity(&EntityAt<ACAD_HATCH>(drawing.m_EntityList, 1));
+    ASSERT_NE(AddDimension(drawing, {.style = L"STANDARD"}), nullptr);
+    ASSERT_EQ(Write(drawing, path, GetParam()), 1);
+    EXPECT_TRUE(Succeeded(RunPython(Peer, {"bare", UnixPath(path)})));
+}
+
 TEST(DxfReading, TheCodePageThatAFileNamesAndEscapedCharacters) {
     const WorkFolder folder;
     const std::wstring path = folder.Path(L"a.dxf");

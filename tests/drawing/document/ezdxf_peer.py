@@ -1,6 +1,7 @@
 """ezdxf as the other party to our DXF files.
 
 check FILE          fails unless the file holds the drawing of sample.cpp, and names its code page
+bare FILE           fails unless the file's solid hatch is solid and its dimension survives the audit and draws
 make FILE VERSION   writes a drawing with kinds that we don't read between those that we do
 western FILE        writes a drawing in code page 1252, with a text that it can't hold
 """
@@ -8,6 +9,9 @@ import math
 import sys
 
 import ezdxf
+from ezdxf.addons.drawing import Frontend, RenderContext
+from ezdxf.addons.drawing.backend import Backend
+from ezdxf.tools.fonts import MonospaceFont
 
 
 def same(actual, expected):
@@ -74,6 +78,54 @@ def check(path):
         check_handles(path)
 
 
+class Recorder(Backend):
+    """Counts what ezdxf's rendering draws."""
+
+    def __init__(self):
+        super().__init__()
+        self.lines = self.fills = self.texts = 0
+
+    def draw_point(self, pos, properties):
+        pass
+
+    def draw_line(self, start, end, properties):
+        self.lines += 1
+
+    def draw_filled_polygon(self, points, properties):
+        self.fills += 1
+
+    def draw_text(self, text, transform, properties, cap_height):
+        self.texts += 1
+
+    def get_font_measurements(self, cap_height, font=None):
+        return MonospaceFont(cap_height).measurements
+
+    def get_text_line_width(self, text, cap_height, font=None):
+        return len(text) * cap_height
+
+    def set_background(self, color):
+        pass
+
+    def clear(self):
+        pass
+
+
+def bare(path):
+    drawing = ezdxf.readfile(path)
+    drawing.audit()
+    dimensions = drawing.modelspace().query("DIMENSION")
+    assert len(dimensions) == 1, "the audit dropped the dimension"
+    recorder = Recorder()
+    Frontend(RenderContext(drawing), recorder).draw_entities(dimensions)
+    assert recorder.lines >= 3 and recorder.texts == 1, vars(recorder)
+    if drawing.dxfversion == "AC1015":
+        (hatch,) = drawing.modelspace().query("HATCH")
+        has(hatch, solid_fill=1)
+        recorder = Recorder()
+        Frontend(RenderContext(drawing), recorder).draw_entities([hatch])
+        assert recorder.fills == 1 and recorder.lines == 0, vars(recorder)
+
+
 def western(path):
     drawing = ezdxf.new("R2000")
     drawing.encoding = "cp1252"
@@ -108,4 +160,4 @@ def make(path, version):
 
 
 if __name__ == "__main__":
-    {"check": check, "make": make, "western": western}[sys.argv[1]](*sys.argv[2:])
+    {"check": check, "bare": bare, "make": make, "western": western}[sys.argv[1]](*sys.argv[2:])

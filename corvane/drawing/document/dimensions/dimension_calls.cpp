@@ -1,5 +1,6 @@
 // The calls that add a dimension or an arrowhead block to a drawing.
 #include <corvane/drawing/document/entity_calls.h>
+#include <corvane/foundation/messages/messages.h>
 #include <corvane/foundation/text/encoding.h>
 
 #include <numbers>
@@ -43,6 +44,26 @@ void ShapeAsDot(ACAD_POLYLINE& polyline, const DxfPoint& centre, double diameter
         polyline.AddVertex(InSinglePrecision(centre.x, centre.y + offset, centre.z)).m_dBulge = 1;
 }
 
+/// The arrow block of a new drawing's dimension style, as the builder makes it.
+void AddDefaultArrowBlock(DXF& document, const wchar_t* name) {
+    constexpr double Width = 0.5, Size = 2;
+    const wchar_t* layer = document.m_nNumLayer > 0 ? document.m_pLayer[0].m_szName : L"0";
+    document.Write_DimBlock(name, Width, Size, 0, 0, 0, 0, 0, layer, LinetypeByLayer, LinetypeByLayer);
+}
+
+/// A style may name arrow blocks that the drawing lacks, as that of a new drawing does.
+void AddMissingArrowBlocks(DXF& document, const ACAD_DIMENSION& dimension) {
+    const ACAD_DIMSTYLE* style = document.FindDimStyle(dimension.m_szStyle);
+    if (!style) return;
+    for (const wchar_t* name : {style->DIMBLK, style->DIMBLK1, style->DIMBLK2})
+        if (name[0] && !document.FindBlock(name)) AddDefaultArrowBlock(document, name);
+}
+
+ACAD_DIMENSION* Refuse(const wchar_t* complaint) {
+    tell_error(Report::Error, complaint);
+    return nullptr;
+}
+
 }  // namespace
 
 ACAD_DIMENSION* DXF::Write_Dimension(const wchar_t* style, double x10, double y10, double z10, double x11, double y11,
@@ -71,9 +92,11 @@ ACAD_DIMENSION* DXF::Write_Dimension(const wchar_t* style, double x10, double y1
     m_Dimension.m_dDimLFac = lengthFactor;
     SetTextOverrides(m_Dimension);
 
-    ACAD_DIMENSION* written = Emit(*this, m_Dimension);
-    if (written) Write_DimVirtualBlock(written);
-    return written;
+    // Other programs drop a dimension whose block the file lacks, and a streamed file has passed its blocks.
+    if (!m_bMemDxf) return Refuse(L"Dimension Block Error !");
+    AddMissingArrowBlocks(*this, m_Dimension);
+    if (!Write_DimVirtualBlock(&m_Dimension)) return Refuse(L"Dimension Block Error !");
+    return Emit(*this, m_Dimension);
 }
 
 int DXF::Write_DimBlock(const wchar_t* name, double width, double size, double /*unused*/, int flags, double x,
