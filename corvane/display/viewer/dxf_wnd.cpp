@@ -23,6 +23,20 @@ constexpr float FieldFactor = 1000;
 
 }  // namespace
 
+namespace Corvane::Display {
+
+void ExcludeChildWindows(CWnd& window, CDC& dc) {
+    for (HWND child = ::GetWindow(window.m_hWnd, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(child)) continue;
+        RECT area{};
+        ::GetWindowRect(child, &area);
+        ::MapWindowPoints(nullptr, window.m_hWnd, reinterpret_cast<POINT*>(&area), 2);
+        ::ExcludeClipRect(dc, area.left, area.top, area.right, area.bottom);
+    }
+}
+
+}  // namespace Corvane::Display
+
 BEGIN_MESSAGE_MAP(CDxfWnd, CWnd)
     ON_WM_DESTROY()
     ON_WM_PAINT()

@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,6 +18,11 @@ constexpr int FirstLateNote = 1000;
 
 bool g_echo = true;
 std::unique_ptr<CDlgPrompt> g_prompt;
+
+// Reports that wait for the last HeldReports to go. A paint that reported a flood would otherwise take the memory.
+constexpr std::size_t MostHeldReports = 1000;
+int g_holds = 0;
+std::vector<std::pair<int, CString>> g_held;
 
 bool IsOn(const wchar_t* text) {
     return std::wcscmp(text, L"TRUE") == 0;
@@ -96,6 +102,10 @@ void tell_error(int code, const wchar_t* text) {
     if (!G_bDispYDXX) return;
     // A copy, since the handlers that run below may change the caller's buffer.
     const CString report = text ? text : L"";
+    if (g_holds > 0) {
+        if (g_held.size() < MostHeldReports) g_held.emplace_back(code, report);
+        return;
+    }
     if (code == Report::Echo) {
         g_echo = IsOn(report);
     } else if (g_echo) {
@@ -104,6 +114,19 @@ void tell_error(int code, const wchar_t* text) {
         if (!ObeyCommand(prompt, code, report)) Deliver(prompt, code, report);
     }
 }
+
+namespace Corvane {
+
+HeldReports::HeldReports() {
+    ++g_holds;
+}
+
+HeldReports::~HeldReports() {
+    if (--g_holds > 0) return;
+    for (const auto& [code, text] : std::exchange(g_held, {})) tell_error(code, text);
+}
+
+}  // namespace Corvane
 
 CString set_error2_filename(const wchar_t* name) {
     static CString fileName = L"qv_temp.txt";

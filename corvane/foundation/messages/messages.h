@@ -31,6 +31,20 @@ inline constexpr int Hide = -9999;  ///< Switch: hides the window, or else shows
 /// thread's pending messages are dispatched first, so window code can run inside this call.
 CORVANE_API void tell_error(int code, const wchar_t* text);
 
+namespace Corvane {
+
+/// While one lives, `tell_error` keeps what it is given, and it is reported in order when the last one goes. Hold one
+/// over a paint: a report dispatches messages, so other windows would paint in the middle of it.
+class CORVANE_API HeldReports {
+public:
+    HeldReports();
+    HeldReports(const HeldReports&) = delete;
+    HeldReports& operator=(const HeldReports&) = delete;
+    ~HeldReports();
+};
+
+}  // namespace Corvane
+
 /// `tell_error` with a printf-style format, in which "%s" takes a wide string.
 template <class... Arguments>
 void tell_error1(int code, const wchar_t* format, const Arguments&... arguments) {

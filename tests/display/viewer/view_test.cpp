@@ -3,9 +3,12 @@
 #include <corvane/drawing/document/pictures/metafile.h>
 #include <corvane/drawing/document/pictures/picture.h>
 #include <corvane/drawing/document/pictures/slide.h>
+#include <corvane/foundation/text/encoding.h>
 #include <corvane/view3d/field/chang.h>
 #include <tests/display/viewer_fixture.h>
 #include <tests/support/files.h>
+#include <tests/support/outside.h>
+#include <tests/support/prompt.h>
 
 #include <cmath>
 
@@ -264,6 +267,74 @@ TEST_F(Viewer, RepaintsLeakNoGdiObject) {
     const int before = CountGdiObjects();
     repaint(1000);
     EXPECT_EQ(CountGdiObjects(), before);
+}
+
+/// A viewer with its toolbar, on the drawing of another program.
+class ForeignDrawing : public testing::Test {
+protected:
+    static constexpr int Width = 400, Height = 200;
+
+    ForeignDrawing() {
+        const std::wstring path = m_folder.Path(L"a.dxf");
+        EXPECT_TRUE(Succeeded(RunPython(L"tests/drawing/document/ezdxf_peer.py", {"western", UnixPath(path)})));
+        m_drawing.New_MemDxf();
+        EXPECT_EQ(m_drawing.Read_FileDxf_To_Mem(path.c_str()), 1);
+        m_viewer.m_pDxf = &m_drawing;
+        m_viewer.m_bCanZoom = m_viewer.m_bToolBar = 1;
+        m_viewer.Create(CRect(0, 0, Width, Height), &m_host, 1);
+        m_viewer.ShowWindow(SW_SHOW);
+    }
+
+    /// Paints anew and gives what is on screen then, the toolbar included.
+    std::unique_ptr<Canvas> Paint() {
+        m_viewer.Invalidate();
+        m_viewer.UpdateWindow();
+        PumpMessages();
+        const CRect client = ClientRectOf(m_viewer);
+        auto canvas = std::make_unique<Canvas>(client.Width(), client.Height(), m_viewer.m_BackColor);
+        const CClientDC dc(&m_viewer);
+        canvas->BitBlt(0, 0, client.Width(), client.Height(), &dc, 0, 0, SRCCOPY);
+        return canvas;
+    }
+
+    /// The toolbar's colour at the middle of its first button.
+    COLORREF Toolbar(Canvas& canvas) {
+        CRect button;
+        m_viewer.m_wndToolBar.GetItemRect(0, &button);
+        ::MapWindowPoints(m_viewer.m_wndToolBar.m_hWnd, m_viewer.m_hWnd, reinterpret_cast<POINT*>(&button), 2);
+        return canvas.At(button.CenterPoint().x, button.CenterPoint().y);
+    }
+
+    WorkFolder m_folder;
+    HostWindow m_host;
+    DXF m_drawing;
+    CDxfWnd m_viewer;
+};
+
+TEST_F(ForeignDrawing, ShowsItsTextsAndLeavesThePromptEmpty) {
+    ASSERT_TRUE(m_viewer.m_wndToolBar.m_hWnd);
+    const std::unique_ptr<Canvas> screen = Paint();
+    screen->Save(L"viewer_foreign_drawing");
+    EXPECT_NE(Toolbar(*screen), m_viewer.m_BackColor);
+    EXPECT_EQ(PromptText(), L"");
+    const int withTexts = screen->InkCount();
+    m_drawing.ClearAllEntity();
+    EXPECT_GT(withTexts, Paint()->InkCount() + 500);
+}
+
+TEST_F(ForeignDrawing, ATextInAMissingStyleIsDrawnAndReportedOnceWithoutCoveringTheToolbar) {
+    auto& text = *static_cast<Corvane::ACAD_TEXT*>(m_drawing.m_EntityList.GetHead());
+    const int ink = Paint()->InkCount();
+    Corvane::CopyText(text.m_szStyle, L"GONE");
+    for (int paint = 0; paint < 3; ++paint) {
+        const std::unique_ptr<Canvas> screen = Paint();
+        EXPECT_EQ(screen->InkCount(), ink) << "drawn in the first style, " << paint;
+        EXPECT_NE(Toolbar(*screen), m_viewer.m_BackColor) << paint;
+    }
+    const std::wstring prompt = PromptText();
+    const std::wstring report = L"找不到字型GONE!";
+    EXPECT_NE(prompt.find(report), std::wstring::npos);
+    EXPECT_EQ(prompt.find(report), prompt.rfind(report));
 }
 
 }  // namespace
