@@ -99,8 +99,16 @@ Seeds DrawingSeeds(std::initializer_list<FileKind> kinds, const WorkFolder& fold
     return seeds;
 }
 
+/// The first `from` in `text` becomes `to`.
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    if (const std::size_t at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
 Seeds DxfSeeds(const WorkFolder& folder) {
     Seeds seeds = DrawingSeeds({FileKind::R12, FileKind::Form2000}, folder);
+    // As another program writes it: in another code page, with what that lacks escaped.
+    seeds.push_back(Replaced(Replaced(seeds.front(), "ANSI_936", "ANSI_1252"), " Z1", " \\U+627F Z1"));
     // Twice, because nearly all its lines matter to the reader.
     seeds.insert(seeds.end(), 2, ReadBytes(Fixture(L"dense.dxf")));
     return seeds;
