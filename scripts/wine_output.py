@@ -130,7 +130,8 @@ class Output:
         elif function == b"DIALOG_CreateControls32" and text.strip() == b"END" and self.dialog is not None:
             # A message box's template has no caption; its text follows in MSGBOX_OnInit.
             if self.dialog["title"] or self.dialog["texts"]:
-                self.say(f'dev: a dialog "{self.dialog["title"]}" shows: ' + " | ".join(self.dialog["texts"]))
+                texts = " | ".join(self.dialog["texts"])
+                self.say(f'dev: a dialog "{self.dialog["title"]}"' + (f" shows: {texts}" if texts else ""))
             self.dialog = None
         return True
 
