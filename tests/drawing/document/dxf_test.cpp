@@ -165,6 +165,7 @@ TEST(DxfWriting, StreamsAFileCallByCall) {
     EXPECT_EQ(AddLine(stream, {0, 0}, {1, 1}), nullptr);
     EXPECT_THAT(KindsIn(stream.m_EntityList), ElementsAre(ENTITY_WIPEOUT));
     EXPECT_THAT(ReadBytes(path), EndsWith("ENDSEC\r\n  0\r\nEOF\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n"));
+    EXPECT_THAT(ReadBytes(path), HasSubstr("HEADER\r\n  9\r\n$DWGCODEPAGE\r\n  3\r\nANSI_936\r\n"));
 
     Drawing drawing;
     ASSERT_EQ(drawing.Read_FileDxf_To_Mem(path.c_str()), 1);
