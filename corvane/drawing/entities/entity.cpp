@@ -173,7 +173,7 @@ ACAD_LAYER* ACAD_ENTITY::GetLayer(const wchar_t* name) {
 
 ACAD_LTYPE* ACAD_ENTITY::GetLType(const wchar_t* name) {
     if (!m_pDxf || !name) return nullptr;
-    if (SameName(name, LinetypeByLayer)) {
+    if (SameNameIgnoringCase(name, LinetypeByLayer)) {  // Other programs write "ByLayer".
         const ACAD_LAYER* layer = GetLayer(m_szLayer);
         if (!layer) return nullptr;
         name = layer->m_szLType;

@@ -170,6 +170,7 @@ TEST_F(EntityDrawing, DashesFollowBothLinetypeScales) {
     int count = 0;
     const std::unique_ptr<int[]> pixels(line.LineType_FP2DP(line.GetLType(L"BYLAYER"), &m_coor, 3, count));
     EXPECT_THAT(std::span(pixels.get(), count), testing::ElementsAre(15, -15));
+    EXPECT_EQ(line.GetLType(L"ByLayer"), line.GetLType(L"BYLAYER"));
     EXPECT_EQ(line.LineType_FP2DP(line.GetLType(L"unknown"), &m_coor, 3, count), nullptr);
     EXPECT_EQ(count, 0);
 }
