@@ -110,6 +110,14 @@ const Save Saves[] = {
          Data data;
          return Book(size).WriteJiSuanShu(&data, 0);
      }},
+    {L"book.rtf",
+     [](const std::wstring& folder, int size) {
+         CRTF writer;
+         writer.Open((folder + L"book.rtf").c_str());
+         for (int i = 0; i < size; ++i) writer.InsertText(L"Line %d of the book\n", i);
+         writer.Close();
+         return int{writer.IsComplete()};
+     }},
     {L"field.chg", [](const std::wstring& folder, int size) { return SaveField(folder + L"field.chg", size); }},
     {L"data.dbf", [](const std::wstring& folder, int size) { return SaveSections(folder + L"data.dbf", size); }},
 };

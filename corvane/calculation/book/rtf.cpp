@@ -11,7 +11,7 @@ using namespace Corvane;
 
 CRTF::~CRTF() {
     if (m_fp) {
-        std::fclose(m_fp);
+        Finish();
         --YD_OpenFileNum;
     }
     if (m_hFormulaDll) FreeLibrary(m_hFormulaDll);
@@ -21,7 +21,10 @@ int CRTF::Open(const wchar_t* path) {
     Close();
     m_bComplete = false;
     m_bLineStart = 1;
-    m_fp = OpenFile(path, L"wt").release();
+    if (path && m_output.emplace(path, L"wt"))
+        m_fp = m_output->Stream();
+    else
+        m_output.reset();
     if (m_fp)
         InsertHead(m_fp);
     else
@@ -32,8 +35,14 @@ int CRTF::Open(const wchar_t* path) {
 void CRTF::Close() {
     if (!m_fp) return;
     InsertTail(m_fp);
-    FileHandle file(std::exchange(m_fp, nullptr));
-    m_bComplete = CloseFile(file);
+    m_bComplete = Finish();
+}
+
+bool CRTF::Finish() {
+    m_fp = nullptr;
+    const bool saved = m_output && m_output->Commit();
+    m_output.reset();
+    return saved;
 }
 
 int CRTF::InsertHead(FILE* stream) {

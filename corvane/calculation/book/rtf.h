@@ -2,10 +2,12 @@
 #pragma once
 
 #include <corvane/export.h>
+#include <corvane/foundation/files/replacing_file.h>
 #include <corvane/framework/core/array.h>
 #include <corvane/framework/core/format.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,7 +42,8 @@ public:
     /// Closes a file that is still open without ending the document, and then decrements `YD_OpenFileNum`.
     ~CRTF();
 
-    /// Starts the file, or string mode when that can't be made: `m_fp` tells which. Always 1.
+    /// Starts the file, or string mode when that can't be made: `m_fp` tells which. Always 1. The book is written
+    /// beside an earlier file of that path, which it replaces when it is closed, unless a write failed.
     int Open(const wchar_t* path);
     /// Ends the document and closes the file.
     void Close();
@@ -141,7 +144,7 @@ public:
     int TransCrTable2Rtf(int colour);
 
     HMODULE m_hFormulaDll = nullptr;  ///< Owned; loaded by the first formula.
-    FILE* m_fp = nullptr;             ///< Owned; null in string mode and after `Close`.
+    FILE* m_fp = nullptr;             ///< The open book's stream; null in string mode and after `Close`.
     int m_nSegColor = 0;              ///< Of the last colour mark.
     int m_bLineStart = 0;             ///< The next character begins a line, so the margin comes first.
     int m_bSegItalic = 0;             ///< These three are of the last style mark.
@@ -184,6 +187,9 @@ private:
     Mark TakeSegment(UINT codePage, std::string_view text, std::size_t& position, std::string& segment);
     void ReadStyleMark(int code);
     void RunStyleCommand(Dialect dialect, const CString& command);
+    /// Closes the stream and puts the book in its file's place; false when any of it failed.
+    bool Finish();
 
+    std::optional<Corvane::ReplacingFile> m_output;  ///< Owns `m_fp`.
     bool m_bComplete = false;
 };

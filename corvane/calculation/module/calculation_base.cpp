@@ -3,7 +3,6 @@
 #include <corvane/calculation/module/calculation_base.h>
 #include <corvane/calculation/module/module_data.h>
 #include <corvane/drawing/document/builder/sheet_builder.h>
-#include <corvane/foundation/files/replacing_file.h>
 #include <corvane/foundation/files/work_folder.h>
 #include <corvane/view3d/field/chang.h>
 
@@ -27,10 +26,9 @@ int CJiSuanBase::WriteJianTu(CYdDataBase* data, int sketch, int withHatches) {
 int CJiSuanBase::WriteJiSuanShu(CYdDataBase* data, int book) {
     if (!data) return 0;
     if (data->m_bNoJss) return 1;
-    Corvane::ReplacingFile file(WorkFilePath(data->GetJssFileName(book)), L"wt");
     CRTF writer;
-    writer.Open(file.ReleasePath());
+    writer.Open(WorkFilePath(data->GetJssFileName(book)));
     MakeJiSuanShu(book, &writer);
     writer.Close();
-    return writer.IsComplete() && file.Commit();
+    return writer.IsComplete();
 }
