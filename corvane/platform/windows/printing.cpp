@@ -11,7 +11,9 @@
 #include <winspool.h>
 
 #include <algorithm>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -20,11 +22,41 @@ CSize PaperSizeOf(const CFRect& page) {
     return {Corvane::SaturatedInt(page.Width() * 10), Corvane::SaturatedInt(page.Height() * 10)};
 }
 
-void SetPaper(DEVMODE& settings, CSize size) {
-    settings.dmFields |= DM_ORIENTATION | DM_PAPERSIZE | DM_PAPERLENGTH | DM_PAPERWIDTH;
-    settings.dmPaperSize = DMPAPER_USER;
-    settings.dmPaperWidth = static_cast<short>(size.cx);
-    settings.dmPaperLength = static_cast<short>(size.cy);
+/// One of a printer's papers: its number and its size in tenths of a millimetre, upright.
+struct Paper {
+    WORD number;
+    CSize size;
+};
+
+std::vector<Paper> PapersOf(const CString& printer, const CString& port, const DEVMODE* settings) {
+    const int count = ::DeviceCapabilitiesW(printer, port, DC_PAPERSIZE, nullptr, settings);
+    if (count <= 0 || ::DeviceCapabilitiesW(printer, port, DC_PAPERS, nullptr, settings) != count) return {};
+    std::vector<POINT> sizes(count);
+    std::vector<WORD> numbers(count);
+    if (::DeviceCapabilitiesW(printer, port, DC_PAPERSIZE, reinterpret_cast<wchar_t*>(sizes.data()), settings) !=
+            count ||
+        ::DeviceCapabilitiesW(printer, port, DC_PAPERS, reinterpret_cast<wchar_t*>(numbers.data()), settings) != count)
+        return {};
+    std::vector<Paper> papers;
+    for (int i = 0; i < count; ++i) papers.push_back({numbers[i], {sizes[i].x, sizes[i].y}});
+    return papers;
+}
+
+/// The first paper that has the sheet's size either way round.
+std::optional<Paper> PaperFor(const std::vector<Paper>& papers, CSize sheet) {
+    for (const Paper& paper : papers)
+        if (paper.size == sheet || paper.size == CSize(sheet.cy, sheet.cx)) return paper;
+    return std::nullopt;
+}
+
+/// A driver that knows no paper of a user's size would print on its default one, and cut the sheet off; so the
+/// printer's own paper is chosen, and turned when the sheet is wider than tall.
+void SetPaper(DEVMODE& settings, const Paper& paper, CSize sheet) {
+    settings.dmFields |= DM_ORIENTATION | DM_PAPERSIZE;
+    settings.dmFields &= ~static_cast<DWORD>(DM_PAPERLENGTH | DM_PAPERWIDTH);
+    settings.dmPaperSize = static_cast<short>(paper.number);
+    const bool across = (sheet.cx > sheet.cy) != (paper.size.cx > paper.size.cy);
+    settings.dmOrientation = across ? DMORIENT_LANDSCAPE : DMORIENT_PORTRAIT;
 }
 
 /// The view that shows a sheet as large as it fits, in the middle of a device's area.
@@ -78,15 +110,7 @@ void CPrintDxfWnd::GetPrinterAry(std::vector<tagPrinter>& printers) {
 }
 
 int CPrintDxfWnd::IsPrinterCanThisPage(CString printer, CString port, DEVMODE* pDevMode) {
-    const int count = ::DeviceCapabilitiesW(printer, port, DC_PAPERSIZE, nullptr, pDevMode);
-    if (count <= 0) return 0;
-    std::vector<POINT> papers(count);
-    if (::DeviceCapabilitiesW(printer, port, DC_PAPERSIZE, reinterpret_cast<wchar_t*>(papers.data()), pDevMode) <= 0) {
-        return 0;
-    }
-    const CSize wanted = PaperSizeOf(m_rcPage);
-    return std::ranges::any_of(
-        papers, [&](POINT paper) { return CSize(paper.x, paper.y) == wanted || CSize(paper.y, paper.x) == wanted; });
+    return PaperFor(PapersOf(printer, port, pDevMode), PaperSizeOf(m_rcPage)).has_value();
 }
 
 /// None on cancel, and when there is no printer.
@@ -125,12 +149,14 @@ void CPrintDxfWnd::Print() {
 
     const ScopedValue hiddenMargin(m_bShowMargin, 0);
     if (DEVMODE* const settings = dialog.GetDevMode()) {
-        if (!IsPrinterCanThisPage(printer->strPrinterName, printer->strPortName, settings)) {
+        const CSize sheet = PaperSizeOf(m_rcPage);
+        const auto paper = PaperFor(PapersOf(printer->strPrinterName, printer->strPortName, settings), sheet);
+        if (!paper) {
             AfxMessageBox(Corvane::Format(L"打印机[ %s ]不支持页面尺寸(%.0f x %.0f)", printer->strPrinterName,
                                           m_rcPage.Width(), m_rcPage.Height()));
             return;
         }
-        SetPaper(*settings, PaperSizeOf(m_rcPage));
+        SetPaper(*settings, *paper, sheet);
     }
     CDC dc;
     if (!dc.Attach(dialog.CreatePrinterDC()) || !PrintSheet(dc)) AfxMessageBox(L"打印失败!");

@@ -171,6 +171,30 @@ TEST_F(PrintWindow, PrintsTheSheetInColourCentredOnTheChosenPrinter) {
     EXPECT_THAT(device, testing::StartsWith(L"Chosen,"));
 }
 
+TEST_F(PrintWindow, ASheetWiderThanTallIsPrintedAcrossAPaperOfItsSize) {
+    const FilePrinter printer(L"Chosen");
+    window.m_rcPage = CFRect(0, 0, 420, 297);
+    window.UpdatePage();
+    FillForm({L"Chosen"});
+    window.Print();
+
+    // The paper is A3, upright; the sheet lies across it.
+    constexpr int PerMillimetre = 2;
+    const auto page = printer.Page(1, PerMillimetre);
+    ASSERT_TRUE(page);
+    page->Save(L"printed_a3_landscape");
+    EXPECT_NEAR(page->Width(), 297 * PerMillimetre, 2);
+    EXPECT_NEAR(page->Height(), 420 * PerMillimetre, 2);
+    // The printable area is relatively wider than the sheet, so the sheet's height fills it. The frame runs from 25
+    // to 405 across the sheet and from 10 to 287 up it.
+    const double scale = (297 - 2 * FilePrinter::Margin) / 297 * PerMillimetre;
+    const CRect frame = page->InkBox();
+    EXPECT_NEAR(frame.Width(), 277 * scale, 2);
+    EXPECT_NEAR(frame.Height(), 380 * scale, 2);
+    EXPECT_NEAR(frame.CenterPoint().x, page->Width() / 2.0, 2);
+    EXPECT_NEAR(std::abs(frame.CenterPoint().y - page->Height() / 2.0), 5 * scale, 2);
+}
+
 TEST_F(PrintWindow, APictureLiesAtItsPlaceOnScreenAndOnPaper) {
     Canvas logo(20, 10, Green);
     CRoZiz picture;
