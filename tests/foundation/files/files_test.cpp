@@ -54,6 +54,19 @@ TEST_F(Files, OnlyACommitOfSoundWritesReplacesAFile) {
     for (const CString& path : {Path(), Path(L"missing\\a"), CString()}) EXPECT_FALSE(ReplacingFile(path, L"wb"));
 }
 
+TEST_F(Files, ASaveRemovesOnlyWhatEarlierSavesOfItsTargetLeft) {
+    for (const wchar_t* name : {L"图.dxf~1F4.tmp", L"图.dxf~A.tmp", L"图.dxf~note.tmp", L"图.dxf.tmp", L"图.dx~1F4.tmp",
+                                L"other.dxf~1F4.tmp", L"图.dxf~1F5.tmp"})
+        m_folder.Write(name, "left");
+    // A save that still runs holds its file open.
+    const FileHandle running = OpenFile(Path(L"图.dxf~1F5.tmp"), L"ab");
+    ReplacingFile file(Path(L"图.dxf"), L"wb");
+    std::fputs("new", file.Stream());
+    EXPECT_TRUE(file.Commit());
+    EXPECT_THAT(m_folder.Names(), testing::UnorderedElementsAre(L"other.dxf~1F4.tmp", L"图.dx~1F4.tmp", L"图.dxf",
+                                                                L"图.dxf.tmp", L"图.dxf~1F5.tmp", L"图.dxf~note.tmp"));
+}
+
 TEST_F(Files, ACountIsCheckedAgainstTheFile) {
     m_folder.Write(L"a", std::string("\2\0\0\0abcd", 8));
     EXPECT_EQ(BinaryReader(OpenFile(Path(L"a"), L"rb").get()).ReadCount(2), 2);
