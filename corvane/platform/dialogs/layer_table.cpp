@@ -94,6 +94,8 @@ void CTabLayer::AfterDataChange(int hang, int lie) {
     m_pContain->SetModifiedFlag(1);
     if (lie == NameColumn && layer->m_bCurrent) G_strCurLayer = layer->m_szLayerName;
     if (lie == NameColumn || lie == ColourColumn) RefreshComponentsOn(*layer);
+    // The colour fills the cell, of which the editor's going repaints only the part under it.
+    if (lie == ColourColumn && m_hWnd) InvalidateRect(CellRect(hang, lie), FALSE);
 }
 
 void CTabLayer::SetLayerColour(int hang, int colour) {

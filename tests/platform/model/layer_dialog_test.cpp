@@ -115,6 +115,24 @@ TEST_F(LayerDialog, ColourAndVisibilityReachTheDrawing) {
     EXPECT_TRUE(!beam->IsVisable() && container.IfModified());
 }
 
+TEST_F(LayerDialog, ATypedColourRepaintsTheWholeCell) {
+    Open();
+    dialog.SendMessage(WM_COMMAND, IDC_LAYER_NEW);
+    PumpMessages();
+    ClickCell(2, CTabLayer::ColourColumn);
+    PumpMessages();
+    TypeText(grid.m_edit.m_hWnd, L"3");
+    PressKey(grid.m_edit.m_hWnd, VK_RETURN);
+    PumpMessages();
+    CRect cell;
+    grid.GetHangLieRect(2, CTabLayer::ColourColumn, cell);
+    // The editor and its button left a strip at the right uncovered; the number stands at the left.
+    const CClientDC screen(&grid);
+    for (int x = cell.right - 6; x < cell.right; ++x)
+        for (int y = cell.top + 3; y < cell.bottom; y += 4)
+            ASSERT_EQ(screen.GetPixel(x, y) & 0xFFFFFF, RGB(0, 255, 0)) << x - cell.right << ", " << y - cell.top;
+}
+
 TEST_F(LayerDialog, DeletesOnlyAnEmptyLayerAndOnlyAfterAsking) {
     container.NewLayer(L"0");
     AddBeam(container, L"A");
