@@ -2,7 +2,6 @@
 #include <corvane/display/components/component.h>
 #include <corvane/display/viewer/scoped_coor.h>
 #include <corvane/drawing/document/builder/space_builder.h>
-#include <corvane/drawing/document/record_table.h>
 #include <corvane/drawing/entities/render/grip.h>
 #include <corvane/foundation/files/binary_reader.h>
 #include <corvane/foundation/files/binary_writer.h>
@@ -57,11 +56,7 @@ DXF* CGouJian::GetDXF() {
     if (m_byteStatus != StatusNormal && m_byteStatus != StatusSelected) return nullptr;
     CDXF_3D*& model = m_byteStatus == StatusNormal ? m_pDxfNormal : m_pDxfSelected;
     if (model) return model;
-    model = NewMem3DDxf();
-    if (!model) return nullptr;
-    model->Add_Default_LineType();
-    DrawDXF(model);
-    Corvane::TrimTables(*model);
+    model = CDXF_3D::NewForComponent([this](CDXF_3D& builder) { DrawDXF(&builder); });
     return model;
 }
 

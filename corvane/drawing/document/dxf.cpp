@@ -37,7 +37,65 @@ void DropQuadTree(DXF& document) {
 
 }  // namespace
 
-DXF::DXF() : m_pCoor(&G_ConCoor), m_pNameIndex(std::make_unique<NameIndex>()) {}
+namespace Corvane {
+
+/// What a document works in: the line buffers, the file name and the prototypes.
+struct WorkingParts {
+    wchar_t line1[300] = {};
+    wchar_t line2[300] = {};
+    wchar_t fileName[300] = {};
+    ACAD_BLOCK block;
+    ACAD_POINT point;
+    ACAD_LINE line;
+    ACAD_TEXT text;
+    ACAD_CIRCLE circle;
+    ACAD_ARC arc;
+    ACAD_POLYLINE pline;
+    ACAD_SOLID solid;
+    ACAD_3DFACE face;
+    ACAD_INSERT insert;
+    ACAD_DIMENSION dimension;
+    ACAD_HATCH hatch;
+};
+
+}  // namespace Corvane
+
+namespace {
+
+/// Those of the drawings of components, which are built and read one at a time on the user-interface thread.
+WorkingParts& SharedWorkingParts() {
+    static WorkingParts parts;
+    return parts;
+}
+
+WorkingParts& In(const std::unique_ptr<WorkingParts>& owned, WorkingParts* shared) {
+    return shared ? *shared : *owned;
+}
+
+}  // namespace
+
+DXF::DXF() : DXF(std::make_unique<WorkingParts>(), nullptr) {}
+
+DXF::DXF(SharingDefaults) : DXF(nullptr, &SharedWorkingParts()) {}
+
+DXF::DXF(std::unique_ptr<WorkingParts> owned, WorkingParts* shared)
+    : m_szLine1(In(owned, shared).line1),
+      m_szLine2(In(owned, shared).line2),
+      m_szFileName(In(owned, shared).fileName),
+      m_pCoor(&G_ConCoor),
+      m_Block(In(owned, shared).block),
+      m_Point(In(owned, shared).point),
+      m_Line(In(owned, shared).line),
+      m_Text(In(owned, shared).text),
+      m_Circle(In(owned, shared).circle),
+      m_Arc(In(owned, shared).arc),
+      m_Pline(In(owned, shared).pline),
+      m_Solid(In(owned, shared).solid),
+      m_3DFace(In(owned, shared).face),
+      m_Insert(In(owned, shared).insert),
+      m_Dimension(In(owned, shared).dimension),
+      m_Hatch(In(owned, shared).hatch),
+      m_pOwnParts(std::move(owned)) {}
 
 DXF::~DXF() {
     Clear();
@@ -93,12 +151,12 @@ void DXF::Clear() {
     StylesOf(*this).Free();
     DimStylesOf(*this).Free();
     ClearAllEntity();
-    m_pNameIndex->ForgetReports();
+    if (m_pNameIndex) m_pNameIndex->ForgetReports();
 }
 
 void DXF::ClearAllEntity() {
     DropQuadTree(*this);
-    m_pNameIndex->Forget();
+    if (m_pNameIndex) m_pNameIndex->Forget();
     while (!m_EntityList.IsEmpty()) delete static_cast<ACAD_ENTITY*>(m_EntityList.RemoveHead());
     while (!m_BlockList.IsEmpty()) delete static_cast<ACAD_BLOCK*>(m_BlockList.RemoveHead());
 }

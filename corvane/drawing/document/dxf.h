@@ -10,6 +10,7 @@
 #include <corvane/framework/core/list.h>
 #include <corvane/framework/core/rect.h>
 
+#include <array>
 #include <cstdio>
 #include <memory>
 
@@ -21,6 +22,8 @@ class CQvQuadTree;
 namespace Corvane {
 class NameIndex;
 class DxfReader;
+struct DocumentParts;
+struct WorkingParts;
 }  // namespace Corvane
 
 /// One drawing: its four tables, its block definitions and its entities.
@@ -100,6 +103,13 @@ public:
     /// Whether a complaint about a name is made for the first time since the drawing was set up. Entities report a
     /// missing record through it, so that a drawing painted again and again reports each one once.
     bool IsFirstReport(const wchar_t* complaint, const wchar_t* name) const;
+    /// The same for reading only; nothing may be written through them. The calls above give a component's drawing
+    /// its own copy of the shared default tables first (`CDXF_3D::NewForComponent`), since a host may change the
+    /// record that they give; the library's own lookups while drawing use these, and copy nothing.
+    Corvane::ACAD_LTYPE* LTypeToRead(const wchar_t* name) const;
+    Corvane::ACAD_LAYER* LayerToRead(const wchar_t* name) const;
+    Corvane::ACAD_STYLE* StyleToRead(const wchar_t* name) const;
+    Corvane::ACAD_DIMSTYLE* DimStyleToRead(const wchar_t* name) const;
 
     // The frame of a streamed file, in the order of use. In memory these write nothing and succeed.
 
@@ -268,10 +278,12 @@ public:
                   const double* scale = nullptr);
     int InsertDxf(DXF* source, const float* translation, const float* rotation, const float* scale);
 
-    wchar_t m_szLine1[300] = {};  ///< Line buffers for hosts that read m_pFile themselves.
-    wchar_t m_szLine2[300] = {};
-    int m_bMemDxf = 0;               ///< 1 in memory, 0 while streaming.
-    wchar_t m_szFileName[300] = {};  ///< The file last written.
+    // The line buffers, the file name and the prototypes (below) are the document's own, except in the drawings of
+    // components, which share them: they only hold what one call is working on.
+    wchar_t (&m_szLine1)[300];  ///< Line buffers for hosts that read m_pFile themselves.
+    wchar_t (&m_szLine2)[300];
+    int m_bMemDxf = 0;             ///< 1 in memory, 0 while streaming.
+    wchar_t (&m_szFileName)[300];  ///< The file last written.
     FILE* m_pFile = nullptr;
     int m_nMode = ModeClosed;
     int m_nMaxLType = 100;
@@ -287,24 +299,25 @@ public:
     int m_nNumLayer = 0;
     int m_nNumStyle = 0;
     int m_nNumDimStyle = 0;
-    // Owned arrays, each with room for its capacity (m_nMax...) and with m_nNum... records in use.
+    // Owned arrays, each with room for its capacity (m_nMax...) and with m_nNum... records in use. A component's
+    // drawing points at shared default ones until a table call asks for a record: change records through those calls.
     Corvane::ACAD_LTYPE* m_pLType = nullptr;
     Corvane::ACAD_LAYER* m_pLayer = nullptr;
     Corvane::ACAD_STYLE* m_pStyle = nullptr;
     Corvane::ACAD_DIMSTYLE* m_pDimStyle = nullptr;
     // The prototypes, which the entity calls and the reading steps fill.
-    Corvane::ACAD_BLOCK m_Block;
-    Corvane::ACAD_POINT m_Point;
-    Corvane::ACAD_LINE m_Line;
-    Corvane::ACAD_TEXT m_Text;
-    Corvane::ACAD_CIRCLE m_Circle;
-    Corvane::ACAD_ARC m_Arc;
-    Corvane::ACAD_POLYLINE m_Pline;
-    Corvane::ACAD_SOLID m_Solid;
-    Corvane::ACAD_3DFACE m_3DFace;
-    Corvane::ACAD_INSERT m_Insert;
-    Corvane::ACAD_DIMENSION m_Dimension;
-    Corvane::ACAD_HATCH m_Hatch;
+    Corvane::ACAD_BLOCK& m_Block;
+    Corvane::ACAD_POINT& m_Point;
+    Corvane::ACAD_LINE& m_Line;
+    Corvane::ACAD_TEXT& m_Text;
+    Corvane::ACAD_CIRCLE& m_Circle;
+    Corvane::ACAD_ARC& m_Arc;
+    Corvane::ACAD_POLYLINE& m_Pline;
+    Corvane::ACAD_SOLID& m_Solid;
+    Corvane::ACAD_3DFACE& m_3DFace;
+    Corvane::ACAD_INSERT& m_Insert;
+    Corvane::ACAD_DIMENSION& m_Dimension;
+    Corvane::ACAD_HATCH& m_Hatch;
     double m_dLTScale = 1;  ///< $LTSCALE, multiplied into every dash length.
     int m_nCurEntityID = 0;
 
@@ -318,14 +331,31 @@ public:
         ~IndexedLookups();
 
     private:
-        Corvane::NameIndex& m_index;
+        const DXF& m_document;
     };
+
+protected:
+    /// Selects the constructor of a component's drawing.
+    struct SharingDefaults {};
+    /// A drawing in memory that shares its buffers and prototypes with the other drawings of components, and its
+    /// default tables until a table call asks for a record (`CDXF_3D::NewForComponent`).
+    explicit DXF(SharingDefaults);
 
 private:
     friend class Corvane::DxfReader;
+    friend struct Corvane::DocumentParts;
 
-    std::unique_ptr<Corvane::NameIndex> m_pNameIndex;
+    DXF(std::unique_ptr<Corvane::WorkingParts> owned, Corvane::WorkingParts* shared);
+
+    /// Made when it is first needed: most drawings have few layers and blocks, and a component's has one of each.
+    Corvane::NameIndex& Index() const;
+
+    std::unique_ptr<Corvane::WorkingParts> m_pOwnParts;  ///< Null in a drawing that shares them.
+    mutable std::unique_ptr<Corvane::NameIndex> m_pNameIndex;
+    mutable int m_nWalks = 0;      ///< How many IndexedLookups live.
     unsigned m_nFileCodePage = 0;  ///< Of the file being read, where its header names one.
+    /// Which of the four tables, in the order of the counts, is another document's.
+    std::array<bool, 4> m_sharedTables = {};
 };
 
 /// While 0, entities are black on printers and in metafiles.

@@ -2,6 +2,8 @@
 #include <corvane/drawing/document/name_index.h>
 #include <corvane/drawing/document/record_table.h>
 
+#include <algorithm>
+
 namespace Corvane {
 namespace {
 
@@ -16,6 +18,7 @@ unsigned HashOf(const wchar_t* name) {
 ACAD_LAYER* NameIndex::FindLayer(ACAD_LAYER* layers, int count, const wchar_t* name) {
     if (!layers || !name) return nullptr;
     if (m_lastLayer < count && SameName(layers[m_lastLayer].m_szName, name)) return layers + m_lastLayer;
+    if (m_layerPlaces.empty()) m_layerPlaces.assign(LayerPlaces, 0);
     int& place = m_layerPlaces[HashOf(name) % m_layerPlaces.size()];
     const bool isStillThere = place < count && SameName(layers[place].m_szName, name);
     ACAD_LAYER* found = isStillThere ? layers + place : FindRecord(layers, count, name);
@@ -64,7 +67,7 @@ void NameIndex::EndWalk() {
 }
 
 void NameIndex::Forget() {
-    m_layerPlaces.fill(0);
+    std::ranges::fill(m_layerPlaces, 0);
     m_lastLayer = 0;
     ForgetBlocks();
 }
@@ -78,34 +81,65 @@ void NameIndex::ForgetBlocks() {
 
 using namespace Corvane;
 
-DXF::IndexedLookups::IndexedLookups(const DXF& document) : m_index(*document.m_pNameIndex) {
-    m_index.BeginWalk();
+DXF::IndexedLookups::IndexedLookups(const DXF& document) : m_document(document) {
+    ++m_document.m_nWalks;
+    if (m_document.m_pNameIndex) m_document.m_pNameIndex->BeginWalk();
 }
 
 DXF::IndexedLookups::~IndexedLookups() {
-    m_index.EndWalk();
+    --m_document.m_nWalks;
+    if (m_document.m_pNameIndex) m_document.m_pNameIndex->EndWalk();
 }
 
-ACAD_LTYPE* DXF::FindLType(const wchar_t* name) const {
+NameIndex& DXF::Index() const {
+    if (!m_pNameIndex) m_pNameIndex = std::make_unique<NameIndex>(m_nWalks);
+    return *m_pNameIndex;
+}
+
+ACAD_LTYPE* DXF::LTypeToRead(const wchar_t* name) const {
     return FindRecord(m_pLType, m_nNumLType, name);
 }
 
-ACAD_LAYER* DXF::FindLayer(const wchar_t* name) const {
-    return m_pNameIndex->FindLayer(m_pLayer, m_nNumLayer, name);
+ACAD_LAYER* DXF::LayerToRead(const wchar_t* name) const {
+    if (m_nNumLayer <= NameIndex::FewLayers) return FindRecord(m_pLayer, m_nNumLayer, name);
+    return Index().FindLayer(m_pLayer, m_nNumLayer, name);
 }
 
-ACAD_STYLE* DXF::FindStyle(const wchar_t* name) const {
+ACAD_STYLE* DXF::StyleToRead(const wchar_t* name) const {
     return FindRecord(m_pStyle, m_nNumStyle, name);
 }
 
-ACAD_DIMSTYLE* DXF::FindDimStyle(const wchar_t* name) const {
+ACAD_DIMSTYLE* DXF::DimStyleToRead(const wchar_t* name) const {
     return FindRecord(m_pDimStyle, m_nNumDimStyle, name);
 }
 
 bool DXF::IsFirstReport(const wchar_t* complaint, const wchar_t* name) const {
-    return complaint && m_pNameIndex->IsFirstReport(complaint, name);
+    return complaint && Index().IsFirstReport(complaint, name);
+}
+
+// A record that these give may be changed, so a document that shares its tables takes copies first. When memory is
+// short it goes on sharing, and the record is found all the same.
+
+ACAD_LTYPE* DXF::FindLType(const wchar_t* name) const {
+    LinetypesOf(const_cast<DXF&>(*this)).Own();
+    return LTypeToRead(name);
+}
+
+ACAD_LAYER* DXF::FindLayer(const wchar_t* name) const {
+    LayersOf(const_cast<DXF&>(*this)).Own();
+    return LayerToRead(name);
+}
+
+ACAD_STYLE* DXF::FindStyle(const wchar_t* name) const {
+    StylesOf(const_cast<DXF&>(*this)).Own();
+    return StyleToRead(name);
+}
+
+ACAD_DIMSTYLE* DXF::FindDimStyle(const wchar_t* name) const {
+    DimStylesOf(const_cast<DXF&>(*this)).Own();
+    return DimStyleToRead(name);
 }
 
 ACAD_BLOCK* DXF::FindBlock(const wchar_t* name) const {
-    return m_pNameIndex->FindBlock(m_BlockList, name);
+    return Index().FindBlock(m_BlockList, name);
 }

@@ -3,11 +3,11 @@
 
 #include <corvane/drawing/document/dxf.h>
 
-#include <array>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace Corvane {
 
@@ -15,6 +15,13 @@ namespace Corvane {
 /// checked on every use, and blocks are indexed only while a walk is under way.
 class NameIndex {
 public:
+    /// A few layers are searched faster than hashed, and the drawings of components have only one.
+    static constexpr int FewLayers = 16;
+
+    /// Made inside that many walks.
+    explicit NameIndex(int walks) : m_walks(walks) {}
+
+    /// For more than a few layers.
     ACAD_LAYER* FindLayer(ACAD_LAYER* layers, int count, const wchar_t* name);
     ACAD_BLOCK* FindBlock(const CPtrList& blocks, const wchar_t* name);
 
@@ -32,8 +39,9 @@ public:
 private:
     void ForgetBlocks();
 
-    std::array<int, 1024> m_layerPlaces{};  ///< By the hash of a name, where it was last found.
-    int m_lastLayer = 0;                    ///< Drawing an entity asks for its layer several times in a row.
+    static constexpr int LayerPlaces = 1024;
+    std::vector<int> m_layerPlaces;  ///< By the hash of a name, where it was last found; made for many layers.
+    int m_lastLayer = 0;             ///< Drawing an entity asks for its layer several times in a row.
     int m_walks = 0;
     std::unordered_map<std::wstring_view, ACAD_BLOCK*> m_blocks;
     POSITION m_lastIndexed = nullptr;   ///< The index grows along the list only as far as searches have had to go.

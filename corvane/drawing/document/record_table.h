@@ -30,15 +30,21 @@ Record* FindRecord(Record* records, int count, const wchar_t* name) {
     return nullptr;
 }
 
+/// The document's private parts that the table code works on.
+struct DocumentParts {
+    enum Table { Linetypes, Layers, Styles, DimStyles };
+    static bool& Shares(DXF& document, Table table) { return document.m_sharedTables[table]; }
+};
+
 template <class Record>
 struct RecordTable {
     std::span<Record> InUse() const { return {records, static_cast<std::size_t>(records ? std::max(count, 0) : 0)}; }
     /// Names that differ in case are still told apart when records are added and merged.
     Record* Find(const wchar_t* name) const { return FindExactRecord(records, count, name); }
     bool HasRoom() const { return records && count < capacity; }
-    /// Whether a record of that name can be appended.
-    bool Accepts(const wchar_t* name) const { return name && HasRoom() && !Find(name); }
-    /// Takes the next record into use. There must be room.
+    /// Whether a record of that name can be appended; the table is then the document's own.
+    bool Accepts(const wchar_t* name) const { return name && HasRoom() && !Find(name) && Own(); }
+    /// Takes the next record into use. There must be room, in the document's own array.
     Record& Append() const { return records[count++]; }
 
     /// Replaces the array by default records, at least `needed` and a whole capacity, of which the first `inUse`
@@ -55,8 +61,35 @@ struct RecordTable {
         return true;
     }
 
+    /// Points at another document's records, which this one may read but not change, with its own capacity.
+    void Share(const RecordTable& other) const {
+        Free();
+        records = other.records;
+        count = other.count;
+        shared = records != nullptr;
+    }
+
+    /// Copies shared records into an array of the document's own, of its capacity. False when memory is short.
+    bool Own() const {
+        if (!shared) return true;
+        const int size = std::max({count, capacity, 1});
+        Record* own = new (std::nothrow) Record[size];
+        if (!own) return false;
+        std::ranges::copy(InUse(), own);
+        if constexpr (requires(Record record) { record.m_pDxf; })
+            for (Record& record : std::span(own, count)) record.m_pDxf = &document;
+        records = own;
+        capacity = size;
+        shared = false;
+        return true;
+    }
+
     /// Gives up the room beyond the records in use, which move.
     void Trim() const {
+        if (shared) {
+            capacity = count;
+            return;
+        }
         const std::span<Record> used = InUse();
         Record* fitted = used.empty() ? nullptr : new (std::nothrow) Record[used.size()];
         if (!fitted) return;
@@ -66,39 +99,60 @@ struct RecordTable {
     }
 
     void Free() const {
-        delete[] records;
+        if (!shared) delete[] records;
         records = nullptr;
         count = 0;
+        shared = false;
     }
 
     /// Every record is constructed up front, so a capacity beyond this would exhaust the machine before it failed.
     static constexpr int MostRecords = 1 << 20;
 
+    DXF& document;
     Record*& records;
     int& count;
     int& capacity;
+    bool& shared;
 };
 
 inline RecordTable<ACAD_LTYPE> LinetypesOf(DXF& document) {
-    return {document.m_pLType, document.m_nNumLType, document.m_nMaxLType};
+    return {document, document.m_pLType, document.m_nNumLType, document.m_nMaxLType,
+            DocumentParts::Shares(document, DocumentParts::Linetypes)};
 }
 
 inline RecordTable<ACAD_LAYER> LayersOf(DXF& document) {
-    return {document.m_pLayer, document.m_nNumLayer, document.m_nMaxLayer};
+    return {document, document.m_pLayer, document.m_nNumLayer, document.m_nMaxLayer,
+            DocumentParts::Shares(document, DocumentParts::Layers)};
 }
 
 inline RecordTable<ACAD_STYLE> StylesOf(DXF& document) {
-    return {document.m_pStyle, document.m_nNumStyle, document.m_nMaxStyle};
+    return {document, document.m_pStyle, document.m_nNumStyle, document.m_nMaxStyle,
+            DocumentParts::Shares(document, DocumentParts::Styles)};
 }
 
 inline RecordTable<ACAD_DIMSTYLE> DimStylesOf(DXF& document) {
-    return {document.m_pDimStyle, document.m_nNumDimStyle, document.m_nMaxDimStyle};
+    return {document, document.m_pDimStyle, document.m_nNumDimStyle, document.m_nMaxDimStyle,
+            DocumentParts::Shares(document, DocumentParts::DimStyles)};
 }
 
 /// Gives each table a new array with its default record in use. False when memory is short.
 inline bool ResetTables(DXF& document) {
     return LinetypesOf(document).Allocate(1, 1) && LayersOf(document).Allocate(1, 1) &&
            StylesOf(document).Allocate(1, 1) && DimStylesOf(document).Allocate(1, 1);
+}
+
+/// Lets a document read the tables of another, which must outlive it, until a table call asks for a record.
+inline void ShareTables(DXF& document, DXF& defaults) {
+    LinetypesOf(document).Share(LinetypesOf(defaults));
+    LayersOf(document).Share(LayersOf(defaults));
+    StylesOf(document).Share(StylesOf(defaults));
+    DimStylesOf(document).Share(DimStylesOf(defaults));
+}
+
+/// Gives a document its own copy of any table that it shares. False when memory is short.
+inline bool OwnTables(DXF& document) {
+    return LinetypesOf(document).Own() && LayersOf(document).Own() && StylesOf(document).Own() &&
+           DimStylesOf(document).Own();
 }
 
 /// Leaves no room for further records in a finished document. The unused ones take half a megabyte.

@@ -36,7 +36,7 @@ ACAD_LTYPE* DXF::Add_LType(const wchar_t* name, const wchar_t* description, int 
 }
 
 ACAD_LAYER* DXF::Add_Layer(const wchar_t* name, int colour, const wchar_t* linetype) {
-    if (!LayersOf(*this).Accepts(name) || !FindLType(linetype)) return nullptr;
+    if (!LayersOf(*this).Accepts(name) || !LTypeToRead(linetype)) return nullptr;
     ACAD_LAYER& layer = LayersOf(*this).Append();
     CopyText(layer.m_szName, name);
     CopyText(layer.m_szLType, linetype);

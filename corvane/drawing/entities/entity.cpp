@@ -159,14 +159,14 @@ int ACAD_ENTITY::GetPenStyle() const {
 
 ACAD_STYLE* ACAD_ENTITY::GetStyle(const wchar_t* name) {
     if (!m_pDxf || !name) return nullptr;
-    ACAD_STYLE* style = m_pDxf->FindStyle(name);
+    ACAD_STYLE* style = m_pDxf->StyleToRead(name);
     if (!style) ReportMissing(*m_pDxf, MissingStyle, name);
     return style;
 }
 
 ACAD_LAYER* ACAD_ENTITY::GetLayer(const wchar_t* name) {
     if (!m_pDxf || !name) return nullptr;
-    ACAD_LAYER* layer = m_pDxf->FindLayer(name);
+    ACAD_LAYER* layer = m_pDxf->LayerToRead(name);
     if (!layer) ReportMissing(*m_pDxf, MissingLayer, name);
     return layer;
 }
@@ -178,7 +178,7 @@ ACAD_LTYPE* ACAD_ENTITY::GetLType(const wchar_t* name) {
         if (!layer) return nullptr;
         name = layer->m_szLType;
     }
-    ACAD_LTYPE* linetype = m_pDxf->FindLType(name);
+    ACAD_LTYPE* linetype = m_pDxf->LTypeToRead(name);
     if (linetype) return linetype;
     if (m_pDxf->m_nNumLType > 0) ReportMissing(*m_pDxf, MissingLinetype, name);
     return m_pDxf->m_pLType;

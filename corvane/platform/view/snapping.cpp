@@ -1,4 +1,5 @@
 // The drawing view's running snap and one-time catch.
+#include <corvane/drawing/entities/bulk_memory.h>
 #include <corvane/framework/windows/menu.h>
 #include <corvane/geometry/plane/primitives.h>
 #include <corvane/platform/dialogs/catch_dialog.h>
@@ -167,6 +168,8 @@ int CDtView::GetCatchPointAll(unsigned int mask, CFPoint& point) {
     if (!container) return 0;
 
     NearestCandidate nearest(m_Coor, point);
+    // The first move builds the drawings of all components, which slabs give their memory at once.
+    const Corvane::BulkLoad slabs;
     CatchPoints points;
     for (CGouJian* component : *container)
         for (const CFPoint& candidate : points.Of(*component, mask)) nearest.Consider(candidate);

@@ -63,6 +63,37 @@ TEST(Component, BuildsOneModelForEachStatusUntilItIsRegenerated) {
     EXPECT_EQ(figure.HitTest(CFRect(0, -20, 50, 0), 0, &plan), 0);
 }
 
+TEST(Component, EachModelHasTheDefaultTablesAsItsOwn) {
+    const auto dashedBeam = [](CDXF_3D& builder) {
+        ASSERT_NE(builder.Add_Layer(L"BEAM", 3, L"DASHDOT"), nullptr);
+        builder.SetCurLayer(L"BEAM");
+        builder.SetCurLType(L"DASHED");
+        DrawBar(builder);
+    };
+    Figure changed(DrawBar), beam(dashedBeam), later(DrawBar);
+    DXF& model = *changed.GetDXF();
+    model.FindLayer(L"0")->m_nColor = 3;
+    model.Modifi_STyle(L"HZ", L"HZ", L"simplex", L"", 2, 1);
+    model.FindLType(L"DOT")->m_dScale = 5;
+    changed.set_m_byteStatus(CGouJian::StatusSelected);
+
+    for (DXF* other : {beam.GetDXF(), later.GetDXF(), changed.GetDXF()}) {
+        ASSERT_NE(other, &model);
+        EXPECT_EQ(other->m_EntityList.GetCount(), 1);
+        EXPECT_EQ(other->FindLayer(L"0")->m_nColor, 7);
+        EXPECT_STREQ(other->FindStyle(L"HZ")->m_szFontFile, L"txt");
+        EXPECT_EQ(other->FindStyle(L"HZ")->m_dWidthFactor, 0.75f);
+        EXPECT_EQ(other->FindLType(L"DOT")->m_dScale, 1);
+        for (const wchar_t* name : {L"CONTINUOUS", L"DASHED", L"DOT", L"DASHDOT"})
+            EXPECT_NE(other->FindLType(name), nullptr);
+    }
+    EXPECT_EQ(beam.GetDXF()->FindLayer(L"BEAM")->m_nColor, 3);
+    EXPECT_EQ(later.GetDXF()->FindLayer(L"BEAM"), nullptr);
+    EXPECT_EQ(model.FindLayer(L"0")->m_nColor, 3);
+    EXPECT_STREQ(model.FindStyle(L"HZ")->m_szFontFile, L"simplex");
+    EXPECT_EQ(model.FindLType(L"DOT")->m_dScale, 5);
+}
+
 TEST(Component, TakesColourAndVisibilityFromItsLayer) {
     CGouJianLayer layer;
     layer.m_nColor = 3;

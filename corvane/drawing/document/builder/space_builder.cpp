@@ -1,14 +1,18 @@
 // The builder of drawings in space.
 #include <corvane/drawing/document/builder/shared_steps.h>
 #include <corvane/drawing/document/builder/space_builder.h>
+#include <corvane/drawing/document/record_table.h>
 #include <corvane/framework/core/format.h>
+
+#include <new>
+#include <optional>
 
 using namespace Corvane;
 
 namespace {
 
 template <class Real>
-void Transform(const SpaceEnvironment& environment, Real& x, Real& y, Real& z) {
+void Transform(const SpaceNumbers& environment, Real& x, Real& y, Real& z) {
     const auto row = [&, x, y, z](int index) {
         const float* m = environment.m_fMatrix + 3 * index;
         return environment.m_fScale * (m[0] * x + m[1] * y + m[2] * z);
@@ -31,7 +35,75 @@ void WriteCorners(CDXF_3D& builder, Writer write, std::array<DxfPoint, 4> corner
                      builder.m_szCurColor, builder.m_szCurLType);
 }
 
+/// The tables that the drawings of components start with.
+struct ComponentDefaults : CDXF_3D {
+    ComponentDefaults() {
+        StartTemplate(*this);
+        Add_Default_LineType();
+        TrimTables(*this);
+    }
+};
+
+/// The texts of the environment of the drawings of components, which are built one at a time.
+SpaceTexts& SharedTexts() {
+    static SpaceTexts texts;
+    return texts;
+}
+
+/// Gives the shared texts back as they were, when the drawing of a component is built inside that of another.
+class SharedTextsKept {
+public:
+    SharedTextsKept() {
+        if (s_builds++ > 0) m_kept = SharedTexts();
+    }
+    SharedTextsKept(const SharedTextsKept&) = delete;
+    SharedTextsKept& operator=(const SharedTextsKept&) = delete;
+    ~SharedTextsKept() {
+        if (--s_builds > 0) SharedTexts() = *m_kept;
+    }
+
+private:
+    static inline int s_builds = 0;  ///< Those under way, on the user-interface thread.
+    std::optional<SpaceTexts> m_kept;
+};
+
 }  // namespace
+
+CDXF_3D::CDXF_3D() : CDXF_3D(std::make_unique<SpaceTexts>()) {}
+
+CDXF_3D::CDXF_3D(SharingDefaults sharing)
+    : DXF(sharing),
+      m_szCurColor(SharedTexts().m_szCurColor),
+      m_szCurLayer(SharedTexts().m_szCurLayer),
+      m_szCurStyle(SharedTexts().m_szCurStyle),
+      m_szCurLType(SharedTexts().m_szCurLType),
+      m_texts(SharedTexts()) {}
+
+CDXF_3D::CDXF_3D(std::unique_ptr<SpaceTexts> owned)
+    : m_szCurColor(owned->m_szCurColor),
+      m_szCurLayer(owned->m_szCurLayer),
+      m_szCurStyle(owned->m_szCurStyle),
+      m_szCurLType(owned->m_szCurLType),
+      m_texts(*owned),
+      m_pOwnTexts(std::move(owned)) {}
+
+CDXF_3D* CDXF_3D::NewForComponent(const std::function<void(CDXF_3D&)>& draw) {
+    static ComponentDefaults defaults;
+    const SharedTextsKept kept;
+    CDXF_3D* builder = nullptr;
+    try {
+        builder = new CDXF_3D(SharingDefaults{});
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+    builder->m_bMemDxf = 1;
+    builder->m_nMode = ModeWriting;
+    ShareTables(*builder, defaults);
+    builder->Set_Default_ENV();
+    if (draw) draw(*builder);
+    TrimTables(*builder);
+    return builder;
+}
 
 CDXF_3D* NewMem3DDxf() {
     CDXF_3D* builder = new (std::nothrow) CDXF_3D;
@@ -42,7 +114,8 @@ CDXF_3D* NewMem3DDxf() {
 CDXF_3D::~CDXF_3D() = default;
 
 void CDXF_3D::Set_Default_ENV() {
-    SpaceEnvironment::operator=({});
+    m_texts = {};
+    SpaceNumbers::operator=({});
 }
 
 void CDXF_3D::SetCurColor(const wchar_t* colour) {
@@ -66,12 +139,16 @@ void CDXF_3D::SetCurLType(const wchar_t* linetype) {
 }
 
 int CDXF_3D::Push_ENV() {
-    m_EnvList.push_back(*this);
+    m_EnvList.push_back({m_texts, *this});
     return 1;
 }
 
 int CDXF_3D::Pop_ENV() {
-    return PopEnvironment<SpaceEnvironment>(*this, m_EnvList);
+    SpaceEnvironment current;
+    if (!PopEnvironment(current, m_EnvList)) return 0;
+    m_texts = current;
+    SpaceNumbers::operator=(current);
+    return 1;
 }
 
 void CDXF_3D::Add_Default_LineType() {

@@ -2,18 +2,25 @@
 #pragma once
 
 #include <corvane/drawing/document/dxf.h>
+#include <corvane/drawing/entities/bulk_memory.h>
 #include <corvane/drawing/entities/entities.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace Corvane {
 
-/// What CDXF_3D::Push_ENV saves. A point p is drawn at shift + scale * matrix * p.
-struct SpaceEnvironment {
+/// The names of what a CDXF_3D draws with.
+struct SpaceTexts {
     wchar_t m_szCurColor[100] = L"7";  ///< "BYLAYER" or a colour number.
     wchar_t m_szCurLayer[100] = L"0";
     wchar_t m_szCurStyle[100] = L"STANDARD";
     wchar_t m_szCurLType[100] = L"BYLAYER";
+};
+
+/// The transform and the pen of a CDXF_3D. A point p is drawn at shift + scale * matrix * p.
+struct SpaceNumbers {
     float m_fTextScale = 1;   ///< Multiplies text heights, which m_fScale doesn't.
     float m_fWidthScale = 1;  ///< Multiplies the widths of two-point polylines, which m_fScale doesn't.
     float m_fShiftX = 0;
@@ -27,12 +34,31 @@ struct SpaceEnvironment {
     float m_fPenZ = 0;
 };
 
+/// What CDXF_3D::Push_ENV saves.
+struct SpaceEnvironment : SpaceTexts, SpaceNumbers {};
+
 }  // namespace Corvane
 
 /// A drawing that takes points in space through one transform. Each call is the twin of that of CBase_SGT.
-class CORVANE_API CDXF_3D : public DXF, public Corvane::SpaceEnvironment {
+///
+/// It is cut from the slabs of a `Corvane::BulkLoad` like an entity, since the components of a large model build many.
+class CORVANE_API CDXF_3D : public DXF, public Corvane::SpaceNumbers, public Corvane::BulkAllocated {
 public:
+    CDXF_3D();
     ~CDXF_3D() override;
+
+    /// The drawing of a component: what NewMem3DDxf() and Add_Default_LineType() make, after `draw` has drawn into
+    /// it and the tables have been trimmed to their records. It shares the buffers, the prototypes, the texts of the
+    /// environment and, until a table call asks for a record, the tables with the drawings of other components, so
+    /// that it costs what it draws. The shared texts are given back as they were, so that a component may build the
+    /// drawing of another inside its own. Null when memory is short; the caller deletes it.
+    static CDXF_3D* NewForComponent(const std::function<void(CDXF_3D&)>& draw);
+
+    // The texts of the environment; those of a component's drawing are shared, see NewForComponent().
+    wchar_t (&m_szCurColor)[100];  ///< "BYLAYER" or a colour number.
+    wchar_t (&m_szCurLayer)[100];
+    wchar_t (&m_szCurStyle)[100];
+    wchar_t (&m_szCurLType)[100];
 
     /// Resets the whole environment.
     void Set_Default_ENV();
@@ -82,6 +108,13 @@ public:
     void PlineTo_Relative(float dx, float dy, float dz, float startWidth, float endWidth);
 
     std::vector<Corvane::SpaceEnvironment> m_EnvList;  ///< The saved environments, the newest last.
+
+private:
+    explicit CDXF_3D(SharingDefaults sharing);
+    explicit CDXF_3D(std::unique_ptr<Corvane::SpaceTexts> owned);
+
+    Corvane::SpaceTexts& m_texts;
+    std::unique_ptr<Corvane::SpaceTexts> m_pOwnTexts;  ///< Null in a component's drawing.
 };
 
 /// A new builder in memory with the text style "HZ". The caller deletes it.

@@ -22,12 +22,12 @@ LayoutPoint LayoutPoint::Turned(float radians) const {
 
 std::optional<DimensionMetrics> DimensionMetrics::Of(DXF& document, const ACAD_DIMENSION& dimension,
                                                      const wchar_t* builder) {
-    const ACAD_DIMSTYLE* style = document.FindDimStyle(dimension.m_szStyle);
+    const ACAD_DIMSTYLE* style = document.DimStyleToRead(dimension.m_szStyle);
     if (!style) {
         tell_error1(Report::Note, L"%s函数没有找到尺寸标注样式%s!\n", builder, dimension.m_szStyle);
         return std::nullopt;
     }
-    const ACAD_STYLE* textStyle = document.FindStyle(style->DIMTXSTY);
+    const ACAD_STYLE* textStyle = document.StyleToRead(style->DIMTXSTY);
     if (!textStyle) {
         tell_error1(Report::Note, L"%s函数没有找到尺寸标注样式%s的字型%s!\n", builder, style->m_szName,
                     style->DIMTXSTY);

@@ -53,7 +53,7 @@ void AddDefaultArrowBlock(DXF& document, const wchar_t* name) {
 
 /// A style may name arrow blocks that the drawing lacks, as that of a new drawing does.
 void AddMissingArrowBlocks(DXF& document, const ACAD_DIMENSION& dimension) {
-    const ACAD_DIMSTYLE* style = document.FindDimStyle(dimension.m_szStyle);
+    const ACAD_DIMSTYLE* style = document.DimStyleToRead(dimension.m_szStyle);
     if (!style) return;
     for (const wchar_t* name : {style->DIMBLK, style->DIMBLK1, style->DIMBLK2})
         if (name[0] && !document.FindBlock(name)) AddDefaultArrowBlock(document, name);
@@ -101,7 +101,7 @@ ACAD_DIMENSION* DXF::Write_Dimension(const wchar_t* style, double x10, double y1
 
 int DXF::Write_DimBlock(const wchar_t* name, double width, double size, double /*unused*/, int flags, double x,
                         double y, double z, const wchar_t* layer, const wchar_t* colour, const wchar_t* linetype) {
-    if (!name || FindExactBlock(*this, name) || !FindLayer(layer) || !IsKnownLinetype(*this, linetype)) return 0;
+    if (!name || FindExactBlock(*this, name) || !LayerToRead(layer) || !IsKnownLinetype(*this, linetype)) return 0;
     auto block = std::make_unique<ACAD_BLOCK>();
     CopyText(block->m_szName, name);
     block->m_nFlags = flags;

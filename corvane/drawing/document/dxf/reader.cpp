@@ -180,7 +180,7 @@ private:
             tell_error(Report::Error, kind.badCount);
             return false;
         }
-        if ((!table.records || count > table.capacity) && !table.Allocate(count, count)) {
+        if ((!table.records || count > table.capacity || table.shared) && !table.Allocate(count, count)) {
             tell_error(Report::Error, kind.noMemory);
             return false;
         }
@@ -196,7 +196,8 @@ private:
         if (entity.GetType() != ENTITY_TEXT) return;
         auto& text = static_cast<ACAD_TEXT&>(entity);
         if (text.m_bWidthFactorRead) return;
-        if (const ACAD_STYLE* style = m_document.FindStyle(text.m_szStyle)) text.m_dWidthFactor = style->m_dWidthFactor;
+        if (const ACAD_STYLE* style = m_document.StyleToRead(text.m_szStyle))
+            text.m_dWidthFactor = style->m_dWidthFactor;
     }
 
     void ReadBlocks() {
