@@ -1,8 +1,13 @@
 // How the platform's work grows with the number of components.
 #include <bench/platform/container.h>
+#include <bench/platform/models.h>
+#include <bench/platform/snapping_view.h>
 #include <corvane/drawing/document/builder/space_builder.h>
 #include <corvane/platform/model/container.h>
 #include <corvane/platform/view/dt_view.h>
+
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -29,26 +34,16 @@ private:
     CFPoint m_start;
 };
 
-/// A hidden view of rows of struts, one pixel to the world unit, with snapping on.
-class StrutView : public CDtView {
+/// Rows of struts.
+class StrutView : public SnappingView {
 public:
     explicit StrutView(int count) {
         for (int i = 0; i < count; ++i) {
             auto* strut = new Strut(CFPoint(Spacing * (i % PerRow), -Spacing * (i / PerRow)));
-            strut->set_m_dwGouJianID(m_struts.GetNextID(MemberType));
-            m_struts.AddGoujian(strut);
+            strut->set_m_dwGouJianID(components.GetNextID(MemberType));
+            components.AddGoujian(strut);
         }
-        CreateEx(0, nullptr, L"", WS_POPUP, CRect(0, 0, 800, 600), nullptr, 0);
-        OnInitialUpdate();
-        SwitchState(DRAW_LINE, WM_DTVIEW_WORK, 0);
-        m_bCatchAll = 1;
     }
-
-    CObjectUndoContain* GetContain() override { return &m_struts; }
-    void MovePointer(int x, int y) { SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
-
-private:
-    CObjectUndoContain m_struts;
 };
 
 double TimeSnapping(Corvane::Bench::Report& report, int count) {
@@ -62,10 +57,12 @@ double TimeSnapping(Corvane::Bench::Report& report, int count) {
 }  // namespace
 
 int main(int count, char** arguments) {
+    if (count == 4 && std::string(arguments[1]) == "--peak") return MeasurePeak(arguments[2], std::atoi(arguments[3]));
     Corvane::Bench::Report report(count, arguments);
     MeasureContainer(report);
     const int few = report.Size(10'000, 100);
     report.Row("a snapping move, 10 times the components", TimeSnapping(report, 10 * few), TimeSnapping(report, few),
                15);
+    MeasureModels(report);
     return report.Status();
 }
