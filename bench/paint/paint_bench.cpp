@@ -2,10 +2,17 @@
 #include <bench/support/report.h>
 #include <corvane/display/advanced/adv_dxf_wnd.h>
 #include <corvane/drawing/document/dxf.h>
+#include <corvane/drawing/entities/block.h>
+#include <corvane/drawing/entities/dimension.h>
+#include <corvane/drawing/entities/insert.h>
+#include <corvane/drawing/entities/line.h>
+#include <corvane/drawing/entities/text.h>
 #include <corvane/framework/core/format.h>
+#include <corvane/framework/core/numbers.h>
 #include <corvane/framework/gdi/surfaces.h>
 #include <corvane/geometry/shapes/coor.h>
 
+#include <cmath>
 #include <deque>
 #include <random>
 #include <vector>
@@ -137,6 +144,96 @@ void Dimensions(Report& report, DibDC& dc) {
     report.Row("merging 10 times the dimensions", many.merging, few.merging, 15);
 }
 
+/// What bare GDI draws for a dimension: its lines, its two ticks as filled quadrilaterals, and its text.
+struct BareDimension {
+    std::pair<CPoint, CPoint> lines[3];
+    POINT ticks[2][4];
+    CPoint textOrigin;
+    CString text;
+};
+
+/// The device points of a dimension's block, which holds its lines and text where they are drawn, and of the ticks
+/// that its two references to the tick block place at the ends of its dimension line.
+BareDimension BareDrawingOf(DXF& drawing, const Corvane::ACAD_DIMENSION& dimension, const CFCoor& view) {
+    BareDimension bare;
+    const Corvane::ACAD_BLOCK* const block = drawing.FindBlock(dimension.m_szBlockName);
+    int line = 0, tick = 0;
+    for (Corvane::ACAD_ENTITY& entity : block->Entities()) {
+        const auto device = [&](const Corvane::DxfPoint& point) {
+            return view.FP2toDP({static_cast<float>(point.x), static_cast<float>(point.y)});
+        };
+        if (auto* const stroke = dynamic_cast<Corvane::ACAD_LINE*>(&entity); stroke && line < 3) {
+            bare.lines[line++] = {device(stroke->m_ptStart), device(stroke->m_ptEnd)};
+        } else if (auto* const text = dynamic_cast<Corvane::ACAD_TEXT*>(&entity)) {
+            bare.textOrigin = device(text->m_ptInsert);
+            bare.text = text->m_szText;
+        } else if (auto* const mark = dynamic_cast<Corvane::ACAD_INSERT*>(&entity); mark && tick < 2) {
+            // The tick block's stroke runs at 45 degrees through the point, 2 units long and 0.15 wide.
+            const double reach = std::sqrt(2.0) / 2 * mark->m_dScaleX,
+                         half = 0.15 / 2 * mark->m_dScaleX / std::sqrt(2.0);
+            const double x = mark->m_ptInsert.x, y = mark->m_ptInsert.y;
+            const double corners[4][2] = {{x - reach + half, y - reach - half},
+                                          {x + reach + half, y + reach - half},
+                                          {x + reach - half, y + reach + half},
+                                          {x - reach - half, y - reach + half}};
+            for (int corner = 0; corner < 4; ++corner)
+                bare.ticks[tick][corner] =
+                    view.FP2toDP({static_cast<float>(corners[corner][0]), static_cast<float>(corners[corner][1])});
+            ++tick;
+        }
+    }
+    return bare;
+}
+
+void PaintingDimensions(Report& report, DibDC& dc) {
+    DXF drawing;
+    drawing.New_MemDxf();
+    drawing.Write_DimBlock(L"TICK", 0.15, 2, 0, 0, 0, 0, 0, L"0", L"BYLAYER", L"BYLAYER");
+    drawing.Add_DimStyle(L"PLAN", 0, 2, 0, 0.7, 1, 0, L"STANDARD", 3, L"TICK", 100, 1, 1, 7);
+    Scatter scatter;
+    for (int i = 0; i < report.Size(10'000, 10); ++i) {
+        const double x = scatter.Place(), y = scatter.Place();
+        drawing.Write_Dimension(L"PLAN", x, y + 800, 0, 0, 0, 0, 0, 0, 0, 0, L"3000", x, y, 0, x + 3000, y, 0, 0, 0, 0,
+                                0, 0, 0, 0, 0, 100, 1, L"TC", L"0", L"BYLAYER", L"BYLAYER");
+    }
+    const CFCoor view = ViewOf(Side);
+    std::vector<BareDimension> bare;
+    for (void* const item : drawing.m_EntityList)
+        bare.push_back(BareDrawingOf(drawing, *static_cast<Corvane::ACAD_DIMENSION*>(item), view));
+    const int textHeight = Corvane::SaturatedInt(view.FPtoDP(300.0));
+
+    const double ours = TimeDrawing(report, drawing, dc, view);
+    report.Require(std::ranges::any_of(dc.Pixels(), std::identity()), "the dimensions were drawn");
+    const double reference = report.Time([&] {
+        const HDC device = dc.m_hDC;
+        const HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+        const HBRUSH brush = CreateSolidBrush(RGB(255, 255, 255));
+        const HFONT font = CreateFontW(-textHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
+                                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
+        const HGDIOBJ oldPen = SelectObject(device, pen), oldBrush = SelectObject(device, brush);
+        const HGDIOBJ oldFont = SelectObject(device, font);
+        SetTextAlign(device, TA_LEFT | TA_BASELINE);
+        SetTextColor(device, RGB(255, 255, 255));
+        SetBkMode(device, TRANSPARENT);
+        for (const BareDimension& dimension : bare) {
+            for (const auto& [from, to] : dimension.lines) {
+                MoveToEx(device, from.x, from.y, nullptr);
+                LineTo(device, to.x, to.y);
+            }
+            for (const auto& tick : dimension.ticks) Polygon(device, tick, 4);
+            TextOutW(device, dimension.textOrigin.x, dimension.textOrigin.y, dimension.text,
+                     dimension.text.GetLength());
+        }
+        SelectObject(device, oldFont);
+        SelectObject(device, oldBrush);
+        SelectObject(device, oldPen);
+        DeleteObject(font);
+        DeleteObject(brush);
+        DeleteObject(pen);
+    });
+    report.Row("10,000 dimensions, against bare GDI", ours, reference, 3);
+}
+
 double TimeWindowPick(Report& report, int count, bool byId) {
     DXF drawing;
     drawing.New_MemDxf();
@@ -179,6 +276,7 @@ int main(int count, char** arguments) {
     Report report(count, arguments);
     DibDC dc(Pixels, Pixels);
     Dimensions(report, dc);
+    PaintingDimensions(report, dc);
     Lines(report, dc);
     ZoomedIn(report, dc);
     WindowPicks(report);
