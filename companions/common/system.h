@@ -1,6 +1,7 @@
 // What both companions need of the system. They don't link the library, so that each can be replaced alone.
 #pragma once
 
+#include <corvane/foundation/files/saving_steps.h>
 #include <corvane/framework/core/win32.h>
 
 #include <memory>
@@ -29,16 +30,22 @@ inline std::wstring Widen(const char* text) {
     return wide;
 }
 
-/// Writes beside the path and then replaces it, so that a failure leaves an earlier file whole.
+/// Writes beside the path and then replaces it, so that a failure leaves an earlier file whole. A target that another
+/// program holds open is written in place.
 inline bool SaveWholeFile(const std::wstring& path, std::span<const BYTE> bytes) {
-    const std::wstring beside = path + L"." + std::to_wstring(GetCurrentThreadId()) + L".tmp";
+    NewFiles::RemoveLeftovers(path);
+    const std::wstring beside = NewFiles::Beside(path, GetCurrentThreadId());
     const HANDLE file = CreateFileW(beside.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD written = 0;
-    const bool whole = WriteFile(file, bytes.data(), bytes.size(), &written, nullptr) && written == bytes.size();
-    if (CloseHandle(file) && whole && MoveFileExW(beside.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+    DWORD count = 0;
+    const bool whole = WriteFile(file, bytes.data(), bytes.size(), &count, nullptr) && count == bytes.size();
+    const bool written = CloseHandle(file) && whole;
+    if (written && MoveFileExW(beside.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+    const bool saved = written && NewFiles::IsHeldElsewhere(GetLastError()) &&
+                       GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES &&
+                       NewFiles::WriteInPlace(beside, path);
     DeleteFileW(beside.c_str());
-    return false;
+    return saved;
 }
 
 }  // namespace Corvane::Companion

@@ -5,6 +5,7 @@
 #include <corvane/drawing/document/binary/dxb.h>
 #include <corvane/drawing/document/builder/builder.h>
 #include <corvane/drawing/document/dxf.h>
+#include <corvane/drawing/document/pictures/picture.h>
 #include <corvane/foundation/foundation.h>
 #include <corvane/view3d/field/chang.h>
 #include <gmock/gmock.h>
@@ -28,6 +29,8 @@ constexpr char SmallDiskSize[] = "size=1m";
 struct Save {
     const wchar_t* name;
     std::function<int(const std::wstring& folder, int size)> save;
+    /// Whether a failure to write in place is reported; the picture companion links no library that could.
+    bool reports = true;
     /// What a fresh reader sees: the bytes, or for a drawing whose handles count on from save to save, its lines.
     std::string Content(const std::wstring& folder) const;
 };
@@ -82,6 +85,14 @@ int SaveSections(const std::wstring& path, int sections) {
     return file.Close_File();
 }
 
+/// As the viewer saves what it shows.
+int SavePicture(const std::wstring& path, int size) {
+    const int side = size == Small ? 8 : 256;
+    Canvas dc(side, side);
+    for (int y = 0; y < side; ++y) dc.FillSolidRect(0, y, side, 1, RGB(y, 255 - y, y / 2));
+    return CRoZiz().SavePic(path.c_str(), dc, {0, 0, side, side});
+}
+
 int SaveBitmap(const std::wstring& path, int size) {
     Canvas dc(1, 1);
     CBitmap bitmap;
@@ -104,6 +115,8 @@ const Save Saves[] = {
          return CreateMetaFileW(&DrawingOf(size), (folder + L"drawing.wmf").c_str(), w, h, 0, 0, 0);
      }},
     {L"capture.bmp", [](const std::wstring& folder, int size) { return SaveBitmap(folder + L"capture.bmp", size); }},
+    {L"picture.bmp", [](const std::wstring& folder, int size) { return SavePicture(folder + L"picture.bmp", size); },
+     false},
     {L"m_jss_01.rtf",
      [](const std::wstring& folder, int size) {
          G_strWorkPath = folder.c_str();
@@ -242,9 +255,11 @@ TEST_F(HeldOpen, AReaderThatLocksTheFileOutMakesTheSaveSaySo) {
         {
             const HANDLE reader = CreateFileW(folder.Path(save.name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                               OPEN_EXISTING, 0, nullptr);
-            Modals().AnswerBox();
+            if (save.reports) Modals().AnswerBox();
             EXPECT_EQ(save.save(folder.Path(), Large), 0) << ToUtf8(save.name);
-            EXPECT_THAT(Modals().Last().text, testing::StartsWith(L"生成文件")) << ToUtf8(save.name);
+            if (save.reports) {
+                EXPECT_THAT(Modals().Last().text, testing::StartsWith(L"生成文件")) << ToUtf8(save.name);
+            }
             CloseHandle(reader);
         }
         EXPECT_EQ(save.Content(folder.Path()) == old.content, true) << ToUtf8(save.name);

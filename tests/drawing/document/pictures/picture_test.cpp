@@ -140,6 +140,10 @@ TEST(Picture, TravelsThroughFilesTheClipboardAndMetafiles) {
         EXPECT_GT(GetGValue(PixelOf(copy, 19, 9)), 240) << name;
     }
     EXPECT_EQ(copy.SavePic(folder.Path(L"missing\\a.png").c_str(), canvas, canvas.Bounds()), 0);
+    // What a crashed save of the picture left goes with the next save.
+    folder.Write(L"a.png~1F4.tmp", "left");
+    ASSERT_EQ(copy.SavePic(folder.Path(L"a.png").c_str(), canvas, canvas.Bounds()), 1);
+    EXPECT_FALSE(FileExists(folder.Path(L"a.png~1F4.tmp")));
 
     ASSERT_EQ(picture.Copy(canvas, {0, 5, 30, 20}), 1);
     ASSERT_EQ(copy.Paste(), 1);
