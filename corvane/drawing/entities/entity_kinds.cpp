@@ -13,23 +13,39 @@ namespace {
 struct Kind {
     const std::type_info& type;
     std::unique_ptr<ACAD_ENTITY> (*create)();
-    void (*assign)(ACAD_ENTITY& target, ACAD_ENTITY& source);
+    std::unique_ptr<ACAD_ENTITY> (*copy)(ACAD_ENTITY& source);
 };
 
-template <class Entity>
+/// How a kind is copied: made and then assigned, or, where its copy operations are the plain ones of its members,
+/// constructed as a copy at once, which writes the entity once and not twice.
+enum class Copying { MadeAndAssigned, Plain };
+
+template <class Entity, Copying copying = Copying::MadeAndAssigned>
 constexpr Kind KindOf() {
     return {
         typeid(Entity),
         []() -> std::unique_ptr<ACAD_ENTITY> { return std::make_unique<Entity>(); },
-        [](ACAD_ENTITY& target, ACAD_ENTITY& source) { static_cast<Entity&>(target) = static_cast<Entity&>(source); },
+        [](ACAD_ENTITY& source) -> std::unique_ptr<ACAD_ENTITY> {
+            if constexpr (copying == Copying::Plain) {
+                // A made entity draws a handle, which the assignment then replaces; the next handles stay the same.
+                NewEntityHandle();
+                return std::make_unique<Entity>(static_cast<Entity&>(source));
+            } else {
+                std::unique_ptr<ACAD_ENTITY> copy = std::make_unique<Entity>();
+                static_cast<Entity&>(*copy) = static_cast<Entity&>(source);
+                return copy;
+            }
+        },
     };
 }
 
+constexpr Copying Plain = Copying::Plain;
+
 /// In the order of the type codes.
 constexpr Kind Kinds[] = {
-    KindOf<ACAD_POINT>(),   KindOf<ACAD_LINE>(),      KindOf<ACAD_TEXT>(),  KindOf<ACAD_CIRCLE>(),
-    KindOf<ACAD_ARC>(),     KindOf<ACAD_POLYLINE>(),  KindOf<ACAD_SOLID>(), KindOf<ACAD_3DFACE>(),
-    KindOf<ACAD_INSERT>(),  KindOf<ACAD_DIMENSION>(), KindOf<ACAD_HATCH>(), KindOf<ACAD_IMAGE>(),
+    KindOf<ACAD_POINT, Plain>(), KindOf<ACAD_LINE, Plain>(), KindOf<ACAD_TEXT>(),         KindOf<ACAD_CIRCLE, Plain>(),
+    KindOf<ACAD_ARC, Plain>(),   KindOf<ACAD_POLYLINE>(),    KindOf<ACAD_SOLID, Plain>(), KindOf<ACAD_3DFACE, Plain>(),
+    KindOf<ACAD_INSERT>(),       KindOf<ACAD_DIMENSION>(),   KindOf<ACAD_HATCH>(),        KindOf<ACAD_IMAGE>(),
     KindOf<ACAD_WIPEOUT>(),
 };
 static_assert(std::size(Kinds) == ENTITY_NONE);
@@ -59,10 +75,7 @@ std::unique_ptr<ACAD_ENTITY> NewEntity(ACAD_Entity_Type type) {
 
 std::unique_ptr<ACAD_ENTITY> CopyEntity(ACAD_ENTITY& source) {
     const Kind* kind = FindKind(source.GetType());
-    if (!kind) return nullptr;
-    std::unique_ptr<ACAD_ENTITY> copy = kind->create();
-    kind->assign(*copy, source);
-    return copy;
+    return kind ? kind->copy(source) : nullptr;
 }
 
 bool IsOfHostClass(ACAD_ENTITY& entity) {
