@@ -94,6 +94,26 @@ TEST(Component, EachModelHasTheDefaultTablesAsItsOwn) {
     EXPECT_EQ(model.FindLType(L"DOT")->m_dScale, 5);
 }
 
+TEST(Component, BuildsAnotherModelInsideItsOwnWithoutLosingItsPen) {
+    Figure inner([](CDXF_3D& builder) {
+        builder.SetCurColor(5);
+        DrawBar(builder);
+    });
+    Figure outer([&](CDXF_3D& builder) {
+        builder.SetCurColor(3);
+        builder.SetCurLType(L"DASHED");
+        ASSERT_NE(inner.GetDXF(), nullptr);
+        DrawBar(builder);
+    });
+    const auto firstLine = [](CGouJian& figure) {
+        return static_cast<Corvane::ACAD_ENTITY*>(figure.GetDXF()->m_EntityList.GetHead());
+    };
+    EXPECT_EQ(firstLine(outer)->m_nColor, 3);
+    EXPECT_STREQ(firstLine(outer)->m_szLType, L"DASHED");
+    EXPECT_EQ(firstLine(inner)->m_nColor, 5);
+    EXPECT_STREQ(firstLine(inner)->m_szLType, ByLayer);
+}
+
 TEST(Component, TakesColourAndVisibilityFromItsLayer) {
     CGouJianLayer layer;
     layer.m_nColor = 3;
