@@ -14,7 +14,8 @@ namespace {
 
 constexpr IID TextServicesId{0x8d33f740, 0xcf58, 0x11ce, {0xa8, 0x9d, 0x00, 0xaa, 0x00, 0x6c, 0xad, 0xc5}};
 constexpr IID RichEditOleId{0x00020d00, 0, 0, {0xc0, 0, 0, 0, 0, 0, 0, 0x46}};
-constexpr int HundredthsPerInch = 2540;    // of a millimetre
+constexpr int HundredthsPerInch = 2540;  // of a millimetre
+constexpr int TwipsPerInch = 1440;
 constexpr int ColumnHeight = 100'000'000;  // within GDI's range of coordinates
 
 // The engine drops page breaks, so they go in as a code point that no text may hold.
@@ -61,21 +62,16 @@ void StandOnBaseLines(std::vector<Picture>& pictures) {
 
 class ColumnPages : public RichTextPages {
 public:
-    ColumnPages(HDC printer, const CRect& area) : m_area(area), m_host(printer, Column()) {
-        const auto create = reinterpret_cast<PCreateTextServices>(
-            reinterpret_cast<void (*)()>(::GetProcAddress(::GetModuleHandle(L"riched20.dll"), "CreateTextServices")));
-        IUnknown* engine = nullptr;
-        if (!create || FAILED(create(nullptr, &m_host, &engine))) return;
-        m_pEngine = Query<ITextServices>(Owned<IUnknown>(engine).get(), TextServicesId);
-    }
+    ColumnPages(HDC printer, const CRect& area) : m_area(area), m_host(printer, Column()) {}
 
     bool Load(std::string_view text) {
-        const RECT column = Column();
-        if (!m_pEngine || FAILED(m_pEngine->OnTxInPlaceActivate(&column))) return false;
-        RichTextSource source(text, BreakMarkInRtf);
-        if (!source.Readable()) return false;
-        Send(EM_EXLIMITTEXT, 0, MAXLONG);
-        Send(EM_STREAMIN, source.Format(), source.Stream());
+        RowHeights rows;
+        if (!Read(text, rows)) return false;
+        rows.room = RoomForRows(rows.wanted);
+        rows.marking = false;
+        // Read once more, without the marks, into an engine of its own: emptying this one takes long.
+        if (!rows.wanted.empty() && !Read(text, rows)) return false;
+        RemoveLastBlank();
         std::vector<int> breaks = TakeBreaks();
         Replace({-1, -1}, L"\r");  // an empty last line, whose top is the end of the text
         for (int& place : breaks) place = PlaceOf(place).y;
@@ -130,12 +126,78 @@ private:
             REOBJECT object{};
             object.cbStruct = sizeof object;
             if (FAILED(objects->GetObject(i, &object, REO_GETOBJ_POLEOBJ))) continue;
+            const Owned<IUnknown> owner(object.poleobj);
             const CSize size(pixels(object.sizel.cx, LOGPIXELSX), pixels(object.sizel.cy, LOGPIXELSY));
+            if (size.cx <= 0 || size.cy <= 0) continue;  // such as the room under a row
             Picture picture{CRect(PlaceOf(object.cp), size), {}};
-            picture.metafile.reset(CopyMetafileOf(Owned<IUnknown>(object.poleobj).get()));
-            if (picture.metafile && !picture.place.IsRectEmpty()) m_pictures.push_back(std::move(picture));
+            picture.metafile.reset(CopyMetafileOf(owner.get()));
+            if (picture.metafile) m_pictures.push_back(std::move(picture));
         }
         StandOnBaseLines(m_pictures);
+    }
+
+    bool Read(std::string_view text, RowHeights& rows) {
+        RichTextSource source(text, BreakMarkInRtf, &rows);
+        if (!source.Readable() || !Start()) return false;
+        Send(EM_STREAMIN, source.Format(), source.Stream());
+        return true;
+    }
+
+    // Makes a new, empty engine.
+    bool Start() {
+        const auto create = reinterpret_cast<PCreateTextServices>(
+            reinterpret_cast<void (*)()>(::GetProcAddress(::GetModuleHandle(L"riched20.dll"), "CreateTextServices")));
+        IUnknown* engine = nullptr;
+        m_pEngine.reset();
+        if (!create || FAILED(create(nullptr, &m_host, &engine))) return false;
+        m_pEngine = Query<ITextServices>(Owned<IUnknown>(engine).get(), TextServicesId);
+        const RECT column = Column();
+        if (!m_pEngine || FAILED(m_pEngine->OnTxInPlaceActivate(&column))) return false;
+        Send(EM_EXLIMITTEXT, 0, MAXLONG);
+        return true;
+    }
+
+    // That which the reader was given after the text.
+    void RemoveLastBlank() const {
+        const int length = Send(WM_GETTEXTLENGTH, 0);
+        wchar_t last[2] = {};
+        TEXTRANGEW range{{length - 1, length}, last};
+        if (length > 0 && Send(EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range)) == 1 && last[0] == L' ')
+            Replace(range.chrg, L"");
+    }
+
+    // Measures the rows, and the lines of each size, between the marks. Gives the size of the blank line that makes up
+    // what each row lacks.
+    std::vector<int> RoomForRows(const std::vector<int>& wanted) {
+        std::vector<int> tops;
+        FINDTEXTEXW search{{0, -1}, RowHeights::Mark, {}};
+        while (tops.size() < wanted.size() &&
+               Send(EM_FINDTEXTEXW, FR_DOWN | FR_MATCHCASE, reinterpret_cast<LPARAM>(&search)) >= 0) {
+            search.chrg.cpMin = search.chrgText.cpMax;
+            tops.push_back(PlaceOf(search.chrgText.cpMin).y);
+        }
+        const int pixelsPerInch = ::GetDeviceCaps(m_host.TxGetDC(), LOGPIXELSY);
+        std::vector<int> lacking, heights;  // pixels; of the rows, and of the lines of each size
+        for (size_t mark = 0; mark + 1 < tops.size(); ++mark) {
+            const int height = tops[mark + 1] - tops[mark];
+            if (wanted[mark] == RowHeights::Size) heights.push_back(height);
+            if (wanted[mark] >= 0) lacking.push_back(::MulDiv(wanted[mark], pixelsPerInch, TwipsPerInch) - height);
+        }
+        // The line nearest to what the row lacks, and to what the rows before lack beyond their lines, so that the
+        // steps between sizes add up to no more than one. Sizes count from 1.
+        std::vector<int> room;
+        int owed = 0;
+        for (const int pixels : lacking) {
+            const int wantedHeight = pixels + owed;
+            int size = 0;
+            while (size < static_cast<int>(heights.size()) && heights[size] <= wantedHeight) ++size;
+            const int lower = size > 0 ? heights[size - 1] : 0;
+            if (size < static_cast<int>(heights.size()) && heights[size] - wantedHeight < wantedHeight - lower) ++size;
+            if (pixels <= 0) size = 0;
+            room.push_back(size);
+            owed = pixels > 0 ? wantedHeight - (size > 0 ? heights[size - 1] : 0) : 0;
+        }
+        return room;
     }
 
     // Removes the marks and gives the characters that start a new page.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Corvane {
 
@@ -30,14 +31,36 @@ std::unique_ptr<RichTextPages> Paginate(HWND control, std::string_view source, H
 /// The same without the control's help: the text is laid out as one long column, which is then cut between lines.
 std::unique_ptr<RichTextPages> PaginateColumn(std::string_view source, HDC printer, const CRect& area);
 
+/// The least heights of a text's table rows, which the engine does not keep by itself. It lays the text out once with
+/// a mark at the top of each row and below each table, and with lines of each size at the end; and then again without
+/// them, with a blank line under each row that is too low.
+struct RowHeights {
+    /// The mark, which no text may hold, in RTF and as the engine reads it. It is small, so that it makes no line
+    /// higher.
+    static constexpr std::string_view MarkCharacterInRtf = "\\uc1\\u-559?";
+    static constexpr std::string_view MarkInRtf = "{\\fs1\\uc1\\u-559?}";
+    static constexpr wchar_t Mark[] = L"\xFDD1";
+    /// What a mark stands for, besides the least height of a row in twips.
+    static constexpr int TableEnd = -1, Size = -2;
+    /// The largest size of a blank line, in half-points.
+    static constexpr int LargestRoom = 200;
+
+    /// Whether marks are to be read in; otherwise the room is.
+    bool marking = true;
+    /// For each mark, in the order of the text.
+    std::vector<int> wanted;
+    /// For each row, the size of the blank line under its first cell in half-points, or 0.
+    std::vector<int> room;
+};
+
 /// Reads RTF, or else plain text, from memory for EM_STREAMIN.
 class RichTextSource {
 public:
     /// The reader has room for no deeper groups.
     static constexpr int DeepestGroup = 32;
 
-    /// `pageBreak` is the RTF to read in place of each page break.
-    explicit RichTextSource(std::string_view bytes, std::string_view pageBreak = "\\page");
+    /// `pageBreak` is the RTF to read in place of each page break. With `rows`, its marks or its room are read in too.
+    explicit RichTextSource(std::string_view bytes, std::string_view pageBreak = "\\page", RowHeights* rows = nullptr);
     RichTextSource(const RichTextSource&) = delete;
     RichTextSource& operator=(const RichTextSource&) = delete;
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <utility>
 
 namespace Corvane {
 namespace {
@@ -86,34 +87,103 @@ bool StartsRow(std::string_view rtf) {
     return rest.starts_with(Word) && (rest.size() == Word.size() || !IsLetter(rest[Word.size()]));
 }
 
+int ParameterOf(std::string_view rest) {
+    int number = 0;
+    std::from_chars(rest.data(), rest.data() + rest.size(), number);
+    return number;
+}
+
+// A blank line under the text of a row's first cell, in a size of which the first reading measures each. Its line
+// break is small, so that it makes the text's line no higher.
+std::string Room(int halfPoints) {
+    return "{\\plain\\fs1\\line}{\\plain\\fs" + std::to_string(halfPoints) + "\\~}";
+}
+
+std::string SizesToMeasure() {
+    std::string lines;
+    for (int size = 1; size <= RowHeights::LargestRoom; ++size)
+        lines +=
+            "\\pard{\\plain\\fs" + std::to_string(size) + std::string(RowHeights::MarkCharacterInRtf) + "\\~}\\par";
+    return lines + "\\pard" + std::string(RowHeights::MarkInRtf);
+}
+
 // The reader takes the boundaries of a row's cells beyond those that it has read, or beyond its room, from memory that
 // it never set. Such a cell gets boundaries of its own, and one beyond the room becomes a tab. A row without boundaries
-// is read well.
+// is read well. This also puts in the marks or the room of the rows' heights.
 class TableRow {
 public:
+    explicit TableRow(RowHeights* heights) : m_pHeights(heights) {}
+
     // What to read in place of a piece of the row; `rest` follows the piece.
     std::string Replacing(std::string_view piece, std::string_view rest) {
-        if (piece == "\\trowd") *this = {};
-        if (piece == "\\row") m_cells = 0;
+        if (piece == "\\trowd") {
+            m_boundaries = m_cells = m_lastBoundary = m_least = 0;
+        }
+        if (piece == "\\trrh") m_least = std::abs(ParameterOf(rest));
+        if (piece == "\\row") EndRow();
         if (piece == "\\cellx") {
             ++m_boundaries;
-            m_lastBoundary = 0;
-            std::from_chars(rest.data(), rest.data() + rest.size(), m_lastBoundary);
+            m_lastBoundary = ParameterOf(rest);
+        }
+        if (piece == "\\intbl" && m_nRow == NoRow) {
+            const std::string mark = BeginRow();
+            m_room = RoomOfRow();
+            return std::string(piece) + mark;
         }
         if (piece != "\\cell") return std::string(piece);
         if (m_boundaries > 0 && m_cells == MostCellsInARow) return "\\tab";
-        std::string cell;
+        std::string cell = BeginRow();
         for (++m_cells; m_boundaries > 0 && m_boundaries < m_cells; ++m_boundaries) {
             m_lastBoundary = SaturatedInt(0.0 + m_lastBoundary + AddedCellWidth);
             cell += "\\cellx" + std::to_string(m_lastBoundary);
         }
-        return cell + "\\cell";
+        return cell + std::exchange(m_room, {}) + "\\cell";
+    }
+
+    // What follows a table.
+    std::string Ended() {
+        if (!m_pHeights || !m_pHeights->marking) return {};
+        m_pHeights->wanted.push_back(RowHeights::TableEnd);
+        return std::string(RowHeights::MarkInRtf);
     }
 
 private:
+    // The mark of a row, before its first cell's content.
+    std::string BeginRow() {
+        if (!m_pHeights || m_nRow != NoRow) return {};
+        m_nRow = m_nRows++;
+        if (!m_pHeights->marking) return {};
+        m_nMark = static_cast<int>(m_pHeights->wanted.size());
+        m_pHeights->wanted.push_back(0);
+        return std::string(RowHeights::MarkInRtf);
+    }
+
+    std::string RoomOfRow() const {
+        const std::vector<int>* room = m_pHeights && !m_pHeights->marking ? &m_pHeights->room : nullptr;
+        const auto row = static_cast<size_t>(m_nRow);
+        return room && row < room->size() && (*room)[row] > 0 ? Room((*room)[row]) : "";
+    }
+
+    void EndRow() {
+        if (m_pHeights && m_pHeights->marking && m_nMark >= 0)
+            m_pHeights->wanted[static_cast<size_t>(m_nMark)] = m_least;
+        m_cells = 0;
+        m_nRow = NoRow;
+        m_nMark = -1;
+        m_room.clear();
+    }
+
+    static constexpr int NoRow = -1;
+
+    RowHeights* m_pHeights;
     int m_boundaries = 0;
     int m_cells = 0;
     int m_lastBoundary = 0;
+    int m_least = 0;     // twips
+    int m_nRows = 0;     // begun so far
+    int m_nRow = NoRow;  // the one begun and not ended
+    int m_nMark = -1;
+    std::string m_room;  // to put under the row's first cell
 };
 
 // The reader overruns a buffer with the name of a font or a style of a thousand letters, which can name nothing. Such a
@@ -150,9 +220,9 @@ private:
 };
 
 // Empty when the groups lie deeper than the reader has room for.
-std::string Prepared(std::string_view rtf, std::string_view pageBreak) {
+std::string Prepared(std::string_view rtf, std::string_view pageBreak, RowHeights* heights) {
     std::string text;
-    TableRow row;
+    TableRow row(heights);
     NamedTables names;
     while (!rtf.empty()) {
         const std::string_view piece = Shortened(TakePiece(rtf));
@@ -166,16 +236,27 @@ std::string Prepared(std::string_view rtf, std::string_view pageBreak) {
         if (piece == "\\pict") text += TakeMetafileHead(rtf);
         // After a row that no other follows the reader would stay in the table, and lose all that comes next or fail on
         // it.
-        if (piece == "\\row" && !StartsRow(rtf)) text += "\\pard";
+        if (piece == "\\row" && !StartsRow(rtf)) text += "\\pard" + row.Ended();
     }
-    return names.Deepest() <= RichTextSource::DeepestGroup ? text : std::string();
+    if (names.Deepest() > RichTextSource::DeepestGroup) return {};
+    // Where the text ends on the end of a group, as our books do, the reader lays the rows out otherwise; a blank
+    // before the end, which is taken out again, keeps it from that.
+    if (const size_t end = text.rfind('}'); heights && end != text.npos) {
+        text.insert(end, " ");
+        if (heights->marking) {
+            text.insert(end, SizesToMeasure());
+            heights->wanted.insert(heights->wanted.end(), RowHeights::LargestRoom, RowHeights::Size);
+            heights->wanted.push_back(RowHeights::TableEnd);
+        }
+    }
+    return text;
 }
 
 }  // namespace
 
-RichTextSource::RichTextSource(std::string_view bytes, std::string_view pageBreak)
+RichTextSource::RichTextSource(std::string_view bytes, std::string_view pageBreak, RowHeights* rows)
     : m_format(bytes.starts_with("{\\rtf") ? SF_RTF : SF_TEXT),
-      m_text(m_format == SF_RTF ? Prepared(bytes, pageBreak) : std::string(bytes)),
+      m_text(m_format == SF_RTF ? Prepared(bytes, pageBreak, rows) : std::string(bytes)),
       m_rest(m_text),
       m_readable(m_format != SF_RTF || !m_text.empty()) {}
 

@@ -6,6 +6,7 @@
 #include <corvane/drawing/document/pictures/slide.h>
 #include <corvane/framework/windows/application.h>
 #include <corvane/geometry/shapes/coor.h>
+#include <corvane/tables/bound/easy_table_wnd.h>
 #include <tests/display/viewer_fixture.h>
 #include <tests/support/file_printer.h>
 #include <tests/support/memory.h>
@@ -13,6 +14,8 @@
 #include <tests/tables/sample_table.h>
 
 #include <dlgs.h>
+
+#include <sstream>
 
 namespace Corvane::Testing {
 namespace {
@@ -407,6 +410,56 @@ TEST_F(Preview, OpeningAndClosingLeavesNoMemoryBehind) {
     const std::size_t before = HeapInUse();
     openAndClose(100);
     EXPECT_LE(HeapInUse(), before + 2000);
+}
+
+/// Numbered lines of text and tables of numbered rows, each taller than its line, on several pages.
+void WriteTablesAndLines(const std::wstring& path) {
+    CEasyTableWnd grid;
+    const int boundaries[] = {0, 100, 300, 400, -1};
+    const CString titles[] = {L"桩号", L"面积", L"注"};
+    constexpr int Rows = 25;
+    grid.IniEasyTable(Rows, 0, boundaries, titles);
+    grid.m_nTitleHeight = 15;
+    grid.m_nHangHeight = 20;  // 400 twips
+    std::vector<double> areas(Rows, 0.25);
+    CRTF book;
+    book.Open(path.c_str());
+    for (int line = 1; line < 400;) {
+        for (int text = 0; text < 12; ++text) book.InsertText(L"#%d 沉降 s = %d mm\n", line++, text);
+        for (int row = 1; row <= Rows; ++row) {
+            grid.AddText(row, 1, Format(L"#%d", line++));
+            grid.AddDouble(row, 2, &areas[row - 1], L"%.2f");
+            grid.AddText(row, 3, L"满足");
+        }
+        book.InsertTable(&grid, 10, 150, 1, 1, 0);
+    }
+    book.Close();
+}
+
+TEST_F(Preview, ABookBreaksItsPagesWhereLibreOfficeDoes) {
+    // Both lay the book out on the same area of the page.
+    const RECT bookMargins{1800, 1440, 1440, 1440};
+    AfxGetApp()->WriteProfileBinary(L"QvPrint", L"PageMargin", reinterpret_cast<const BYTE*>(&bookMargins),
+                                    sizeof bookMargins);
+    const WorkFolder folder;
+    WriteTablesAndLines(folder.Path(L"book.rtf"));
+    ASSERT_EQ(QvPrintRtf(&m_host, folder.Path(L"book.rtf").c_str()), 1);
+    Print();
+    const Outcome breaks =
+        RunPython(L"tests/support/page_breaks.py", {UnixPath(m_printer.Output()), UnixPath(folder.Path(L"book.rtf"))});
+    ASSERT_TRUE(Succeeded(breaks)) << breaks.errors;
+    std::istringstream lines(breaks.output);
+    std::vector<int> ours, theirs;
+    for (auto* firsts : {&ours, &theirs}) {
+        std::string line;
+        std::getline(lines, line);
+        std::istringstream numbers(line);
+        for (int number = 0; numbers >> number;) firsts->push_back(number);
+    }
+    ASSERT_GT(theirs.size(), 5u);
+    ASSERT_EQ(ours.size(), theirs.size()) << breaks.output;
+    for (size_t page = 0; page < ours.size(); ++page)
+        EXPECT_NEAR(ours[page], theirs[page], 1) << "the first line of page " << page + 1;
 }
 
 }  // namespace
