@@ -55,60 +55,61 @@ bool StreamRtfIn(CRichEditCtrl& edit, std::string_view rtf) {
     return stream.dwError == 0;
 }
 
-void ApplyBodyFormat(CRichEditCtrl& edit) {
+// The text's own format: that of an empty control, with the body's face and size.
+CHARFORMATW BodyFormat(CRichEditCtrl& edit) {
     CHARFORMATW format{};
-    format.dwMask = CFM_CHARSET | CFM_FACE | CFM_SIZE | CFM_COLOR;
+    format.cbSize = sizeof format;
+    edit.SetSel(0, 0);
+    edit.GetSelectionCharFormat(format);
+    format.dwMask |= CFM_CHARSET | CFM_FACE | CFM_SIZE | CFM_COLOR;
     format.bCharSet = GB2312_CHARSET;
     format.yHeight = BodyTextTwips;
     format.crTextColor = RGB(0, 0, 0);
+    format.dwEffects &= ~CFE_AUTOCOLOR;
     Corvane::CopyText(format.szFaceName, L"宋体");
-    edit.SetSel(0, -1);
-    edit.SetSelectionCharFormat(format);
+    return format;
 }
 
-long SelectionEnd(const CRichEditCtrl& edit) {
-    long start = 0, end = 0;
-    edit.GetSel(start, end);
-    return end;
-}
-
-std::optional<CHARRANGE> FindFrom(const CRichEditCtrl& edit, long from, const wchar_t* text) {
-    FINDTEXTEXW search{{from, -1}, text, {}};
-    if (edit.FindText(FR_DOWN, &search) < 0) return std::nullopt;
-    return search.chrgText;
-}
-
-/// Replaces the selected block, which begins at `start`, with the styled text.
-void ShowStyled(CRichEditCtrl& edit, long start, const Script::StyledText& styled) {
+CHARFORMATW StyledFormat(CHARFORMATW body, const Script::StyledText& styled) {
     constexpr int LargestTwips = 32760;  // The control's own limit.
-    CHARFORMATW format{};
-    edit.GetSelectionCharFormat(format);
-    edit.ReplaceSel(styled.text);
-    if (styled.text.IsEmpty()) return;
-    format.dwMask = CFM_EFFECTS | CFM_COLOR | CFM_SIZE;
-    format.dwEffects = 0;
-    format.crTextColor = styled.colour;
-    format.yHeight = std::min(Corvane::SaturatedInt(static_cast<float>(format.yHeight) * styled.scale), LargestTwips);
-    edit.SetSel(start, SelectionEnd(edit));
-    edit.SetSelectionCharFormat(format);
+    body.dwMask |= CFM_EFFECTS | CFM_COLOR | CFM_SIZE;
+    body.dwEffects = 0;
+    body.crTextColor = styled.colour;
+    body.yHeight = std::min(Corvane::SaturatedInt(static_cast<float>(body.yHeight) * styled.scale), LargestTwips);
+    return body;
 }
 
-void CarryOutScriptBlocks(CRichEditCtrl& edit) {
-    long position = 0;
-    for (int blocks = 0; blocks < MaxScriptBlocks; ++blocks) {
-        const auto opening = FindFrom(edit, position, Script::StartMarker);
-        const auto closing = opening ? FindFrom(edit, opening->cpMax, Script::EndMarker) : std::nullopt;
-        if (!closing) return;
-        edit.SetSel(opening->cpMax, closing->cpMin);
-        const CString command = edit.GetSelText();
+// Adding at the end keeps the control from seeking through all that it holds, once for each block.
+void Append(CRichEditCtrl& edit, std::wstring_view text, CHARFORMATW format) {
+    if (text.empty()) return;
+    edit.SetSel(-1, -1);
+    edit.SetSelectionCharFormat(format);
+    edit.ReplaceSel(CString(text));
+}
 
-        edit.SetSel(opening->cpMin, closing->cpMax);
-        if (command.Find(Script::DrawingCommand) >= 0)
+/// Puts in the text, with its script blocks carried out: a style block becomes its text in its style, a drawing block
+/// the clipboard's content, and any other block stays as it stands.
+void AppendWithScripts(CRichEditCtrl& edit, std::wstring_view text) {
+    const CHARFORMATW body = BodyFormat(edit);
+    const std::wstring_view start = Script::StartMarker, end = Script::EndMarker;
+    size_t position = 0;
+    for (int blocks = 0; blocks < MaxScriptBlocks; ++blocks) {
+        const size_t opening = text.find(start, position);
+        const size_t closing = opening == text.npos ? text.npos : text.find(end, opening + start.size());
+        if (closing == text.npos) break;
+        Append(edit, text.substr(position, opening - position), body);
+        const CString command(text.substr(opening + start.size(), closing - opening - start.size()));
+        position = closing + end.size();
+        if (command.Find(Script::DrawingCommand) >= 0) {
+            edit.SetSel(-1, -1);
             edit.SendMessage(WM_PASTE);
-        else if (const auto styled = Script::ParseStyleCommand(command))
-            ShowStyled(edit, opening->cpMin, *styled);
-        position = SelectionEnd(edit);
+        } else if (const auto styled = Script::ParseStyleCommand(command)) {
+            Append(edit, styled->text.View(), StyledFormat(body, *styled));
+        } else {
+            Append(edit, text.substr(opening, position - opening), body);
+        }
     }
+    Append(edit, text.substr(position), body);
 }
 
 }  // namespace
@@ -143,10 +144,10 @@ int LoadTextToRichEdit(CRichEditCtrl* edit, const wchar_t* name) {
     const CString text = AsUtf16(bytes.value_or(""));
     if (text.View().starts_with(L"{\\rtf")) return StreamRtfIn(*edit, Corvane::EncodeText(text.View()));
 
-    ReplaceAllText(*edit, text);
+    ReplaceAllText(*edit, CString());
     if (!bytes) return 0;
-    ApplyBodyFormat(*edit);
-    CarryOutScriptBlocks(*edit);
+    if (edit->SendMessage(EM_GETLIMITTEXT) <= text.GetLength()) edit->LimitText(text.GetLength() + 1);
+    AppendWithScripts(*edit, text.View());
     edit->SetModify(FALSE);
     edit->SetSel(0, 0);
     return 1;
