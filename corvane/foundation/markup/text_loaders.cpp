@@ -147,7 +147,12 @@ int LoadTextToRichEdit(CRichEditCtrl* edit, const wchar_t* name) {
     ReplaceAllText(*edit, CString());
     if (!bytes) return 0;
     if (edit->SendMessage(EM_GETLIMITTEXT) <= text.GetLength()) edit->LimitText(text.GetLength() + 1);
+    // A control on the screen would show and scroll to each piece.
+    const bool shown = (edit->GetStyle() & WS_VISIBLE) != 0;
+    if (shown) edit->SendMessage(WM_SETREDRAW, FALSE);
     AppendWithScripts(*edit, text.View());
+    if (shown) edit->SendMessage(WM_SETREDRAW, TRUE);
+    edit->Invalidate();
     edit->SetModify(FALSE);
     edit->SetSel(0, 0);
     return 1;
