@@ -90,9 +90,9 @@ CDXF_3D::CDXF_3D(std::unique_ptr<SpaceTexts> owned)
 CDXF_3D* CDXF_3D::NewForComponent(const std::function<void(CDXF_3D&)>& draw) {
     static ComponentDefaults defaults;
     const SharedTextsKept kept;
-    CDXF_3D* builder = nullptr;
+    std::unique_ptr<CDXF_3D> builder;
     try {
-        builder = new CDXF_3D(SharingDefaults{});
+        builder.reset(new CDXF_3D(SharingDefaults{}));
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
@@ -102,7 +102,7 @@ CDXF_3D* CDXF_3D::NewForComponent(const std::function<void(CDXF_3D&)>& draw) {
     builder->Set_Default_ENV();
     if (draw) draw(*builder);
     TrimTables(*builder);
-    return builder;
+    return builder.release();
 }
 
 CDXF_3D* NewMem3DDxf() {
