@@ -71,7 +71,7 @@ public:
         rows.marking = false;
         // Read once more, without the marks, into an engine of its own: emptying this one takes long.
         if (!rows.wanted.empty() && !Read(text, rows)) return false;
-        RemoveLastBlank();
+        if (text.starts_with("{\\rtf")) RemoveLastBlank();
         std::vector<int> breaks = TakeBreaks();
         Replace({-1, -1}, L"\r");  // an empty last line, whose top is the end of the text
         for (int& place : breaks) place = PlaceOf(place).y;
@@ -157,7 +157,7 @@ private:
         return true;
     }
 
-    // That which the reader was given after the text.
+    // The blank that the reader was given before the end of an RTF text.
     void RemoveLastBlank() const {
         const int length = Send(WM_GETTEXTLENGTH, 0);
         wchar_t last[2] = {};
