@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 using namespace Corvane;
 using namespace Corvane::Testing;
@@ -155,17 +156,23 @@ Written WrittenBy(const Save& save, int size) {
     return {save.Content(roomy.Path()), std::ssize(roomy.Read(save.name))};
 }
 
-/// A small disk of its own, where the system can mount one; the test is skipped elsewhere.
+/// A small disk of its own. Mounting it takes root, or sudo without a password, which `./dev test` asks for first.
 class SmallDisk : public testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(m_path);
-        if (!Succeeded(RunOutside({"mount", "-t", "tmpfs", "-o", SmallDiskSize, "tmpfs", UnixPath(m_path)})))
-            GTEST_SKIP() << "no tmpfs can be mounted here";
-        m_mounted = true;
+        for (const std::vector<std::string>& asUser : {std::vector<std::string>{}, {"sudo", "-n"}}) {
+            if (Succeeded(RunAs(asUser, {"mount", "-t", "tmpfs", "-o", SmallDiskSize, "tmpfs", UnixPath(m_path)}))) {
+                m_unmountAs = asUser;
+                m_mounted = true;
+                return;
+            }
+        }
+        FAIL() << "a tmpfs of " << SmallDiskSize << " can't be mounted on " << UnixPath(m_path)
+               << ": run the test as root, or after sudo -v";
     }
     void TearDown() override {
-        if (m_mounted) RunOutside({"umount", UnixPath(m_path)});
+        if (m_mounted) RunAs(m_unmountAs, {"umount", UnixPath(m_path)});
     }
 
     std::wstring Folder() const { return m_path; }
@@ -193,8 +200,15 @@ protected:
     }
 
 private:
+    static Outcome RunAs(const std::vector<std::string>& user, const std::vector<std::string>& command) {
+        std::vector<std::string> whole = user;
+        whole.insert(whole.end(), command.begin(), command.end());
+        return RunOutside(whole);
+    }
+
     std::wstring m_path = BuildPath(L"small_disk\\");
     bool m_mounted = false;
+    std::vector<std::string> m_unmountAs;
 };
 
 TEST_F(SmallDisk, TooLittleRoomFailsAndKeepsTheEarlierFile) {
