@@ -92,24 +92,30 @@ use_private_desktop() {
     export DISPLAY=:$(<"$WINE_HOME/display")
 }
 
+# The machine that a Windows program or DLL is built for: 8664 or 014c; nothing for another file.
+pe_machine() {
+    local header
+    # The PE header's offset is at 0x3c, and its machine field follows the four bytes of its signature.
+    header=$(od -An -tu4 -j60 -N4 "$1" 2>/dev/null | tr -d ' ') && [[ -n $header ]] &&
+        od -An -tx2 -j$((header + 4)) -N2 "$1" 2>/dev/null | tr -d ' '
+}
+
 # Refuses a program that this Wine can't run: the kernel here runs no 32-bit code.
 refuse_32_bit() {
-    local program=$1 header
+    local program=$1
     [[ -f $program ]] || return 0
-    # The PE header's offset is at 0x3c, and its machine field follows the four bytes of its signature.
-    header=$(od -An -tu4 -j60 -N4 "$program" 2>/dev/null | tr -d ' ') || return 0
-    [[ -n $header ]] || return 0
-    [[ $(od -An -tx2 -j$((header + 4)) -N2 "$program" | tr -d ' ') != 014c ]] ||
+    [[ $(pe_machine "$program" || true) != 014c ]] ||
         fail "$program is a 32-bit program, which can't run here: this Wine and kernel run 64-bit programs only"
 }
 
 # start_program [--boxes] PROGRAM [ARG...]: starts a Windows program, whose process is then $PROGRAM, and passes its
-# output on. Wine's own reasons for failing to load the program or to make its windows are printed. With --boxes, each
-# message box and dialog is reported with its title and text, for a display that nobody watches.
+# output on. Wine's own reasons for failing to load the program or to make its windows are printed, and a crash is
+# located in the module that holds it. With --boxes, each message box and dialog is reported with its title and text,
+# and each note of a dialog's rich-edit control, for a display that nobody watches.
 start_program() {
-    local boxes= channels=err+winediag,err+module
+    local boxes= channels=err+winediag,err+module,trace+loaddll
     if [[ $1 == --boxes ]]; then
-        boxes=--boxes channels+=,trace+msgbox,trace+dialog
+        boxes=--boxes channels+=,trace+msgbox,trace+dialog,trace+richedit
         shift
     fi
     PROGRAM_OUTPUT=$(mktemp "$WINE_HOME/output.XXXXXX")
@@ -120,16 +126,21 @@ start_program() {
     # A program in the background ignores the terminal's interrupt.
     trap 'kill "$PROGRAM" 2>/dev/null; exit 130' INT TERM
     tail -s 0.1 -n +1 -f --pid=$PROGRAM "$PROGRAM_OUTPUT" |
-        /usr/bin/python3 -B "$ROOT/scripts/wine_output.py" $boxes --failed "$PROGRAM_OUTPUT.failed" "$1" >&2 &
+        /usr/bin/python3 -B "$ROOT/scripts/wine_output.py" $boxes --pid $PROGRAM --failed "$PROGRAM_OUTPUT.failed" \
+            "$1" >&2 &
     PROGRAM_FILTER=$!
 }
 
 # finish_program NAME: waits for the program that start_program started, and gives its exit code. A program that Wine
-# could not load, or that could not make its windows, fails even where it exits with 0.
+# could not load, or that could not make its windows, fails even where it exits with 0, and so does one whose output
+# could not all be shown.
 finish_program() {
     local status=0
     wait "$PROGRAM" || status=$?
-    wait "$PROGRAM_FILTER" || true
+    if ! wait "$PROGRAM_FILTER"; then
+        echo "dev: not all that $1 printed could be shown: the output filter failed" >&2
+        ((status)) || status=1
+    fi
     if ((status == 0)) && [[ -s $PROGRAM_OUTPUT.failed ]]; then
         echo "dev: $1 could not start or make its windows" >&2
         status=1

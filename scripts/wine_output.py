@@ -1,15 +1,18 @@
 """Reads what Wine and the programs that it runs print, and makes the parts that would otherwise be missed plain.
 
-wine_output.py [--boxes] [--failed FILE] [PROGRAM_OR_FOLDER...] < output
+wine_output.py [--boxes] [--pid PID] [--failed FILE] [PROGRAM_OR_FOLDER...] < output
 
 - Wine's reasons for not loading a program or not making its windows are printed as such. The program may still
   exit with 0, so their presence is written to the --failed file, for the caller to fail.
-- With --boxes, each message box and dialog is reported with its title and texts: on a display that nobody watches,
-  a program that waits for an answer would otherwise hold without a word.
-- A crash address is turned into a function and line. The test programs name the module that holds it; for Wine's
-  own line, the programs named, and then the DLLs beside them, are tried in turn.
+- With --boxes, each message box and dialog is reported with its title and texts, and each report that a dialog's
+  rich-edit control is given (the prompt window's notes): on a display that nobody watches, a program that waits for
+  an answer would otherwise hold without a word. The title is the one shown, read off the display from the windows of
+  the program's process (--pid), since several programs may share the display.
+- A crash address is turned into a module, a function and a line. The test programs name the module that holds it;
+  for Wine's own line, the modules that the program loaded are tried, and then the programs named and the DLLs beside
+  them.
 
-Every other line is passed on as it came.
+Every other line is passed on as it came. No line, however long or strange, stops the filter.
 """
 
 import argparse
@@ -19,34 +22,43 @@ import subprocess
 import sys
 import time
 
-DEBUG_LINE = re.compile(rb"^[0-9a-f]{4,}:(?P<class>trace|err|warn|fixme):(?P<channel>\w+):(?P<function>\w+) ?(?P<text>.*)$")
+DEBUG_LINE = re.compile(
+    rb"^(?P<thread>[0-9a-f]{4,}):(?P<class>trace|err|warn|fixme):(?P<channel>\w+):(?P<function>\w+) ?(?P<text>.*)$")
 # Wine's own reasons: a window that no display driver could make, a DLL that could not be found or loaded.
 REASONS = {(b"winediag", b"nodrv_CreateWindow"), (b"module", b"import_dll"), (b"module", b"load_wow64_ntdll")}
 WINE_CRASH = re.compile(rb"^wine: Unhandled .* at address ([0-9A-Fa-f]+)")
 TEST_CRASH = re.compile(rb" in (?P<module>[A-Za-z]:\\[^+]+)\+0x(?P<offset>[0-9A-Fa-f]+)$")
-DEBUG_STRING = re.compile(r'L"((?:[^"\\]|\\.)*)"')
+LOADED = re.compile(r'Loaded L"(?P<path>(?:[^"\\]|\\.)*)" at (?P<base>[0-9A-Fa-f]+)')
+# Wine's debugstr_w: a quoted text, followed by "..." where Wine cut it short.
+DEBUG_STRING = re.compile(r'L"((?:[^"\\]|\\.)*)"(\.\.\.)?')
 ESCAPES = {"n": "\n", "r": "\r", "t": "\t", "\\": "\\", '"': '"'}
+RICH_EDIT_CLASSES = {"richedit20w", "richedit50w", "richedit20a", "richedit"}
+# How long a box may take to be shown, once Wine has made it.
+SHOWN_WITHIN = 2.0
 
 
 def decode(text):
-    """The text of Wine's debugstr_w: \\XXXX for a character beyond ASCII, C escapes for the rest."""
-    result, i = [], 0
+    """The text of Wine's debugstr_w: \\XXXX for a code unit beyond ASCII, C escapes for the rest. A pair of
+    surrogates becomes its character, and a lone one the replacement character."""
+    units, i = [], 0
     while i < len(text):
         if text[i] == "\\" and i + 1 < len(text):
             if re.fullmatch(r"[0-9a-fA-F]{4}", text[i + 1:i + 5]):
-                result.append(chr(int(text[i + 1:i + 5], 16)))
+                units.append(chr(int(text[i + 1:i + 5], 16)))
                 i += 5
                 continue
-            result.append(ESCAPES.get(text[i + 1], text[i + 1]))
+            units.append(ESCAPES.get(text[i + 1], text[i + 1]))
             i += 2
             continue
-        result.append(text[i])
+        units.append(text[i])
         i += 1
-    return "".join(result)
+    return "".join(units).encode("utf-16-le", "surrogatepass").decode("utf-16-le", "replace")
 
 
-def strings_of(text):
-    return [decode(match) for match in DEBUG_STRING.findall(text.decode("utf-8", "replace"))]
+def texts_of(text):
+    """The texts that a debugging line quotes, each with a sign where Wine cut it short."""
+    return [decode(quoted) + (" [cut short by Wine]" if cut else "")
+            for quoted, cut in DEBUG_STRING.findall(text.decode("utf-8", "replace"))]
 
 
 def image_range(path):
@@ -66,17 +78,43 @@ def function_and_line(path, address):
     return output if output and not output.startswith("??") else None
 
 
+def nearest_symbol(path, address):
+    """The function whose symbol precedes an address, with the distance, for a module without line information."""
+    try:
+        listing = subprocess.run(["x86_64-w64-mingw32-nm", "-C", "--defined-only", "-n", path], capture_output=True,
+                                 text=True).stdout
+    except OSError:
+        return None
+    best = None
+    for line in listing.splitlines():
+        fields = line.split(" ", 2)
+        if len(fields) == 3 and fields[1] in "Tt" and re.fullmatch(r"[0-9a-fA-F]+", fields[0]):
+            start = int(fields[0], 16)
+            if start > address:
+                break
+            best = (fields[2], address - start)
+    return f"{best[0]}+0x{best[1]:X}" if best else None
+
+
 def unix_path(windows_path):
-    path = windows_path.decode("utf-8", "replace")
+    path = windows_path.decode("utf-8", "replace") if isinstance(windows_path, bytes) else windows_path
     if path[:2].upper() == "Z:":
         path = path[2:]
     return path.replace("\\", "/")
+
+
+def xdotool(*arguments):
+    try:
+        return subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=5).stdout.split("\n")
+    except (OSError, subprocess.TimeoutExpired):
+        return []
 
 
 class Output:
     def __init__(self, arguments):
         self.boxes = arguments.boxes
         self.failed = arguments.failed
+        self.pid = arguments.pid
         self.candidates = []
         for place in arguments.places:
             folder = place if os.path.isdir(place) else os.path.dirname(place)
@@ -84,7 +122,11 @@ class Output:
                 self.candidates.append(place)
             self.candidates += sorted(os.path.join(folder, name) for name in os.listdir(folder or ".")
                                       if name.lower().endswith(".dll"))
-        self.dialog = None
+        self.loaded = []  # (unix path, actual base) of each module that the program loaded
+        self.dialogs = {}  # thread -> the dialog whose template it is reading
+        self.awaited_rich_edit = {}  # thread -> the dialog whose rich-edit control is being made
+        self.rich_edits = {}  # window handle -> the dialog that holds that rich-edit control
+        self.message_window = {}  # thread -> the rich-edit window whose message it is handling
         self.resolved = False
 
     def say(self, text):
@@ -98,41 +140,83 @@ class Output:
             with open(self.failed, "a") as file:
                 file.write("failed\n")
 
-    def active_window_title(self):
-        """The title of the window that the display has just activated: the caption of a message box is set only
-        after Wine's trace of it."""
-        for _ in range(20):
-            title = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True,
-                                   text=True).stdout.strip()
-            if title:
-                return title
+    def visible_windows(self):
+        return {window for window in xdotool("search", "--onlyvisible", "--pid", str(self.pid)) if window}
+
+    def shown_title(self, fallback):
+        """The title of the window that the program is about to show. A box's caption is set only after Wine's trace
+        of it, so this waits for a window of the program's process that was not visible before, or without a
+        process, for the display's active window."""
+        if not os.environ.get("DISPLAY"):
+            return fallback or "?"
+        before = self.visible_windows() if self.pid is not None else set()
+        deadline = time.monotonic() + SHOWN_WITHIN
+        while time.monotonic() < deadline:
             time.sleep(0.1)
-        return "?"
+            if self.pid is None:
+                title = "".join(xdotool("getactivewindow", "getwindowname")).strip()
+                if title:
+                    return title
+                continue
+            shown = sorted(self.visible_windows() - before, key=int)
+            if shown:
+                active = "".join(xdotool("getactivewindow")).strip()
+                return "".join(xdotool("getwindowname", active if active in shown else shown[-1])).strip() or fallback
+        return fallback or "?"
+
+    def dialog_shown(self, dialog):
+        dialog["title"] = self.shown_title(dialog["caption"])
+        texts = " | ".join(dialog["texts"])
+        self.say(f'dev: a dialog "{dialog["title"]}"' + (f" shows: {texts}" if texts else ""))
+
+    def rich_edit(self, thread, function, text):
+        """Follows the rich-edit controls of dialogs, and reports the texts that they are given."""
+        found = re.search(rb"hwnd ([0-9A-Fa-f]+)", text)
+        if function == b"RichEditWndProc_common" and found:
+            window = int(found.group(1), 16)
+            if text.startswith(b"WM_NCCREATE") and thread in self.awaited_rich_edit:
+                self.rich_edits[window] = self.awaited_rich_edit.pop(thread)
+            if text.startswith(b"enter"):
+                self.message_window[thread] = window
+        elif function == b"editor_handle_message" and (text.startswith(b"EM_REPLACESEL") or
+                                                        text.startswith(b"WM_SETTEXT")):
+            dialog = self.rich_edits.get(self.message_window.get(thread))
+            report = " ".join(texts_of(text)).strip()
+            if dialog is not None and report:
+                self.say(f'dev: the dialog "{dialog["title"]}" reports: ' + report.replace("\n", "\n    "))
 
     def debug(self, match):
         """Handles one of the debugging lines that the caller turned on, and tells whether it was one."""
-        kind, channel, function, text = match.group("class", "channel", "function", "text")
+        thread, kind, channel, function, text = match.group("thread", "class", "channel", "function", "text")
         if kind == b"err" and channel in (b"winediag", b"module"):
             self.reason(text, (channel, function) in REASONS)
             return True
-        if not self.boxes or kind != b"trace" or channel not in (b"msgbox", b"dialog"):
+        if kind == b"trace" and channel == b"loaddll":
+            found = LOADED.search(text.decode("utf-8", "replace"))
+            if found:
+                self.loaded.append((unix_path(decode(found.group("path"))), int(found.group("base"), 16)))
+            return True
+        if not self.boxes or kind != b"trace" or channel not in (b"msgbox", b"dialog", b"richedit"):
             return False
-        if function == b"MSGBOX_OnInit":
-            time.sleep(0.3)
-            self.say(f'dev: a message box "{self.active_window_title()}" says: ' + " ".join(strings_of(text)).replace("\n", "\n    "))
+        if channel == b"richedit":
+            self.rich_edit(thread, function, text)
+        elif function == b"MSGBOX_OnInit":
+            said = " ".join(texts_of(text)).replace("\n", "\n    ")
+            self.say(f'dev: a message box "{self.shown_title("")}" says: ' + said)
         elif function == b"DIALOG_ParseTemplate32" and text.startswith(b" CAPTION"):
-            captions = strings_of(text)
-            self.dialog = {"title": captions[0] if captions else "", "texts": []}
-        elif function == b"DIALOG_GetControl32" and self.dialog is not None:
-            found = strings_of(text)
+            captions = texts_of(text)
+            self.dialogs[thread] = {"caption": captions[0] if captions else "", "title": "", "texts": []}
+        elif function == b"DIALOG_GetControl32" and thread in self.dialogs:
+            found = texts_of(text)
             if len(found) >= 2 and found[0].lower() == "static" and found[1]:
-                self.dialog["texts"].append(found[1])
-        elif function == b"DIALOG_CreateControls32" and text.strip() == b"END" and self.dialog is not None:
+                self.dialogs[thread]["texts"].append(found[1])
+            if found and found[0].lower() in RICH_EDIT_CLASSES:
+                self.awaited_rich_edit[thread] = self.dialogs[thread]
+        elif function == b"DIALOG_CreateControls32" and text.strip() == b"END" and thread in self.dialogs:
+            dialog = self.dialogs.pop(thread)
             # A message box's template has no caption; its text follows in MSGBOX_OnInit.
-            if self.dialog["title"] or self.dialog["texts"]:
-                texts = " | ".join(self.dialog["texts"])
-                self.say(f'dev: a dialog "{self.dialog["title"]}"' + (f" shows: {texts}" if texts else ""))
-            self.dialog = None
+            if dialog["caption"] or dialog["texts"] or dialog in self.rich_edits.values():
+                self.dialog_shown(dialog)
         return True
 
     def crash(self, line):
@@ -141,7 +225,8 @@ class Output:
             module = unix_path(found.group("module"))
             extent = image_range(module) if os.path.isfile(module) else None
             if extent:
-                self.resolved = self.locate(module, extent[0] + int(found.group("offset"), 16))
+                offset = int(found.group("offset"), 16)
+                self.resolved = self.locate(module, extent[0], extent[0] + offset, offset)
             return
         found = WINE_CRASH.search(line)
         if not found:
@@ -150,34 +235,55 @@ class Output:
             self.resolved = False
             return
         address = int(found.group(1), 16)
+        for module, base in self.loaded:
+            extent = image_range(module) if os.path.isfile(module) else None
+            if extent and base <= address < base + extent[1]:
+                self.locate(module, extent[0], extent[0] + address - base, address - base)
+                return
         for candidate in self.candidates:
             extent = image_range(candidate)
             if extent and extent[0] <= address < extent[0] + extent[1]:
-                self.locate(candidate, address)
+                self.locate(candidate, extent[0], address, address - extent[0])
                 return
 
-    def locate(self, module, address):
+    def locate(self, module, preferred_base, address, offset=None):
+        """Names the function and line at an address of a module as it prefers to be loaded, or at least the module."""
         where = function_and_line(module, address)
         if where:
             self.say(f"    which is {where} in {os.path.basename(module)}")
-        return bool(where)
+            return True
+        if offset is not None:
+            symbol = nearest_symbol(module, address)
+            self.say(f"    which is in {os.path.basename(module)}+0x{offset:X}" +
+                     (f", in {symbol}" if symbol else ", which has no symbols for it"))
+            return True
+        return False
+
+    def handle(self, line):
+        bare = line.rstrip(b"\r\n")
+        match = DEBUG_LINE.match(bare)
+        if match and self.debug(match):
+            return
+        sys.stdout.buffer.write(line)
+        sys.stdout.flush()
+        self.crash(bare)
 
     def run(self):
         for line in sys.stdin.buffer:
-            bare = line.rstrip(b"\r\n")
-            match = DEBUG_LINE.match(bare)
-            if match and self.debug(match):
-                continue
-            sys.stdout.buffer.write(line)
-            sys.stdout.flush()
-            self.crash(bare)
+            try:
+                self.handle(line)
+            except Exception as error:  # a line that we can't read must not hide the ones after it
+                sys.stdout.buffer.write(line)
+                self.say(f"dev: the output filter could not read that line ({type(error).__name__}: {error})")
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--boxes", action="store_true")
     parser.add_argument("--failed")
+    parser.add_argument("--pid", type=int)
     parser.add_argument("places", nargs="*")
+    sys.stdout.reconfigure(errors="backslashreplace")
     Output(parser.parse_args()).run()
 
 

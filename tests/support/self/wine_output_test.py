@@ -1,11 +1,13 @@
 """Feeds lines that Wine printed to the filter of the commands, and checks what reaches the terminal."""
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
 import unittest
 
 FILTER = pathlib.Path(__file__).resolve().parents[3] / "scripts" / "wine_output.py"
+LIBRARY = sys.argv.pop(1) if len(sys.argv) > 1 else None
 
 
 def run(lines, *arguments):
@@ -36,6 +38,26 @@ class Reasons(unittest.TestCase):
         self.assertEqual(run(lines), (lines, False))
 
 
+class Crashes(unittest.TestCase):
+    def test_an_address_in_a_loaded_dll_names_the_dll_and_its_function(self):
+        if not LIBRARY:
+            self.skipTest("no DLL given")
+        symbols = subprocess.run(["x86_64-w64-mingw32-nm", "-C", "--defined-only", LIBRARY], capture_output=True,
+                                 text=True, check=True).stdout
+        preferred = int(re.search(r"^ImageBase\s+([0-9a-fA-F]+)", subprocess.run(
+            ["x86_64-w64-mingw32-objdump", "-p", LIBRARY], capture_output=True, text=True).stdout, re.M).group(1), 16)
+        start = int(re.search(r"^([0-9a-f]+) T operator\+\(CMatrix const&, CMatrix const&\)$", symbols,
+                              re.M).group(1), 16)
+        base = 0x3E7700000  # not where the DLL prefers to be, as Wine often loads it
+        windows_path = "Z:" + LIBRARY.replace("/", "\\\\")
+        lines = [f'0024:trace:loaddll:build_module Loaded L"{windows_path}" at {base:016X}: native',
+                 f"wine: Unhandled page fault on read access to 0000000000000020 at address {base + start - preferred + 5:016X}"
+                 " (thread 0024), starting debugger..."]
+        output, _ = run(lines)
+        self.assertEqual(len(output), 2, output)
+        self.assertRegex(output[1], r"operator\+\(CMatrix const&, CMatrix const&\).* in Corvane\.dll")
+
+
 class Boxes(unittest.TestCase):
     def test_a_dialog_is_reported_with_its_caption_and_static_texts(self):
         lines = [
@@ -46,6 +68,33 @@ class Boxes(unittest.TestCase):
             '00d0:trace:dialog:DIALOG_CreateControls32  END',
         ]
         self.assertEqual(run(lines, "--boxes"), (['dev: a dialog "图层" shows: Name:\tA'], False))
+
+    def test_texts_keep_every_character_and_say_where_wine_cut_them(self):
+        cases = [
+            ('L"face \\d83d\\de00 and \\20ac"', "face \U0001F600 and \u20ac"),
+            ('L"lone \\dfff"', "lone \ufffd"),
+            ('L"\\8ba1\\7b97"...', "\u8ba1\u7b97 [cut short by Wine]"),
+        ]
+        for quoted, said in cases:
+            with self.subTest(quoted):
+                line = "00d0:trace:msgbox:MSGBOX_OnInit " + quoted
+                self.assertEqual(run([line, "after"], "--boxes"), ([f'dev: a message box "?" says: {said}', "after"],
+                                                                   False))
+
+    def test_the_notes_of_a_dialogs_rich_edit_control_are_reported(self):
+        lines = [
+            '00d0:trace:dialog:DIALOG_ParseTemplate32  CAPTION L"\\8ba1\\7b97\\4fe1\\606f"',
+            '00d0:trace:dialog:DIALOG_CreateControls32  BEGIN',
+            '00d0:trace:dialog:DIALOG_GetControl32     L"RichEdit20W" L"" 1000, 0, 0, 179, 76, 50300000, 0, 0',
+            '00d0:trace:richedit:RichEditWndProc_common WM_NCCREATE: hwnd 0000000000010058 style 0x503110c4',
+            '00d0:trace:dialog:DIALOG_CreateControls32  END',
+            '00d0:trace:richedit:RichEditWndProc_common enter hwnd 0000000000010058 msg 00c2 (EM_REPLACESEL) 0 1, unicode 1',
+            '00d0:trace:richedit:editor_handle_message EM_REPLACESEL - L"first\\r\\n"',
+            '00d0:trace:richedit:RichEditWndProc_common enter hwnd 0000000000020010 msg 00c2 (EM_REPLACESEL) 0 1, unicode 1',
+            '00d0:trace:richedit:editor_handle_message EM_REPLACESEL - L"a book, not a note"',
+        ]
+        self.assertEqual(run(lines, "--boxes"), (['dev: a dialog "计算信息"',
+                                                  'dev: the dialog "计算信息" reports: first'], False))
 
     def test_without_boxes_the_trace_passes(self):
         line = '00d0:trace:dialog:DIALOG_CreateControls32  END'
