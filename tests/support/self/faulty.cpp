@@ -21,3 +21,14 @@ TEST(Faulty, OverrunsTheHeap) {
 TEST(Faulty, ShowsAnUnexpectedBox) {
     MessageBoxW(nullptr, L"text", L"title", MB_OK);
 }
+
+// Each call holds a page of its own, so that the stack runs out after a few hundred.
+int Deeper(int depth) {
+    volatile char page[4096];
+    page[depth % sizeof page] = static_cast<char>(depth);
+    return depth > 1000000 ? page[0] : Deeper(depth + 1) + page[depth % sizeof page];
+}
+
+TEST(Faulty, OverflowsTheStack) {
+    std::printf("%d\n", Deeper(0));
+}
