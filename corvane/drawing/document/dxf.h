@@ -299,8 +299,10 @@ public:
     int m_nNumLayer = 0;
     int m_nNumStyle = 0;
     int m_nNumDimStyle = 0;
-    // Owned arrays, each with room for its capacity (m_nMax...) and with m_nNum... records in use. A component's
-    // drawing points at shared default ones until a table call asks for a record: change records through those calls.
+    // Owned arrays, each with room for its capacity (m_nMax...) and with m_nNum... records in use. The built drawing
+    // of a component holds just its records, and points at shared default ones where it left those as they were
+    // until a call asks for a record (`CDXF_3D::NewForComponent`): change the records of such a drawing through the
+    // calls that give them.
     Corvane::ACAD_LTYPE* m_pLType = nullptr;
     Corvane::ACAD_LAYER* m_pLayer = nullptr;
     Corvane::ACAD_STYLE* m_pStyle = nullptr;
@@ -356,6 +358,8 @@ private:
     unsigned m_nFileCodePage = 0;  ///< Of the file being read, where its header names one.
     /// Which of the four tables, in the order of the counts, is another document's.
     std::array<bool, 4> m_sharedTables = {};
+    /// How many records each array holds: its capacity, or in a trimmed table those in use.
+    std::array<int, 4> m_tableRooms = {};
 };
 
 /// While 0, entities are black on printers and in metafiles.

@@ -66,7 +66,7 @@ bool Begin(DXF& document, Entity& prototype, const Attributes& attributes) {
 }
 
 double LinetypeFactor(ACAD_ENTITY& entity) {
-    const ACAD_LTYPE* linetype = entity.GetLType(entity.m_szLType);
+    const ACAD_LTYPE* linetype = entity.LTypeToRead(entity.m_szLType);
     return linetype ? linetype->m_dScale : 1;
 }
 

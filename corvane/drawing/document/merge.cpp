@@ -51,7 +51,7 @@ private:
         const RecordTable<Record> table = tableOf(m_target);
         for (const Record& record : tableOf(m_source).InUse()) {
             if (table.Find(record.m_szName)) continue;
-            if (!table.HasRoom() || !table.Own()) {
+            if (!table.HasRoom() || !table.MakeRoom()) {
                 tell_error(Report::Warning, overflow);
                 return false;
             }

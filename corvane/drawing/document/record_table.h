@@ -34,17 +34,20 @@ Record* FindRecord(Record* records, int count, const wchar_t* name) {
 struct DocumentParts {
     enum Table { Linetypes, Layers, Styles, DimStyles };
     static bool& Shares(DXF& document, Table table) { return document.m_sharedTables[table]; }
+    static int& Room(DXF& document, Table table) { return document.m_tableRooms[table]; }
 };
 
+/// A table's array holds `room` records, of which `count` are in use; records may be added up to `capacity`. A
+/// trimmed table has no room to spare, and grows to its capacity when a record is added.
 template <class Record>
 struct RecordTable {
     std::span<Record> InUse() const { return {records, static_cast<std::size_t>(records ? std::max(count, 0) : 0)}; }
     /// Names that differ in case are still told apart when records are added and merged.
     Record* Find(const wchar_t* name) const { return FindExactRecord(records, count, name); }
     bool HasRoom() const { return records && count < capacity; }
-    /// Whether a record of that name can be appended; the table is then the document's own.
-    bool Accepts(const wchar_t* name) const { return name && HasRoom() && !Find(name) && Own(); }
-    /// Takes the next record into use. There must be room, in the document's own array.
+    /// Whether a record of that name can be appended; the table is then the document's own, with room for it.
+    bool Accepts(const wchar_t* name) const { return name && HasRoom() && !Find(name) && MakeRoom(); }
+    /// Takes the next record into use. There must be room (`MakeRoom`).
     Record& Append() const { return records[count++]; }
 
     /// Replaces the array by default records, at least `needed` and a whole capacity, of which the first `inUse`
@@ -56,7 +59,7 @@ struct RecordTable {
         if (!fresh) return false;
         Free();
         records = fresh;
-        capacity = size;
+        capacity = room = size;
         count = inUse;
         return true;
     }
@@ -66,42 +69,54 @@ struct RecordTable {
         Free();
         records = other.records;
         count = other.count;
+        room = count;
         shared = records != nullptr;
     }
 
-    /// Copies shared records into an array of the document's own, of its capacity. False when memory is short.
+    /// Copies shared records into an array of the document's own, just large enough. False when memory is short.
     bool Own() const {
         if (!shared) return true;
-        const int size = std::max({count, capacity, 1});
+        const int size = std::max(count, 1);
         Record* own = new (std::nothrow) Record[size];
         if (!own) return false;
         std::ranges::copy(InUse(), own);
-        if constexpr (requires(Record record) { record.m_pDxf; })
-            for (Record& record : std::span(own, count)) record.m_pDxf = &document;
+        for (Record& record : std::span(own, count)) record.m_pDxf = &document;
         records = own;
-        capacity = size;
+        room = size;
         shared = false;
+        return true;
+    }
+
+    /// Makes the table the document's own, with room for one more record: a full array grows to the capacity at
+    /// once, so that it moves no more than once. False when memory is short or the capacity is reached.
+    bool MakeRoom() const {
+        if (!Own() || count >= capacity) return false;
+        if (count < room) return true;
+        if (capacity > MostRecords) return false;
+        Record* grown = new (std::nothrow) Record[capacity];
+        if (!grown) return false;
+        std::ranges::move(InUse(), grown);
+        delete[] std::exchange(records, grown);
+        room = capacity;
         return true;
     }
 
     /// Gives up the room beyond the records in use, which move.
     void Trim() const {
-        if (shared) {
-            capacity = count;
-            return;
-        }
+        if (shared || count <= 0 || count >= room) return;
         const std::span<Record> used = InUse();
-        Record* fitted = used.empty() ? nullptr : new (std::nothrow) Record[used.size()];
+        Record* fitted = new (std::nothrow) Record[used.size()];
         if (!fitted) return;
         std::ranges::move(used, fitted);
         delete[] std::exchange(records, fitted);
-        capacity = count;
+        room = static_cast<int>(used.size());
     }
 
     void Free() const {
         if (!shared) delete[] records;
         records = nullptr;
         count = 0;
+        room = 0;
         shared = false;
     }
 
@@ -112,26 +127,43 @@ struct RecordTable {
     Record*& records;
     int& count;
     int& capacity;
+    int& room;
     bool& shared;
 };
 
 inline RecordTable<ACAD_LTYPE> LinetypesOf(DXF& document) {
-    return {document, document.m_pLType, document.m_nNumLType, document.m_nMaxLType,
+    return {document,
+            document.m_pLType,
+            document.m_nNumLType,
+            document.m_nMaxLType,
+            DocumentParts::Room(document, DocumentParts::Linetypes),
             DocumentParts::Shares(document, DocumentParts::Linetypes)};
 }
 
 inline RecordTable<ACAD_LAYER> LayersOf(DXF& document) {
-    return {document, document.m_pLayer, document.m_nNumLayer, document.m_nMaxLayer,
+    return {document,
+            document.m_pLayer,
+            document.m_nNumLayer,
+            document.m_nMaxLayer,
+            DocumentParts::Room(document, DocumentParts::Layers),
             DocumentParts::Shares(document, DocumentParts::Layers)};
 }
 
 inline RecordTable<ACAD_STYLE> StylesOf(DXF& document) {
-    return {document, document.m_pStyle, document.m_nNumStyle, document.m_nMaxStyle,
+    return {document,
+            document.m_pStyle,
+            document.m_nNumStyle,
+            document.m_nMaxStyle,
+            DocumentParts::Room(document, DocumentParts::Styles),
             DocumentParts::Shares(document, DocumentParts::Styles)};
 }
 
 inline RecordTable<ACAD_DIMSTYLE> DimStylesOf(DXF& document) {
-    return {document, document.m_pDimStyle, document.m_nNumDimStyle, document.m_nMaxDimStyle,
+    return {document,
+            document.m_pDimStyle,
+            document.m_nNumDimStyle,
+            document.m_nMaxDimStyle,
+            DocumentParts::Room(document, DocumentParts::DimStyles),
             DocumentParts::Shares(document, DocumentParts::DimStyles)};
 }
 

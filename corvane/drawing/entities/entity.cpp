@@ -32,6 +32,30 @@ void ReportMissing(const DXF& owner, const wchar_t* format, const wchar_t* name)
     tell_error1(Report::Note, format, name);
 }
 
+template <class Record>
+using Lookup = Record* (DXF::*)(const wchar_t*) const;
+
+template <class Record>
+Record* RecordOf(DXF* owner, Lookup<Record> lookup, const wchar_t* complaint, const wchar_t* name) {
+    if (!owner || !name) return nullptr;
+    Record* record = (owner->*lookup)(name);
+    if (!record) ReportMissing(*owner, complaint, name);
+    return record;
+}
+
+ACAD_LTYPE* LinetypeOf(ACAD_ENTITY& entity, Lookup<ACAD_LTYPE> lookup, const wchar_t* name) {
+    DXF* const owner = entity.m_pDxf;
+    if (!owner || !name) return nullptr;
+    if (SameNameIgnoringCase(name, LinetypeByLayer)) {  // Other programs write "ByLayer".
+        const ACAD_LAYER* layer = entity.LayerToRead(entity.m_szLayer);
+        if (!layer) return nullptr;
+        name = layer->m_szLType;
+    }
+    if (ACAD_LTYPE* linetype = (owner->*lookup)(name)) return linetype;
+    if (owner->m_nNumLType > 0) ReportMissing(*owner, MissingLinetype, name);
+    return owner->m_pLType;
+}
+
 template <class Real>
 int TransformCoordinates(Real& x, Real& y, Real& z, const Transformation& transformation) {
     DxfPoint point{x, y, z};
@@ -133,7 +157,7 @@ int ACAD_ENTITY::TransOne(double& x, double& y, double& z, const double* rotatio
 
 unsigned long ACAD_ENTITY::GetColorNew(int colour) {
     if (colour == ColourByLayer || colour == ColourFromLayer) {
-        const ACAD_LAYER* layer = GetLayer(m_szLayer);
+        const ACAD_LAYER* layer = LayerToRead(m_szLayer);
         if (!layer) return MissingLayerColour;
         colour = layer->m_nColor;
     }
@@ -157,31 +181,31 @@ int ACAD_ENTITY::GetPenStyle() const {
     return m_bSelected ? PS_DOT : PS_SOLID;
 }
 
+// The lookups that give a record to change first give the owner its own copy of a table that it shares with the
+// drawings of other components; those for reading, which drawing uses, copy nothing.
+
 ACAD_STYLE* ACAD_ENTITY::GetStyle(const wchar_t* name) {
-    if (!m_pDxf || !name) return nullptr;
-    ACAD_STYLE* style = m_pDxf->StyleToRead(name);
-    if (!style) ReportMissing(*m_pDxf, MissingStyle, name);
-    return style;
+    return RecordOf(m_pDxf, &DXF::FindStyle, MissingStyle, name);
+}
+
+ACAD_STYLE* ACAD_ENTITY::StyleToRead(const wchar_t* name) {
+    return RecordOf(m_pDxf, &DXF::StyleToRead, MissingStyle, name);
 }
 
 ACAD_LAYER* ACAD_ENTITY::GetLayer(const wchar_t* name) {
-    if (!m_pDxf || !name) return nullptr;
-    ACAD_LAYER* layer = m_pDxf->LayerToRead(name);
-    if (!layer) ReportMissing(*m_pDxf, MissingLayer, name);
-    return layer;
+    return RecordOf(m_pDxf, &DXF::FindLayer, MissingLayer, name);
+}
+
+ACAD_LAYER* ACAD_ENTITY::LayerToRead(const wchar_t* name) {
+    return RecordOf(m_pDxf, &DXF::LayerToRead, MissingLayer, name);
 }
 
 ACAD_LTYPE* ACAD_ENTITY::GetLType(const wchar_t* name) {
-    if (!m_pDxf || !name) return nullptr;
-    if (SameNameIgnoringCase(name, LinetypeByLayer)) {  // Other programs write "ByLayer".
-        const ACAD_LAYER* layer = GetLayer(m_szLayer);
-        if (!layer) return nullptr;
-        name = layer->m_szLType;
-    }
-    ACAD_LTYPE* linetype = m_pDxf->LTypeToRead(name);
-    if (linetype) return linetype;
-    if (m_pDxf->m_nNumLType > 0) ReportMissing(*m_pDxf, MissingLinetype, name);
-    return m_pDxf->m_pLType;
+    return LinetypeOf(*this, &DXF::FindLType, name);
+}
+
+ACAD_LTYPE* ACAD_ENTITY::LTypeToRead(const wchar_t* name) {
+    return LinetypeOf(*this, &DXF::LTypeToRead, name);
 }
 
 ACAD_BLOCK* ACAD_ENTITY::GetBlock(const wchar_t* name) {

@@ -146,6 +146,12 @@ public:
     /// The owner's linetype of that name, else its first, and a missing one is reported once for the drawing.
     /// "BYLAYER" is the layer's; null when the layer is missing.
     ACAD_LTYPE* GetLType(const wchar_t* name);
+    /// The same for reading only, as drawing does; nothing may be written through them. The three above give the
+    /// record of the owner's own table, which the drawing of a component otherwise shares with others
+    /// (`DXF::LayerToRead`).
+    ACAD_STYLE* StyleToRead(const wchar_t* name);
+    ACAD_LAYER* LayerToRead(const wchar_t* name);
+    ACAD_LTYPE* LTypeToRead(const wchar_t* name);
     /// The owner's block of that name, or null.
     ACAD_BLOCK* GetBlock(const wchar_t* name);
     /// The `count` dash lengths in pixels, for the caller to `delete[]`. Null for "CONTINUOUS".

@@ -8,8 +8,11 @@
 #include <tests/support/files.h>
 #include <tests/support/geometry_matchers.h>
 
+#include <cwchar>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace Corvane::Testing;
 using testing::ElementsAre;
@@ -94,6 +97,166 @@ TEST(Component, EachModelHasTheDefaultTablesAsItsOwn) {
     EXPECT_EQ(model.FindLType(L"DOT")->m_dScale, 5);
 }
 
+Corvane::ACAD_ENTITY& FirstEntity(DXF& model) {
+    return *static_cast<Corvane::ACAD_ENTITY*>(model.m_EntityList.GetHead());
+}
+
+/// A change that a host makes to a component's model, through a member or through a record that a call gives, and
+/// whether a model shows it.
+struct HostChange {
+    const char* what;
+    bool throughMember;  ///< Such a change is the model's own while it is built, not afterwards.
+    std::function<void(CDXF_3D&)> make;
+    std::function<bool(CDXF_3D&)> shows;
+};
+
+const HostChange HostChanges[] = {
+    {"layer colour in the array", true, [](CDXF_3D& m) { m.m_pLayer[0].m_nColor = 1; },
+     [](CDXF_3D& m) { return m.LayerToRead(L"0")->m_nColor == 1; }},
+    {"font in the array", true, [](CDXF_3D& m) { std::wcscpy(m.m_pStyle[m.m_nNumStyle - 1].m_szFontFile, L"x"); },
+     [](CDXF_3D& m) { return std::wcscmp(m.StyleToRead(L"HZ")->m_szFontFile, L"x") == 0; }},
+    {"dash in the array", true, [](CDXF_3D& m) { m.m_pLType[m.m_nNumLType - 1].m_dDashes[0] = 2; },
+     [](CDXF_3D& m) { return m.LTypeToRead(L"DASHDOT")->m_dDashes[0] == 2; }},
+    {"arrow size in the array", true, [](CDXF_3D& m) { m.m_pDimStyle[0].DIMASZ = 9; },
+     [](CDXF_3D& m) { return m.DimStyleToRead(L"STANDARD")->DIMASZ == 9; }},
+    {"a layer added through a record's owner", true,
+     [](CDXF_3D& m) { m.m_pLayer[0].m_pDxf->Add_Layer(L"OWNED", 1, L"CONTINUOUS"); },
+     [](CDXF_3D& m) { return m.LayerToRead(L"OWNED") != nullptr; }},
+    {"linetype scale through Add_LType", false,
+     [](CDXF_3D& m) { m.Add_LType(L"DASHED", L"", 0, 0, nullptr, 1)->m_dScale = 7; },
+     [](CDXF_3D& m) { return m.LTypeToRead(L"DASHED")->m_dScale == 7; }},
+    {"linetype scale through Add_LType from a file", false,
+     [](CDXF_3D& m) { m.Add_LType(L"none.lin", L"DOT")->m_dScale = 8; },
+     [](CDXF_3D& m) { return m.LTypeToRead(L"DOT")->m_dScale == 8; }},
+    {"layer colour through FindLayer", false, [](CDXF_3D& m) { m.FindLayer(L"0")->m_nColor = 2; },
+     [](CDXF_3D& m) { return m.LayerToRead(L"0")->m_nColor == 2; }},
+    {"layer colour through an entity", false,
+     [](CDXF_3D& m) { FirstEntity(m).GetLayer(FirstEntity(m).m_szLayer)->m_nColor = 6; },
+     [](CDXF_3D& m) { return m.LayerToRead(L"0")->m_nColor == 6; }},
+    {"linetype through an entity", false, [](CDXF_3D& m) { FirstEntity(m).GetLType(L"DOT")->m_dScale = 3; },
+     [](CDXF_3D& m) { return m.LTypeToRead(L"DOT")->m_dScale == 3; }},
+    {"text style through an entity", false,
+     [](CDXF_3D& m) { FirstEntity(m).GetStyle(L"STANDARD")->m_dWidthFactor = 2; },
+     [](CDXF_3D& m) { return m.StyleToRead(L"STANDARD")->m_dWidthFactor == 2; }},
+    {"text style through Modifi_STyle", false, [](CDXF_3D& m) { m.Modifi_STyle(L"HZ", L"HZ", L"x", L"", 2, 1); },
+     [](CDXF_3D& m) { return std::wcscmp(m.StyleToRead(L"HZ")->m_szFontFile, L"x") == 0; }},
+    {"a layer added through a found record's owner", false,
+     [](CDXF_3D& m) { m.FindDimStyle(L"STANDARD")->m_pDxf->Add_Layer(L"OWNED", 1, L"CONTINUOUS"); },
+     [](CDXF_3D& m) { return m.LayerToRead(L"OWNED") != nullptr; }},
+};
+
+CDXF_3D& ModelOf(CGouJian& component) {
+    return *static_cast<CDXF_3D*>(component.GetDXF());
+}
+
+TEST(Component, WhatAHostChangesInItsModelStaysItsOwn) {
+    const auto dashedBar = [](CDXF_3D& builder) {
+        builder.SetCurLType(L"DASHED");
+        DrawBar(builder);
+    };
+    for (const HostChange& change : HostChanges) {
+        for (const bool whileBuilt : {true, false}) {
+            if (change.throughMember && !whileBuilt) continue;
+            const std::string moment = whileBuilt ? " while built" : " afterwards";
+            Figure earlier(DrawBar), later(dashedBar), changed([&](CDXF_3D&builder) {
+                DrawBar(builder);
+                if (whileBuilt) change.make(builder);
+            });
+            earlier.GetDXF();
+            if (!whileBuilt) change.make(ModelOf(changed));
+            EXPECT_TRUE(change.shows(ModelOf(changed))) << change.what << moment;
+            for (Figure* other : {&earlier, &later})
+                EXPECT_FALSE(change.shows(ModelOf(*other))) << change.what << moment;
+            const auto& dashed = static_cast<Corvane::ACAD_LINE&>(FirstEntity(ModelOf(later)));
+            EXPECT_EQ(dashed.m_dLTScale, 1) << change.what << moment;
+            EXPECT_EQ(ModelOf(later).LayerToRead(L"0")->m_nColor, 7) << change.what << moment;
+        }
+    }
+}
+
+TEST(Component, ModelsThatOnlyReadTheirTablesShareThem) {
+    const auto reader = [](CDXF_3D& builder) {
+        DrawBar(builder);
+        builder.FindLType(L"DASHED");
+        builder.FindLayer(L"0");
+        builder.FindStyle(L"HZ");
+        builder.FindDimStyle(L"STANDARD");
+        Corvane::ACAD_ENTITY& line = FirstEntity(builder);
+        line.GetLayer(L"0");
+        line.GetLType(L"DOT");
+        line.GetStyle(L"STANDARD");
+    };
+    Figure first(reader), second(reader);
+    DXF &a = *first.GetDXF(), &b = *second.GetDXF();
+    EXPECT_EQ(a.m_pLType, b.m_pLType);
+    EXPECT_EQ(a.m_pLayer, b.m_pLayer);
+    EXPECT_EQ(a.m_pStyle, b.m_pStyle);
+    EXPECT_EQ(a.m_pDimStyle, b.m_pDimStyle);
+    EXPECT_NE(a.FindLayer(L"0"), b.FindLayer(L"0")) << "a record given to be changed is the model's own";
+}
+
+TEST(Component, KeepsTheTextsThatItWasBuiltWith) {
+    Figure earlier(DrawBar), later([](CDXF_3D&builder) {
+        builder.Add_Layer(L"BEAM", 3, L"CONTINUOUS");
+        builder.SetCurLayer(L"BEAM");
+        builder.SetCurColor(5);
+        builder.SetCurStyle(L"HZ");
+        builder.SetCurLType(L"DASHED");
+        DrawBar(builder);
+    });
+    CDXF_3D& model = ModelOf(earlier);
+    ModelOf(later);
+    EXPECT_STREQ(model.m_szCurColor, L"1");
+    EXPECT_STREQ(model.m_szCurLayer, L"0");
+    EXPECT_STREQ(model.m_szCurStyle, L"STANDARD");
+    EXPECT_STREQ(model.m_szCurLType, ByLayer);
+    model.Draw_Line(0, 0, 0, 1, 1, 0);
+    ASSERT_EQ(model.m_EntityList.GetCount(), 2);
+    const auto& drawn = *static_cast<Corvane::ACAD_ENTITY*>(model.m_EntityList.GetTail());
+    EXPECT_EQ(drawn.m_nColor, 1);
+    EXPECT_STREQ(drawn.m_szLayer, L"0");
+}
+
+TEST(Component, AddsRecordsToItsBuiltModel) {
+    Figure figure(DrawBar), other(DrawBar);
+    DXF& model = *figure.GetDXF();
+    const float dashes[] = {1, -1};
+    for (const char* moment : {"built", "emptied"}) {
+        ASSERT_NE(model.Add_Layer(L"NEW", 2, L"CONTINUOUS"), nullptr) << moment;
+        EXPECT_NE(model.Add_LType(L"LONG", L"", 2, 2, dashes, 1), nullptr) << moment;
+        EXPECT_NE(model.Add_STyle(L"ROMAN", L"romans", L"", 0, 1), nullptr) << moment;
+        EXPECT_NE(model.Add_DimStyle(L"MINE", 0, 1, 1, 1, 1, 2, L"STANDARD", 2, L"", 1, 1, 0, 7), nullptr) << moment;
+        EXPECT_EQ(model.FindLayer(L"0")->m_nColor, 7) << moment;
+        EXPECT_EQ(model.Write_Line(0, 0, 0, 1, 0, 0, 1, L"NEW", L"3", L"LONG") != nullptr, true) << moment;
+        model.New_MemDxf();
+    }
+    DXF source;
+    source.New_MemDxf();
+    source.Add_Layer(L"MERGED", 4, L"CONTINUOUS");
+    source.Write_Line(0, 0, 0, 1, 0, 0, 1, L"MERGED", ByLayer, ByLayer);
+    Figure merging(DrawBar);
+    ASSERT_EQ(merging.GetDXF()->InsertDxf(&source), 1);
+    EXPECT_EQ(merging.GetDXF()->LayerToRead(L"MERGED")->m_nColor, 4);
+    EXPECT_EQ(merging.GetDXF()->m_EntityList.GetCount(), 2);
+    Figure later(DrawBar);
+    for (DXF* model : {other.GetDXF(), later.GetDXF()})
+        for (const wchar_t* layer : {L"NEW", L"MERGED"}) EXPECT_EQ(model->LayerToRead(layer), nullptr);
+    EXPECT_EQ(other.GetDXF()->LTypeToRead(L"LONG"), nullptr);
+}
+
+TEST(Component, WritingAModelLeavesTheRecordsOfOthersAlone) {
+    Figure written(DrawBar), other(DrawBar);
+    DXF& model = *other.GetDXF();
+    const int handles[] = {model.m_pLType[0].m_nHandle, model.m_pLayer[0].m_nHandle, model.m_pStyle[0].m_nHandle,
+                           model.m_pDimStyle[0].m_nHandle};
+    const WorkFolder folder;
+    ASSERT_EQ(written.GetDXF()->Write_MemDxf_To_File(folder.Path(L"a.dxf").c_str(), 1), 1);
+    ASSERT_EQ(written.GetDXF()->Write_MemDxf_To_File2000(folder.Path(L"b.dxf").c_str()), 1);
+    EXPECT_THAT((std::vector<int>{model.m_pLType[0].m_nHandle, model.m_pLayer[0].m_nHandle, model.m_pStyle[0].m_nHandle,
+                                  model.m_pDimStyle[0].m_nHandle}),
+                ElementsAre(handles[0], handles[1], handles[2], handles[3]));
+}
+
 TEST(Component, BuildsAnotherModelInsideItsOwnWithoutLosingItsPen) {
     Figure inner([](CDXF_3D& builder) {
         builder.SetCurColor(5);
@@ -112,6 +275,23 @@ TEST(Component, BuildsAnotherModelInsideItsOwnWithoutLosingItsPen) {
     EXPECT_STREQ(firstLine(outer)->m_szLType, L"DASHED");
     EXPECT_EQ(firstLine(inner)->m_nColor, 5);
     EXPECT_STREQ(firstLine(inner)->m_szLType, ByLayer);
+}
+
+TEST(Component, ModelsBuiltInsideOthersHaveTablesOfTheirOwn) {
+    const auto colourOf = [](CGouJian& figure) { return figure.GetDXF()->LayerToRead(L"0")->m_nColor; };
+    Figure inner([](CDXF_3D& builder) {
+        DrawBar(builder);
+        builder.m_pLayer[0].m_nColor = 4;
+    });
+    Figure plain(DrawBar), later(DrawBar);
+    Figure outer([&](CDXF_3D& builder) {
+        builder.m_pLayer[0].m_nColor = 2;
+        EXPECT_EQ(colourOf(inner), 4);
+        EXPECT_EQ(colourOf(plain), 7);
+        DrawBar(builder);
+    });
+    EXPECT_EQ(colourOf(outer), 2);
+    EXPECT_EQ(colourOf(later), 7);
 }
 
 TEST(Component, TakesColourAndVisibilityFromItsLayer) {

@@ -4,15 +4,19 @@
 #include <corvane/drawing/document/record_table.h>
 #include <corvane/framework/core/format.h>
 
+#include <emmintrin.h>
+
+#include <cstring>
+#include <deque>
+#include <memory>
 #include <new>
-#include <optional>
 
 using namespace Corvane;
 
 namespace {
 
 template <class Real>
-void Transform(const SpaceNumbers& environment, Real& x, Real& y, Real& z) {
+void Transform(const SpaceEnvironment& environment, Real& x, Real& y, Real& z) {
     const auto row = [&, x, y, z](int index) {
         const float* m = environment.m_fMatrix + 3 * index;
         return environment.m_fScale * (m[0] * x + m[1] * y + m[2] * z);
@@ -35,61 +39,155 @@ void WriteCorners(CDXF_3D& builder, Writer write, std::array<DxfPoint, 4> corner
                      builder.m_szCurColor, builder.m_szCurLType);
 }
 
-/// The tables that the drawings of components start with.
-struct ComponentDefaults : CDXF_3D {
-    ComponentDefaults() {
-        StartTemplate(*this);
-        Add_Default_LineType();
-        TrimTables(*this);
+/// Whether two runs of bytes are the same. It runs for every drawing of a component, over some 10 KB, and the
+/// run-time's memcmp takes a byte at a time.
+bool SameBytes(const void* first, const void* second, std::size_t size) {
+    const auto* a = static_cast<const unsigned char*>(first);
+    const auto* b = static_cast<const unsigned char*>(second);
+    constexpr std::size_t Block = sizeof(__m128i);
+    const auto differenceAt = [&](std::size_t at) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + at));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at));
+        return _mm_xor_si128(x, y);
+    };
+    __m128i difference = _mm_setzero_si128();
+    std::size_t i = 0;
+    for (; i + 4 * Block <= size; i += 4 * Block) {
+        const __m128i low = _mm_or_si128(differenceAt(i), differenceAt(i + Block));
+        const __m128i high = _mm_or_si128(differenceAt(i + 2 * Block), differenceAt(i + 3 * Block));
+        difference = _mm_or_si128(difference, _mm_or_si128(low, high));
     }
-};
-
-/// The texts of the environment of the drawings of components, which are built one at a time.
-SpaceTexts& SharedTexts() {
-    static SpaceTexts texts;
-    return texts;
+    for (; i + Block <= size; i += Block) difference = _mm_or_si128(difference, differenceAt(i));
+    unsigned rest = 0;
+    for (; i < size; ++i) rest |= a[i] ^ b[i];
+    return rest == 0 && _mm_movemask_epi8(_mm_cmpeq_epi8(difference, _mm_setzero_si128())) == 0xFFFF;
 }
 
-/// Gives the shared texts back as they were, when the drawing of a component is built inside that of another.
-class SharedTextsKept {
+/// One of the default tables, copied for the drawing of a component to draw with.
+template <class Record>
+class SpareTable {
 public:
-    SharedTextsKept() {
-        if (s_builds++ > 0) m_kept = SharedTexts();
+    /// Has a copy of the defaults ready. False when memory is short.
+    bool Fill(const RecordTable<Record>& defaults) {
+        if (m_records) return true;
+        m_records.reset(new (std::nothrow) Record[std::max(defaults.count, 1)]);
+        if (!m_records) return false;
+        // Byte for byte, so that a copy that is left as it was compares equal to the defaults.
+        std::memcpy(static_cast<void*>(m_records.get()), defaults.records, sizeof(Record) * defaults.count);
+        return true;
     }
-    SharedTextsKept(const SharedTextsKept&) = delete;
-    SharedTextsKept& operator=(const SharedTextsKept&) = delete;
-    ~SharedTextsKept() {
-        if (--s_builds > 0) SharedTexts() = *m_kept;
+
+    /// The drawing's table becomes the copy, which is its own while it is drawn.
+    void LendTo(const RecordTable<Record>& table, const RecordTable<Record>& defaults) {
+        table.Free();
+        m_lent = m_records.release();
+        table.records = m_lent;
+        table.count = table.room = defaults.count;
+        for (Record& record : table.InUse()) record.m_pDxf = &table.document;
+    }
+
+    /// Takes the copy back when the drawing has left it as it was, and lets the drawing share the defaults instead.
+    /// Otherwise the drawing keeps it.
+    void Settle(const RecordTable<Record>& table, const RecordTable<Record>& defaults) {
+        Record* const lent = std::exchange(m_lent, nullptr);
+        if (table.records != lent) return;  // It went with the table that replaced it.
+        const bool sameCount = table.count == defaults.count;
+        if (sameCount)
+            for (int i = 0; i < defaults.count; ++i) lent[i].m_pDxf = defaults.records[i].m_pDxf;
+        if (sameCount && SameBytes(lent, defaults.records, sizeof(Record) * defaults.count)) {
+            m_records.reset(lent);
+            table.records = nullptr;
+            table.Share(defaults);
+            return;
+        }
+        for (Record& record : table.InUse()) record.m_pDxf = &table.document;
     }
 
 private:
-    static inline int s_builds = 0;  ///< Those under way, on the user-interface thread.
-    std::optional<SpaceTexts> m_kept;
+    std::unique_ptr<Record[]> m_records;  ///< Ready for the next drawing.
+    Record* m_lent = nullptr;             ///< The drawing's while it is drawn.
+};
+
+/// The four tables, in the order of a document's.
+struct SpareTables {
+    SpareTable<ACAD_LTYPE> linetypes;
+    SpareTable<ACAD_LAYER> layers;
+    SpareTable<ACAD_STYLE> styles;
+    SpareTable<ACAD_DIMSTYLE> dimStyles;
+
+    /// Calls `step` with each spare and the same table of the two documents, while it gives true.
+    template <class Step>
+    bool Each(DXF& drawing, DXF& defaults, Step step) {
+        return step(linetypes, LinetypesOf(drawing), LinetypesOf(defaults)) &&
+               step(layers, LayersOf(drawing), LayersOf(defaults)) &&
+               step(styles, StylesOf(drawing), StylesOf(defaults)) &&
+               step(dimStyles, DimStylesOf(drawing), DimStylesOf(defaults));
+    }
+};
+
+/// The tables that the drawings of components start with. Each drawing draws with copies, so that whatever its
+/// component does to them stays its own; the tables that it leaves as they were it shares afterwards.
+class ComponentTables {
+public:
+    ComponentTables() {
+        StartTemplate(m_defaults);
+        m_defaults.Add_Default_LineType();
+        TrimTables(m_defaults);
+    }
+
+    /// Gives the drawing copies of the defaults to draw with. False when memory is short.
+    bool Lend(DXF& drawing) {
+        // A component may build the drawing of another inside its own, which then needs copies of its own.
+        if (m_spares.size() <= m_lent) m_spares.emplace_back();
+        SpareTables& spares = m_spares[m_lent];
+        const bool filled = spares.Each(
+            drawing, m_defaults, [](auto& spare, const auto&, const auto& defaults) { return spare.Fill(defaults); });
+        if (!filled) return false;
+        spares.Each(drawing, m_defaults, [](auto& spare, const auto& table, const auto& defaults) {
+            spare.LendTo(table, defaults);
+            return true;
+        });
+        ++m_lent;
+        return true;
+    }
+
+    /// After the drawing that was lent copies last has been drawn.
+    void Settle(DXF& drawing) {
+        m_spares[--m_lent].Each(drawing, m_defaults, [](auto& spare, const auto& table, const auto& defaults) {
+            spare.Settle(table, defaults);
+            return true;
+        });
+    }
+
+private:
+    CDXF_3D m_defaults;
+    std::deque<SpareTables> m_spares;  ///< One set for each depth of drawings built inside others.
+    std::size_t m_lent = 0;            ///< Builds under way, on the user-interface thread.
+};
+
+/// Lends a drawing copies of the default tables while it lives.
+class LentTables {
+public:
+    LentTables(ComponentTables& tables, DXF& drawing)
+        : m_tables(tables), m_drawing(drawing), m_isLent(tables.Lend(drawing)) {}
+    LentTables(const LentTables&) = delete;
+    LentTables& operator=(const LentTables&) = delete;
+    ~LentTables() {
+        if (m_isLent) m_tables.Settle(m_drawing);
+    }
+
+    explicit operator bool() const { return m_isLent; }
+
+private:
+    ComponentTables& m_tables;
+    DXF& m_drawing;
+    bool m_isLent;
 };
 
 }  // namespace
 
-CDXF_3D::CDXF_3D() : CDXF_3D(std::make_unique<SpaceTexts>()) {}
-
-CDXF_3D::CDXF_3D(SharingDefaults sharing)
-    : DXF(sharing),
-      m_szCurColor(SharedTexts().m_szCurColor),
-      m_szCurLayer(SharedTexts().m_szCurLayer),
-      m_szCurStyle(SharedTexts().m_szCurStyle),
-      m_szCurLType(SharedTexts().m_szCurLType),
-      m_texts(SharedTexts()) {}
-
-CDXF_3D::CDXF_3D(std::unique_ptr<SpaceTexts> owned)
-    : m_szCurColor(owned->m_szCurColor),
-      m_szCurLayer(owned->m_szCurLayer),
-      m_szCurStyle(owned->m_szCurStyle),
-      m_szCurLType(owned->m_szCurLType),
-      m_texts(*owned),
-      m_pOwnTexts(std::move(owned)) {}
-
 CDXF_3D* CDXF_3D::NewForComponent(const std::function<void(CDXF_3D&)>& draw) {
-    static ComponentDefaults defaults;
-    const SharedTextsKept kept;
+    static ComponentTables tables;
     std::unique_ptr<CDXF_3D> builder;
     try {
         builder.reset(new CDXF_3D(SharingDefaults{}));
@@ -98,9 +196,11 @@ CDXF_3D* CDXF_3D::NewForComponent(const std::function<void(CDXF_3D&)>& draw) {
     }
     builder->m_bMemDxf = 1;
     builder->m_nMode = ModeWriting;
-    ShareTables(*builder, defaults);
-    builder->Set_Default_ENV();
-    if (draw) draw(*builder);
+    {
+        const LentTables lent(tables, *builder);
+        if (!lent) return nullptr;
+        if (draw) draw(*builder);
+    }
     TrimTables(*builder);
     return builder.release();
 }
@@ -114,8 +214,7 @@ CDXF_3D* NewMem3DDxf() {
 CDXF_3D::~CDXF_3D() = default;
 
 void CDXF_3D::Set_Default_ENV() {
-    m_texts = {};
-    SpaceNumbers::operator=({});
+    SpaceEnvironment::operator=({});
 }
 
 void CDXF_3D::SetCurColor(const wchar_t* colour) {
@@ -139,16 +238,12 @@ void CDXF_3D::SetCurLType(const wchar_t* linetype) {
 }
 
 int CDXF_3D::Push_ENV() {
-    m_EnvList.push_back({m_texts, *this});
+    m_EnvList.push_back(*this);
     return 1;
 }
 
 int CDXF_3D::Pop_ENV() {
-    SpaceEnvironment current;
-    if (!PopEnvironment(current, m_EnvList)) return 0;
-    m_texts = current;
-    SpaceNumbers::operator=(current);
-    return 1;
+    return PopEnvironment<SpaceEnvironment>(*this, m_EnvList);
 }
 
 void CDXF_3D::Add_Default_LineType() {

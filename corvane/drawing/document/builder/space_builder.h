@@ -6,7 +6,6 @@
 #include <corvane/drawing/entities/entities.h>
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace Corvane {
@@ -42,23 +41,20 @@ struct SpaceEnvironment : SpaceTexts, SpaceNumbers {};
 /// A drawing that takes points in space through one transform. Each call is the twin of that of CBase_SGT.
 ///
 /// It is cut from the slabs of a `Corvane::BulkLoad` like an entity, since the components of a large model build many.
-class CORVANE_API CDXF_3D : public DXF, public Corvane::SpaceNumbers, public Corvane::BulkAllocated {
+class CORVANE_API CDXF_3D : public DXF, public Corvane::SpaceEnvironment, public Corvane::BulkAllocated {
 public:
-    CDXF_3D();
+    CDXF_3D() = default;
     ~CDXF_3D() override;
 
     /// The drawing of a component: what NewMem3DDxf() and Add_Default_LineType() make, after `draw` has drawn into
-    /// it and the tables have been trimmed to their records. It shares the buffers, the prototypes, the texts of the
-    /// environment and, until a table call asks for a record, the tables with the drawings of other components, so
-    /// that it costs what it draws. The shared texts are given back as they were, so that a component may build the
-    /// drawing of another inside its own. Null when memory is short; the caller deletes it.
+    /// it and the tables have been trimmed to their records. While `draw` runs the tables are the drawing's own,
+    /// whatever is done to them. Those that it leaves as they were are then shared with the drawings of other
+    /// components, as are the buffers and the prototypes, so that each costs what it draws; a call that gives a
+    /// record (Find..., Add_..., an entity's GetLayer, GetLType and GetStyle) makes a shared table the drawing's own
+    /// again first, and a record added moves the trimmed records once. So change the tables of a built drawing
+    /// through those calls, not through m_pLType, m_pLayer, m_pStyle and m_pDimStyle. Null when memory is short;
+    /// the caller deletes it.
     static CDXF_3D* NewForComponent(const std::function<void(CDXF_3D&)>& draw);
-
-    // The texts of the environment; those of a component's drawing are shared, see NewForComponent().
-    wchar_t (&m_szCurColor)[100];  ///< "BYLAYER" or a colour number.
-    wchar_t (&m_szCurLayer)[100];
-    wchar_t (&m_szCurStyle)[100];
-    wchar_t (&m_szCurLType)[100];
 
     /// Resets the whole environment.
     void Set_Default_ENV();
@@ -110,11 +106,7 @@ public:
     std::vector<Corvane::SpaceEnvironment> m_EnvList;  ///< The saved environments, the newest last.
 
 private:
-    explicit CDXF_3D(SharingDefaults sharing);
-    explicit CDXF_3D(std::unique_ptr<Corvane::SpaceTexts> owned);
-
-    Corvane::SpaceTexts& m_texts;
-    std::unique_ptr<Corvane::SpaceTexts> m_pOwnTexts;  ///< Null in a component's drawing.
+    explicit CDXF_3D(SharingDefaults sharing) : DXF(sharing) {}
 };
 
 /// A new builder in memory with the text style "HZ". The caller deletes it.

@@ -1,6 +1,7 @@
 // What the writers of the two DXF forms share.
 #include <corvane/drawing/document/contents.h>
 #include <corvane/drawing/document/dxf/sections.h>
+#include <corvane/drawing/document/record_table.h>
 #include <corvane/foundation/files/replacing_file.h>
 #include <corvane/foundation/text/encoding.h>
 
@@ -54,7 +55,8 @@ void WriteEntities(DXF& document, GroupWriter& writer, DxfForm form, long handle
 }
 
 int SaveText(DXF& document, const wchar_t* path, const std::function<bool(GroupWriter&)>& write) {
-    if (!document.m_bMemDxf) return 0;
+    // Writing renumbers the records, which a document that shares its tables must not do to another's.
+    if (!document.m_bMemDxf || !OwnTables(document)) return 0;
     CopyText(document.m_szFileName, path);
     ReplacingFile file(path, L"wt");
     if (!file.Stream()) return 0;
