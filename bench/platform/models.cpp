@@ -45,13 +45,26 @@ private:
     CFPoint m_start;
 };
 
+/// A bar whose component looks up a linetype, a text style and a layer while it draws, as hosts do to choose them.
+class LookingBar : public Bar {
+public:
+    using Bar::Bar;
+
+    int DrawDXF(CDXF_3D* dxf) override {
+        const bool found = dxf->FindLType(L"DASHED") && dxf->FindStyle(L"STANDARD") && dxf->FindLayer(L"0");
+        return found && Bar::DrawDXF(dxf);
+    }
+    CGouJian* Clone() const override { return new LookingBar(*this); }
+};
+
 CFPoint PlaceOf(int index) {
     return {Spacing * (index % PerRow), -Spacing * (index / PerRow)};
 }
 
+template <class Kind = Bar>
 void Fill(CObjectUndoContain& bars, int count) {
     for (int i = 0; i < count; ++i) {
-        auto* bar = new Bar(PlaceOf(i));
+        auto* bar = new Kind(PlaceOf(i));
         bar->set_m_dwGouJianID(bars.GetNextID(BarType));
         bars.AddGoujian(bar);
     }
@@ -119,9 +132,10 @@ void Lines(int count) {
     }
 }
 
+template <class Kind>
 void BothStatuses(int count) {
     CObjectUndoContain bars;
-    Fill(bars, count);
+    Fill<Kind>(bars, count);
     for (CGouJian* bar : bars) {
         for (const auto status : {CGouJian::StatusSelected, CGouJian::StatusNormal}) {
             bar->set_m_byteStatus(status);
@@ -192,7 +206,9 @@ int MeasurePeak(const char* what, int count) {
     if (std::strcmp(what, "lines") == 0)
         Lines(count);
     else if (std::strcmp(what, "components") == 0)
-        BothStatuses(count);
+        BothStatuses<Bar>(count);
+    else if (std::strcmp(what, "looking") == 0)
+        BothStatuses<LookingBar>(count);
     else
         done = std::strcmp(what, "session") == 0 && Session(count);
     return done ? static_cast<int>(PeakMegabytes() * 1024) : 0;
@@ -203,8 +219,10 @@ void MeasureModels(Report& report) {
     Painting(report, count);
     Snapping(report, count);
     const double components = PeakOf("components", count), lines = PeakOf("lines", count);
-    report.Require(components > 0 && lines > 0, "the peaks of memory were measured");
+    const double looking = PeakOf("looking", count);
+    report.Require(components > 0 && lines > 0 && looking > 0, "the peaks of memory were measured");
     report.Row("peak memory, 100,000 in both statuses, against their lines", components, lines, 4, "MB");
+    report.Row("the same when each looks up a linetype, a style and a layer", looking, lines, 4, "MB");
     const double session = PeakOf("session", count);
     report.Require(session > 0, "the model was opened, painted, snapped, selected, deleted and restored");
     report.Row("open, paint, snap, select, undo 100,000: peak, against 1.5 GB", session, MostSessionMegabytes, 1, "MB");
