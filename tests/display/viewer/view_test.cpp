@@ -3,14 +3,18 @@
 #include <corvane/drawing/document/pictures/metafile.h>
 #include <corvane/drawing/document/pictures/picture.h>
 #include <corvane/drawing/document/pictures/slide.h>
+#include <corvane/foundation/messages/messages.h>
 #include <corvane/foundation/text/encoding.h>
 #include <corvane/view3d/field/chang.h>
 #include <tests/display/viewer_fixture.h>
 #include <tests/support/files.h>
+#include <tests/support/modal_driver.h>
 #include <tests/support/outside.h>
 #include <tests/support/prompt.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 using namespace Corvane::Testing;
 using testing::ElementsAre;
@@ -267,6 +271,44 @@ TEST_F(Viewer, RepaintsLeakNoGdiObject) {
     const int before = CountGdiObjects();
     repaint(1000);
     EXPECT_EQ(CountGdiObjects(), before);
+}
+
+/// Reports while it paints, and notes what had reached the user by the time its drawing was done.
+class ReportingViewer : public CDxfWnd {
+public:
+    void AdditionalDrawBefore(CDC*) override {
+        if (m_code) tell_error(*m_code, L"画图时的报告");
+    }
+    void AdditionalDrawAfter(CDC*) override {
+        m_promptWhenDrawn = PromptText();
+        m_boxesWhenDrawn = Modals().Seen().size();
+    }
+
+    std::optional<int> m_code;
+    std::wstring m_promptWhenDrawn;
+    std::size_t m_boxesWhenDrawn = 0;
+};
+
+using ReportWhilePainting = ViewerFixture<ReportingViewer>;
+
+// A report lets other windows paint, and a box runs a loop of its own, in the middle of this paint.
+TEST_F(ReportWhilePainting, ReachesTheUserWhenThePaintIsOver) {
+    m_viewer.UpdateWindow();
+    for (const int code : {Corvane::Report::Note, Corvane::Report::Information}) {
+        const bool isBox = code == Corvane::Report::Information;
+        if (isBox) Modals().AnswerBox();
+        m_viewer.m_code = code;
+        m_viewer.Invalidate();
+        m_viewer.UpdateWindow();
+        m_viewer.m_code.reset();
+        EXPECT_EQ(m_viewer.m_promptWhenDrawn, L"") << code;
+        EXPECT_EQ(m_viewer.m_boxesWhenDrawn, 0u) << code;
+        if (isBox)
+            EXPECT_EQ(Modals().Last().text, L"画图时的报告");
+        else
+            EXPECT_THAT(PromptText(), testing::HasSubstr(L"画图时的报告"));
+        tell_error(Corvane::Report::Clear, L"");
+    }
 }
 
 /// A viewer with its toolbar, on the drawing of another program.
