@@ -46,8 +46,8 @@ void CDxbFile::Reference(wchar_t (&name)[EntityNameSize], RecordTable<Record> ta
 
 template <class Object>
 void CDxbFile::Attributes(Object& object) {
-    Reference(object.m_szLayer, LayersOf(*m_pDxf), &DXF::FindLayer);
-    Reference(object.m_szLType, LinetypesOf(*m_pDxf), &DXF::FindLType);
+    Reference(object.m_szLayer, LayersOf(*m_pDxf), &DXF::LayerToRead);
+    Reference(object.m_szLType, LinetypesOf(*m_pDxf), &DXF::LTypeToRead);
     m_fields(object.m_nColor);
 }
 
@@ -79,7 +79,7 @@ void CDxbFile::Fields(ACAD_LINE& line) {
 
 void CDxbFile::Fields(ACAD_TEXT& text) {
     m_fields(text.m_ptInsert, text.m_dHeight, text.m_szText);
-    Reference(text.m_szStyle, StylesOf(*m_pDxf), &DXF::FindStyle);
+    Reference(text.m_szStyle, StylesOf(*m_pDxf), &DXF::StyleToRead);
     m_fields(text.m_dRotation, text.m_dWidthFactor, text.m_nHorzJustify, text.m_nVertJustify, text.m_ptAlign);
 }
 
