@@ -1,4 +1,5 @@
-// TrueType text, drawn with GDI+, and the start and stop of GDI+.
+// TrueType text, drawn with plain GDI where that gives the pixels of GDI+ and with GDI+ elsewhere, and the start
+// and stop of GDI+.
 #include <corvane/drawing/entities/render/true_type.h>
 
 #include <corvane/drawing/entities/render/visible_area.h>
@@ -43,16 +44,6 @@ private:
 GdiplusStarter g_gdiplus;
 GlobalObjectManager g_objectManager;
 
-/// The face if it is installed, else the usual Chinese one, else the system's plainest. Null when there is none.
-std::unique_ptr<Gdiplus::FontFamily> InstalledFamily(const wchar_t* face) {
-    for (const wchar_t* name : {face, L"宋体"}) {
-        auto family = std::make_unique<Gdiplus::FontFamily>(name);
-        if (family->IsAvailable()) return family;
-    }
-    const Gdiplus::FontFamily* generic = Gdiplus::FontFamily::GenericSansSerif();
-    return std::unique_ptr<Gdiplus::FontFamily>(generic ? generic->Clone() : nullptr);
-}
-
 /// GDI+ lays out and rasterises a text before it clips it, so text that can't be seen is not handed over.
 bool MayBeVisible(const CDC& dc, int x, int y, double em, double widthFactor, const wchar_t* text) {
     const double widestGlyph = em * std::max(std::abs(widthFactor), 1.0);
@@ -92,8 +83,11 @@ int TrueTypeDraw::DrawText(CDC* pDC, int x, int y, double angle, double height, 
     m_ptOrigin = {static_cast<float>(-height * m_dOffsetX / 6), static_cast<float>(-height * m_dOffsetY)};
     const double em = GetFontSize(height, face);
     if (!pDC || !text || !std::isfinite(angle) || !MayBeVisible(*pDC, x, y, em, widthFactor, text)) return 0;
-    const auto family = InstalledFamily(face ? face : L"");
-    if (!family) return 0;
+    const std::wstring shown = WithShapeSymbols(text);
+    if (m_fonts.Draw(pDC->m_hDC, x, y, m_ptOrigin, em, angle, widthFactor, face, colour, shown)) return 0;
+    const std::wstring& installed = m_fonts.InstalledFace(face);
+    if (installed.empty()) return 0;
+    const Gdiplus::FontFamily family(installed.c_str());
 
     Gdiplus::Graphics graphics(pDC->m_hDC);
     // A printer would otherwise count in hundredths of an inch.
@@ -101,9 +95,10 @@ int TrueTypeDraw::DrawText(CDC* pDC, int x, int y, double angle, double height, 
     graphics.TranslateTransform(static_cast<float>(x), static_cast<float>(y));
     graphics.RotateTransform(static_cast<float>(-angle));
     graphics.ScaleTransform(static_cast<float>(widthFactor), 1);
-    const Gdiplus::Font font(family.get(), static_cast<float>(em), Gdiplus::FontStyleRegular, Gdiplus::UnitWorld);
+    const Gdiplus::Font font(&family, static_cast<float>(em), Gdiplus::FontStyleRegular, Gdiplus::UnitWorld);
     const Gdiplus::SolidBrush brush(Gdiplus::Color(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
-    graphics.DrawString(WithShapeSymbols(text).c_str(), -1, &font, Gdiplus::PointF(m_ptOrigin.x, m_ptOrigin.y), &brush);
+    graphics.DrawString(shown.c_str(), static_cast<INT>(shown.size()), &font,
+                        Gdiplus::PointF(m_ptOrigin.x, m_ptOrigin.y), &brush);
     return 0;
 }
 

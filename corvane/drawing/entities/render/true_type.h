@@ -1,6 +1,7 @@
-// TrueType text, drawn with GDI+.
+// TrueType text, drawn with plain GDI where that gives the pixels of GDI+, and with GDI+ elsewhere.
 #pragma once
 
+#include <corvane/drawing/entities/render/true_type_fonts.h>
 #include <corvane/export.h>
 #include <corvane/framework/core/string.h>
 #include <corvane/framework/gdi/dc.h>
@@ -12,7 +13,8 @@
 class CORVANE_API TrueTypeDraw {
 public:
     /// Draws from the left end of the baseline. The height is in pixels and the angle in degrees, counter-clockwise.
-    /// A face that is not installed is replaced by "宋体", or failing that by any. Returns 0.
+    /// A face that is not installed is replaced by "宋体", or failing that by any. The pixels are those of GDI+;
+    /// where plain GDI gives them too, a cached GDI font draws them much sooner. Returns 0.
     int DrawText(CDC* pDC, int x, int y, double angle, double height, double widthFactor, const wchar_t* face,
                  COLORREF colour, const wchar_t* text);
     /// An estimate in the units of the height: half an em for each byte of the text in the ANSI code page.
@@ -37,6 +39,8 @@ private:
         double width;
     };
     Ratios RatiosOf(const wchar_t* face) const;
+
+    Corvane::TrueTypeFonts m_fonts;
 };
 
 /// Holds the one `TrueTypeDraw`.
@@ -46,7 +50,7 @@ public:
     void Init();
     /// The drawer, which stays the manager's; null only when there is no memory for it.
     TrueTypeDraw* GetTTDraw();
-    /// Deletes the drawer. The next use makes a new one.
+    /// Deletes the drawer and its fonts. The next use makes a new one.
     void Release();
 
 private:

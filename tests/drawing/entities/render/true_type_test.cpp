@@ -1,7 +1,18 @@
 // Text in the system's fonts.
 #include <corvane/drawing/entities/render/true_type.h>
+#include <corvane/framework/core/ansi.h>
 #include <gtest/gtest.h>
 #include <tests/support/canvas.h>
+#include <tests/support/messages.h>
+
+#include <objidl.h>
+
+#include <gdiplus.h>
+
+#include <cmath>
+#include <ranges>
+#include <string>
+#include <vector>
 
 using namespace Corvane::Testing;
 
@@ -45,6 +56,203 @@ TEST(TrueType, AnySizeIsHarmless) {
         drawer.DrawText(&canvas, 0, 90, 30, size, 1, L"宋体", Red, L"国A");
         drawer.DrawText(&canvas, 0, 90, 0, 20, size, L"宋体", Red, L"国A");
     }
+}
+
+// Plain GDI in place of GDI+: the same pixels, on the kinds of bitmap that the viewer paints into.
+
+constexpr int Side = 640;
+
+/// A bitmap that the screen could show, as the viewer's buffer is, or a device-independent one of some depth.
+class Surface : public CDC {
+public:
+    static constexpr int LikeTheScreen = 0;
+
+    explicit Surface(int bitsPerPixel, CPoint windowOrigin = {0, 0}) {
+        const HDC screen = GetDC(nullptr);
+        Attach(::CreateCompatibleDC(screen));
+        if (bitsPerPixel == LikeTheScreen) {
+            m_bitmap = CreateCompatibleBitmap(screen, Side, Side);
+        } else {
+            BITMAPINFO format = FormatOf(bitsPerPixel);
+            void* bits = nullptr;
+            m_bitmap = CreateDIBSection(m_hDC, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
+        }
+        ReleaseDC(nullptr, screen);
+        m_previous = ::SelectObject(m_hDC, m_bitmap);
+        SetWindowOrg(windowOrigin.x, windowOrigin.y);
+        m_area = CRect(windowOrigin, CSize(Side, Side));
+        Clear();
+    }
+    ~Surface() override {
+        ::SelectObject(m_hDC, m_previous);
+        DeleteObject(m_bitmap);
+    }
+
+    void Clear() { FillSolidRect(&m_area, White); }
+    std::vector<DWORD> Pixels() {
+        GdiFlush();
+        std::vector<DWORD> pixels(Side * Side);
+        BITMAPINFO format = FormatOf(32);
+        ::SelectObject(m_hDC, m_previous);
+        GetDIBits(m_hDC, m_bitmap, 0, Side, pixels.data(), &format, DIB_RGB_COLORS);
+        ::SelectObject(m_hDC, m_bitmap);
+        for (DWORD& pixel : pixels) pixel &= 0xFFFFFF;
+        return pixels;
+    }
+    int InkCount() {
+        return std::ranges::count_if(Pixels(), [](DWORD pixel) { return pixel != 0xFFFFFF; });
+    }
+
+private:
+    static BITMAPINFO FormatOf(int bitsPerPixel) {
+        BITMAPINFO format{};
+        format.bmiHeader.biSize = sizeof format.bmiHeader;
+        format.bmiHeader.biWidth = Side;
+        format.bmiHeader.biHeight = -Side;
+        format.bmiHeader.biPlanes = 1;
+        format.bmiHeader.biBitCount = static_cast<WORD>(bitsPerPixel);
+        return format;
+    }
+
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_previous = nullptr;
+    CRect m_area;
+};
+
+struct Lettering {
+    const wchar_t* face;
+    double angle, widthFactor, height;
+    const wchar_t* text;
+    CPoint at{Side / 2, Side / 2};
+};
+
+/// What GDI+ draws for the drawer's arguments: the face, or else "宋体", at the em of the face's ratio, from its layout
+/// origin 1.36 sixths of a height left of and 1.186 heights above the insertion point, turned, then narrowed.
+void DrawWithGdiPlus(CDC& dc, const Lettering& lettering, COLORREF colour) {
+    const Gdiplus::FontFamily family(Gdiplus::FontFamily(lettering.face).IsAvailable() ? lettering.face : L"宋体");
+    Gdiplus::Graphics graphics(dc.m_hDC);
+    graphics.SetPageUnit(Gdiplus::UnitPixel);
+    graphics.TranslateTransform(static_cast<float>(lettering.at.x), static_cast<float>(lettering.at.y));
+    graphics.RotateTransform(static_cast<float>(-lettering.angle));
+    graphics.ScaleTransform(static_cast<float>(lettering.widthFactor), 1);
+    const double em = TrueTypeDraw().GetFontSize(lettering.height, lettering.face);
+    const Gdiplus::Font font(&family, static_cast<float>(em), Gdiplus::FontStyleRegular, Gdiplus::UnitWorld);
+    const Gdiplus::SolidBrush brush(Gdiplus::Color(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+    const Gdiplus::PointF origin(static_cast<float>(-lettering.height * 1.36 / 6),
+                                 static_cast<float>(-lettering.height * 1.186));
+    graphics.DrawString(lettering.text, -1, &font, origin, &brush);
+}
+
+void DrawWithDrawer(TrueTypeDraw& drawer, CDC& dc, const Lettering& lettering, COLORREF colour) {
+    drawer.DrawText(&dc, lettering.at.x, lettering.at.y, lettering.angle, lettering.height, lettering.widthFactor,
+                    lettering.face, colour, lettering.text);
+}
+
+/// The number of pixels where the drawer and GDI+ differ.
+int Difference(TrueTypeDraw& drawer, Surface& ours, Surface& theirs, const Lettering& lettering) {
+    ours.Clear();
+    theirs.Clear();
+    DrawWithDrawer(drawer, ours, lettering, Blue);
+    DrawWithGdiPlus(theirs, lettering, Blue);
+    const std::vector<DWORD> a = ours.Pixels(), b = theirs.Pixels();
+    return static_cast<int>(
+        std::ranges::count_if(std::views::iota(size_t{0}, a.size()), [&](size_t i) { return a[i] != b[i]; }));
+}
+
+std::string Described(const Lettering& lettering) {
+    return Corvane::WideToAnsi(lettering.face, CP_UTF8) + " " + std::to_string(lettering.angle) + " degrees, width " +
+           std::to_string(lettering.widthFactor) + ", height " + std::to_string(lettering.height) + ", at " +
+           std::to_string(lettering.at.x) + " " + std::to_string(lettering.at.y) + ", " +
+           Corvane::WideToAnsi(lettering.text, CP_UTF8);
+}
+
+TEST(TrueType, DrawsThePixelsOfGdiPlusOnTheViewersBitmap) {
+    const wchar_t* const faces[] = {L"宋体", L"黑体", L"仿宋_GB2312", L"Arial", L"NoSuchFace"};
+    const double angles[] = {0, 30, 45, 90, 17.3, 180, 270, -30, 123.456, 359.9};
+    const double widthFactors[] = {1, 0.7, 0.5, 1.3, 0.75};
+    const double heights[] = {0.5, 4, 8, 12.5, 45, 120};
+    const wchar_t* const texts[] = {L"3000", L"钢筋混凝土C30", L"Pile 17 ±φ a&b", L"é°×"};
+    TrueTypeDraw drawer;
+    Surface ours(Surface::LikeTheScreen, {-40, 25}), theirs(Surface::LikeTheScreen, {-40, 25});
+    int count = 0;
+    for (const wchar_t* face : faces)
+        for (const double angle : angles)
+            for (const double widthFactor : widthFactors)
+                for (const double height : heights) {
+                    // A strided sample of the cases, since each takes a few milliseconds.
+                    if (++count % 3) continue;
+                    // Where GDI+ puts a glyph is rounded in single precision from the insertion point too.
+                    const CPoint at(150 + 37 * count % 300, 200 + 53 * count % 250);
+                    const Lettering lettering{face, angle, widthFactor, height, texts[count / 3 % std::size(texts)],
+                                              at};
+                    ASSERT_EQ(Difference(drawer, ours, theirs, lettering), 0) << Described(lettering);
+                }
+    EXPECT_GT(theirs.InkCount(), 0);
+}
+
+TEST(TrueType, KeepsGdiPlusWherePlainGdiWouldDrawOtherwise) {
+    TrueTypeDraw drawer;
+    // GDI+ lays out line breaks and tabs itself, draws nothing in a frame that is narrowed to nothing, turns a
+    // mirrored text in its own way, and finds characters beyond the first 65,536 in other fonts.
+    for (const Lettering& lettering :
+         {Lettering{L"宋体", 0, 1, 20, L"两\r\n行"}, Lettering{L"宋体", 0, 1, 20, L"a\tb"},
+          Lettering{L"宋体", 30, 0, 20, L"ab"}, Lettering{L"黑体", 270, -0.7, 8, L"Pile 17 ±φ a&b", {272, 268}},
+          Lettering{L"宋体", 0, -1, 20, L"镜像"}, Lettering{L"黑体", 30, 0.75, 120, L"𠀀é", {233, 227}}}) {
+        Surface ours(Surface::LikeTheScreen), theirs(Surface::LikeTheScreen);
+        EXPECT_FALSE(Corvane::TrueTypeFonts().Draw(ours.m_hDC, lettering.at.x, lettering.at.y, {}, 28, lettering.angle,
+                                                   lettering.widthFactor, lettering.face, Blue, lettering.text));
+        EXPECT_EQ(Difference(drawer, ours, theirs, lettering), 0) << Described(lettering);
+    }
+    // On bitmaps with an alpha byte GDI+ rasterises the glyphs itself, and a printer or metafile is its own.
+    for (const int bitsPerPixel : {32, 24, 16}) {
+        Surface ours(bitsPerPixel), theirs(bitsPerPixel);
+        for (const double angle : {0.0, 30.0, 45.0, 90.0})
+            for (const double widthFactor : {0.7, 1.0}) {
+                const Lettering lettering{L"宋体", angle, widthFactor, 15, L"钢筋 3000"};
+                EXPECT_EQ(Difference(drawer, ours, theirs, lettering), 0)
+                    << bitsPerPixel << " " << Described(lettering);
+            }
+    }
+}
+
+TEST(TrueType, LeavesTheContextAsItWas) {
+    TrueTypeDraw drawer;
+    Surface surface(Surface::LikeTheScreen);
+    CFont font;
+    font.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
+    surface.SelectObject(&font);
+    surface.SetTextAlign(TA_UPDATECP | TA_RIGHT);
+    surface.SetTextColor(Green);
+    surface.SetBkMode(OPAQUE);
+    surface.SetBkColor(Red);
+    DrawWithDrawer(drawer, surface, {L"宋体", 30, 0.7, 20, L"标注 3000"}, Blue);
+    EXPECT_EQ(::GetTextAlign(surface.m_hDC), UINT{TA_UPDATECP | TA_RIGHT});
+    EXPECT_EQ(surface.GetTextColor(), Green);
+    EXPECT_EQ(surface.GetBkMode(), OPAQUE);
+    EXPECT_EQ(::GetCurrentObject(surface.m_hDC, OBJ_FONT), font.m_hObject);
+    // A label's opaque background mode leaves GDI+ without a background, and so the text too.
+    const std::vector<DWORD> pixels = surface.Pixels();
+    EXPECT_EQ(std::ranges::count(pixels, DWORD{0xFF0000}), 0);
+    EXPECT_GT(surface.InkCount(), 200);
+}
+
+TEST(TrueType, HoldsFewFontsAndFreesThemOnRelease) {
+    ReleaseObjectManager();
+    Surface surface(Surface::LikeTheScreen);
+    const int before = CountGdiObjects();
+    for (int round = 0; round < 3; ++round)
+        for (int size = 4; size < 200; size += 2)
+            DrawWithDrawer(*GetObjectManager()->GetTTDraw(), surface, {L"宋体", size * 1.0, 1, size / 1.4, L"3000"},
+                           Blue);
+    EXPECT_LE(CountGdiObjects(), before + static_cast<int>(Corvane::TrueTypeFonts::Capacity));
+    EXPECT_GT(CountGdiObjects(), before);
+    ReleaseObjectManager();
+    EXPECT_EQ(CountGdiObjects(), before);
+
+    TrueTypeDraw original;
+    DrawWithDrawer(original, surface, {L"宋体", 0, 1, 20, L"3000"}, Blue);
+    const TrueTypeDraw copy = original;
+    EXPECT_EQ(CountGdiObjects(), before + 1);
 }
 
 }  // namespace
