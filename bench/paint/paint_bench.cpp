@@ -12,9 +12,11 @@
 #include <corvane/framework/gdi/surfaces.h>
 #include <corvane/geometry/shapes/coor.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <random>
+#include <string>
 #include <vector>
 
 using Corvane::DibDC;
@@ -52,7 +54,7 @@ void AddLayers(DXF& drawing) {
     for (int i = 0; i < Layers; ++i) drawing.Add_Layer(LayerName(i), i + 1, L"CONTINUOUS");
 }
 
-double TimeDrawing(const Report& report, DXF& drawing, DibDC& dc, CFCoor view) {
+double TimeDrawing(const Report& report, DXF& drawing, CDC& dc, CFCoor view) {
     return report.Time([&] { drawing.Draw(&dc, &view, Screen); });
 }
 
@@ -185,16 +187,101 @@ BareDimension BareDrawingOf(DXF& drawing, const Corvane::ACAD_DIMENSION& dimensi
     return bare;
 }
 
-void PaintingDimensions(Report& report, DibDC& dc) {
+/// A bitmap that the screen could show, such as the viewer paints into, on white.
+class ScreenBitmap : public CDC {
+public:
+    ScreenBitmap() {
+        const HDC screen = GetDC(nullptr);
+        Attach(::CreateCompatibleDC(screen));
+        m_bitmap = CreateCompatibleBitmap(screen, Pixels, Pixels);
+        ReleaseDC(nullptr, screen);
+        m_previous = ::SelectObject(m_hDC, m_bitmap);
+        FillSolidRect(&Screen, RGB(255, 255, 255));
+    }
+    ~ScreenBitmap() override {
+        ::SelectObject(m_hDC, m_previous);
+        DeleteObject(m_bitmap);
+    }
+
+    /// The colours as 0xRRGGBB, row by row from the top.
+    std::vector<DWORD> Colours() {
+        GdiFlush();
+        std::vector<DWORD> colours(Pixels * Pixels);
+        BITMAPINFO format{};
+        format.bmiHeader.biSize = sizeof format.bmiHeader;
+        format.bmiHeader.biWidth = Pixels;
+        format.bmiHeader.biHeight = -Pixels;
+        format.bmiHeader.biPlanes = 1;
+        format.bmiHeader.biBitCount = 32;
+        ::SelectObject(m_hDC, m_previous);
+        GetDIBits(m_hDC, m_bitmap, 0, Pixels, colours.data(), &format, DIB_RGB_COLORS);
+        ::SelectObject(m_hDC, m_bitmap);
+        for (DWORD& colour : colours) colour &= 0xFFFFFF;
+        return colours;
+    }
+
+private:
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_previous = nullptr;
+};
+
+constexpr int DimensionColour = 5, TextColour = 1;
+constexpr COLORREF DimensionRgb = RGB(0, 0, 255), TextRgb = RGB(255, 0, 0);
+
+/// Which lines and texts on the screen fail to show: every line should show in its colour somewhere along it, and every
+/// text in its colour, smoothed or not, near its insertion point. Others drawn later may cover a part of each, but
+/// never all.
+std::string MissingLinesAndTexts(const std::vector<DWORD>& colours, const std::vector<BareDimension>& dimensions,
+                                 int textHeight) {
+    const auto at = [&](LONG x, LONG y) {
+        return x >= 0 && y >= 0 && x < Pixels && y < Pixels ? colours[y * Pixels + x] : 0xFFFFFF;
+    };
+    const auto isLine = [&](LONG x, LONG y) { return at(x, y) == 0x0000FF; };
+    const auto isText = [&](LONG x, LONG y) {
+        const DWORD colour = at(x, y);
+        const int red = colour >> 16 & 0xFF, green = colour >> 8 & 0xFF, blue = colour & 0xFF;
+        // A text 3 pixels high is smoothed into pale tints of its colour.
+        return red > green && green == blue;
+    };
+    const auto onScreen = [](CPoint point) { return CRect(Screen).PtInRect(point); };
+    const auto lineShows = [&](CPoint from, CPoint to) {
+        if (!onScreen(from) || !onScreen(to)) return true;
+        const LONG steps = std::max({std::abs(to.x - from.x), std::abs(to.y - from.y), LONG{1}});
+        for (LONG step = 0; step <= steps; ++step) {
+            const LONG x = from.x + (to.x - from.x) * step / steps, y = from.y + (to.y - from.y) * step / steps;
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (isLine(x + dx, y + dy)) return true;
+        }
+        return false;
+    };
+    const auto textShows = [&](CPoint origin, int length) {
+        if (!onScreen(origin) || !onScreen(origin + CPoint(length * textHeight, -2 * textHeight))) return true;
+        for (LONG y = origin.y - 2 * textHeight - 2; y <= origin.y + textHeight; ++y)
+            for (LONG x = origin.x - textHeight; x <= origin.x + length * textHeight; ++x)
+                if (isText(x, y)) return true;
+        return false;
+    };
+    int lines = 0, texts = 0;
+    for (const BareDimension& dimension : dimensions) {
+        lines += static_cast<int>(std::ranges::count_if(
+            dimension.lines, [&](const auto& line) { return !lineShows(line.first, line.second); }));
+        texts += !textShows(dimension.textOrigin, dimension.text.GetLength());
+    }
+    return lines || texts ? std::to_string(lines) + " lines and " + std::to_string(texts) + " texts missing" : "";
+}
+
+void PaintingDimensions(Report& report) {
     DXF drawing;
     drawing.New_MemDxf();
+    drawing.Add_Layer(L"DIMENSIONS", DimensionColour, L"CONTINUOUS");
     drawing.Write_DimBlock(L"TICK", 0.15, 2, 0, 0, 0, 0, 0, L"0", L"BYLAYER", L"BYLAYER");
-    drawing.Add_DimStyle(L"PLAN", 0, 2, 0, 0.7, 1, 0, L"STANDARD", 3, L"TICK", 100, 1, 1, 7);
+    drawing.Add_DimStyle(L"PLAN", 0, 2, 0, 0.7, 1, 0, L"STANDARD", 3, L"TICK", 100, 1, 1, TextColour);
     Scatter scatter;
     for (int i = 0; i < report.Size(10'000, 10); ++i) {
         const double x = scatter.Place(), y = scatter.Place();
         drawing.Write_Dimension(L"PLAN", x, y + 800, 0, 0, 0, 0, 0, 0, 0, 0, L"3000", x, y, 0, x + 3000, y, 0, 0, 0, 0,
-                                0, 0, 0, 0, 0, 100, 1, L"TC", L"0", L"BYLAYER", L"BYLAYER");
+                                0, 0, 0, 0, 0, 100, 1, L"TC", L"DIMENSIONS", L"BYLAYER", L"BYLAYER");
     }
     const CFCoor view = ViewOf(Side);
     std::vector<BareDimension> bare;
@@ -202,18 +289,21 @@ void PaintingDimensions(Report& report, DibDC& dc) {
         bare.push_back(BareDrawingOf(drawing, *static_cast<Corvane::ACAD_DIMENSION*>(item), view));
     const int textHeight = Corvane::SaturatedInt(view.FPtoDP(300.0));
 
+    ScreenBitmap dc;
     const double ours = TimeDrawing(report, drawing, dc, view);
-    report.Require(std::ranges::any_of(dc.Pixels(), std::identity()), "the dimensions were drawn");
+    const std::string missing = MissingLinesAndTexts(dc.Colours(), bare, textHeight);
+    report.Require(missing.empty(), "every line and text was drawn: " + missing);
+    ScreenBitmap bareDc;
     const double reference = report.Time([&] {
-        const HDC device = dc.m_hDC;
-        const HPEN pen = CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
-        const HBRUSH brush = CreateSolidBrush(RGB(255, 255, 255));
+        const HDC device = bareDc.m_hDC;
+        const HPEN pen = CreatePen(PS_SOLID, 1, DimensionRgb);
+        const HBRUSH brush = CreateSolidBrush(DimensionRgb);
         const HFONT font = CreateFontW(-textHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, GB2312_CHARSET, OUT_DEFAULT_PRECIS,
                                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"宋体");
         const HGDIOBJ oldPen = SelectObject(device, pen), oldBrush = SelectObject(device, brush);
         const HGDIOBJ oldFont = SelectObject(device, font);
         SetTextAlign(device, TA_LEFT | TA_BASELINE);
-        SetTextColor(device, RGB(255, 255, 255));
+        SetTextColor(device, TextRgb);
         SetBkMode(device, TRANSPARENT);
         for (const BareDimension& dimension : bare) {
             for (const auto& [from, to] : dimension.lines) {
@@ -231,7 +321,7 @@ void PaintingDimensions(Report& report, DibDC& dc) {
         DeleteObject(brush);
         DeleteObject(pen);
     });
-    report.Row("10,000 dimensions, against bare GDI", ours, reference, 3);
+    report.Row("10,000 dimensions, against bare GDI", ours, reference, 5);
 }
 
 double TimeWindowPick(Report& report, int count, bool byId) {
@@ -276,7 +366,7 @@ int main(int count, char** arguments) {
     Report report(count, arguments);
     DibDC dc(Pixels, Pixels);
     Dimensions(report, dc);
-    PaintingDimensions(report, dc);
+    PaintingDimensions(report);
     Lines(report, dc);
     ZoomedIn(report, dc);
     WindowPicks(report);
