@@ -257,10 +257,14 @@ std::string MissingLinesAndTexts(const std::vector<DWORD>& colours, const std::v
     };
     const auto textShows = [&](CPoint origin, int length) {
         if (!onScreen(origin) || !onScreen(origin + CPoint(length * textHeight, -2 * textHeight))) return true;
+        bool covered = true;
         for (LONG y = origin.y - 2 * textHeight - 2; y <= origin.y + textHeight; ++y)
-            for (LONG x = origin.x - textHeight; x <= origin.x + length * textHeight; ++x)
+            for (LONG x = origin.x - textHeight; x <= origin.x + length * textHeight; ++x) {
                 if (isText(x, y)) return true;
-        return false;
+                covered = covered && at(x, y) != 0xFFFFFF;
+            }
+        // Only what is drawn later can hide the whole of it.
+        return covered;
     };
     int lines = 0, texts = 0;
     for (const BareDimension& dimension : dimensions) {
