@@ -2,6 +2,7 @@
 #include <bench/platform/container.h>
 #include <bench/platform/models.h>
 #include <bench/platform/snapping_view.h>
+#include <bench/platform/undo.h>
 #include <corvane/drawing/document/builder/space_builder.h>
 #include <corvane/platform/model/container.h>
 #include <corvane/platform/view/dt_view.h>
@@ -64,5 +65,6 @@ int main(int count, char** arguments) {
     report.Row("a snapping move, 10 times the components", TimeSnapping(report, 10 * few), TimeSnapping(report, few),
                15);
     MeasureModels(report);
+    MeasureUndo(report);
     return report.Status();
 }

@@ -104,6 +104,9 @@ int CObjectUndoContain::DeleteGouJianDirect(CGouJian* component) {
     List::RemoveAt(position);
     --m_nFiled;
 
+    if (CGouJianLayer* const layer = Corvane::AsLayer(component)) std::erase(m_layers, layer);
+    component->set_m_byteStatus(CGouJian::StatusNormal);
+
     const auto entry = m_tracking.find(component);
     Tracking& tracking = entry->second;
     // A clone that was added before its source left has taken the id over.
@@ -111,9 +114,12 @@ int CObjectUndoContain::DeleteGouJianDirect(CGouJian* component) {
         m_byId.erase(filed);
     }
     tracking.position = nullptr;
-    if (tracking.records == 0) m_tracking.erase(entry);
-    if (CGouJianLayer* const layer = Corvane::AsLayer(component)) std::erase(m_layers, layer);
-    component->set_m_byteStatus(CGouJian::StatusNormal);
+    if (tracking.records == 0) {
+        m_tracking.erase(entry);
+    } else {
+        // After the status, for a host whose change of status drops the models.
+        tracking.departure = NoteDeparture(*component);
+    }
     return 1;
 }
 
@@ -127,6 +133,7 @@ void CObjectUndoContain::File(POSITION position) {
     Tracking& tracking = m_tracking[component];
     tracking.position = position;
     tracking.id = component->GetID();
+    tracking.departure = {};
     m_byId[tracking.id] = component;
     if (CGouJianLayer* const layer = Corvane::AsLayer(component)) m_layers.push_back(layer);
     ++m_nFiled;

@@ -7,9 +7,11 @@
 #include <corvane/framework/core/map.h>
 #include <corvane/geometry/shapes/rect.h>
 
+#include <cstdint>
 #include <deque>
 #include <memory_resource>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -61,7 +63,8 @@ public:
     /// Closes the current step.
     void Start();
     /// These take one step back or forward, and invalidate what it touches when a window and its view are given.
-    /// A restored component goes to the tail. A layer that is still in use after the step stays.
+    /// A restored component goes to the tail, and keeps its models unless its layer's name, colour or linetype changed
+    /// while it was away. A layer that is still in use after the step stays.
     void Undo(CWnd* pWnd, CFCoor* pCoor);
     void Redo(CWnd* pWnd, CFCoor* pCoor);
     int CanUndo() const { return m_nInEffect > 0; }
@@ -120,11 +123,31 @@ private:
     using List = CList<CGouJian*, CGouJian*>;
     static constexpr int DefaultStepLimit = 50;
 
+    static constexpr int NoLook = -1;
+
+    /// What a drawing may take from a layer record: its name, colour and linetype.
+    struct LayerLook {
+        bool onLayer = false;
+        int colour = 0;
+        std::wstring name;
+        std::wstring lineType;
+        bool operator==(const LayerLook&) const = default;
+    };
+
+    /// A component's models as it left, and the look of its layer then. While both are the same on its return, the
+    /// models still show it as they did.
+    struct Departure {
+        int look = NoLook;         ///< In `m_looks`; none for a component that did not leave through the container.
+        std::uint64_t normal = 0;  ///< The serial numbers of the models; 0 for none.
+        std::uint64_t selected = 0;
+    };
+
     /// What is known of a component that is held or named by a record.
     struct Tracking {
         POSITION position = nullptr;  ///< Null while it is not held.
         DWORD id = 0;                 ///< What it is filed under.
         int records = 0;
+        Departure departure;  ///< Kept while it is away.
     };
 
     /// Gives neighbours in memory neighbouring buckets, so that a run over many components stays in the cache.
@@ -150,13 +173,20 @@ private:
     bool IsPointedAt(const CGouJianLayer* layer) const;
     void RejoinLayer(CGouJian& component, const std::vector<CGouJianLayer*>& leaving);
     void DetachFrom(const CGouJianLayer* layer);
+    static LayerLook LookOf(const CGouJianLayer* layer);
+    Departure NoteDeparture(const CGouJian& component);
+    int NoteLook(const CGouJianLayer* layer);
+    static bool ShowsLook(const CGouJianLayer* layer, const LayerLook& look);
+    bool ModelsStillShow(const CGouJian& component, const Departure& departure) const;
 
     // history.cpp
     void BeginStep();
     void DiscardUndone();
     void DropOldestStep();
+    void ForgetLooksWhenNothingIsAway();
     void Forget(CUndoObject record);
     void Replay(const std::vector<CUndoObject>& records, CWnd* pWnd, CFCoor* pCoor);
+    static std::vector<CUndoObject> Decisive(const std::vector<CUndoObject>& walked);
 
     unsigned char m_nContainNo = 1;
     int m_bModified = 0;
@@ -166,7 +196,10 @@ private:
     std::pmr::unordered_map<DWORD, CGouJian*> m_byId{&m_indexMemory};
     std::pmr::unordered_map<const CGouJian*, Tracking, AddressHash> m_tracking{&m_indexMemory};
     std::vector<CGouJianLayer*> m_layers;  ///< The held layer records in list order.
-    int m_nFiled = 0;                      ///< The length of the list as the three members above know it.
+    /// The looks that layers had when components left them; a layer's newest look is shared until it changes.
+    std::vector<LayerLook> m_looks;
+    std::unordered_map<const CGouJianLayer*, int> m_newestLook;
+    int m_nFiled = 0;  ///< The length of the list as the three members above know it.
     bool m_bListEdited = false;
 
     std::deque<CUndoObject> m_records;  ///< Oldest first: those in effect, then the undone ones.

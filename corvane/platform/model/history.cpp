@@ -6,6 +6,10 @@
 #include <corvane/display/components/component.h>
 #include <corvane/platform/model/container.h>
 
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
 void CObjectUndoContain::Start() {
     m_bStepOpen = false;
 }
@@ -13,6 +17,7 @@ void CObjectUndoContain::Start() {
 void CObjectUndoContain::UndoInit() {
     DiscardUndone();
     while (!m_records.empty()) DropOldestStep();
+    ForgetLooksWhenNothingIsAway();
     m_nStepLimit = DefaultStepLimit;
     m_nStep = 0;
     m_bStepOpen = false;
@@ -30,8 +35,16 @@ void CObjectUndoContain::BeginStep() {
     DiscardUndone();
     ++m_nStepsInEffect;
     while (m_nStepsInEffect >= m_nStepLimit && !m_records.empty()) DropOldestStep();
+    ForgetLooksWhenNothingIsAway();
     m_nStep = m_records.empty() ? 1 : m_records.back().m_nStep + 1;
     m_bStepOpen = true;
+}
+
+/// Only a component that a record keeps away has a departure to compare with.
+void CObjectUndoContain::ForgetLooksWhenNothingIsAway() {
+    if (!m_records.empty()) return;
+    m_looks.clear();
+    m_newestLook.clear();
 }
 
 void CObjectUndoContain::DiscardUndone() {
@@ -72,7 +85,7 @@ void CObjectUndoContain::Undo(CWnd* pWnd, CFCoor* pCoor) {
         walked.push_back(record);
     }
     --m_nStepsInEffect;
-    Replay(walked, pWnd, pCoor);
+    Replay(Decisive(walked), pWnd, pCoor);
 }
 
 void CObjectUndoContain::Redo(CWnd* pWnd, CFCoor* pCoor) {
@@ -84,10 +97,22 @@ void CObjectUndoContain::Redo(CWnd* pWnd, CFCoor* pCoor) {
         walked.push_back(record);
     }
     ++m_nStepsInEffect;
-    Replay(walked, pWnd, pCoor);
+    Replay(Decisive(walked), pWnd, pCoor);
 }
 
-/// Brings the list into line with the records of one step, in the order given.
+/// Of the records of a step as they were walked, the last for each component, which decides where it ends. They stay
+/// in the order of the walk.
+std::vector<CUndoObject> CObjectUndoContain::Decisive(const std::vector<CUndoObject>& walked) {
+    std::vector<CUndoObject> decisive;
+    std::unordered_set<const CGouJian*> met(walked.size());
+    for (auto record = walked.rbegin(); record != walked.rend(); ++record) {
+        if (met.insert(record->m_pGouJian).second) decisive.push_back(*record);
+    }
+    std::ranges::reverse(decisive);
+    return decisive;
+}
+
+/// Brings the list into line with the decisive records of one step, in the order given.
 void CObjectUndoContain::Replay(const std::vector<CUndoObject>& records, CWnd* pWnd, CFCoor* pCoor) {
     m_bStepOpen = false;
     const auto invalidate = [&](CGouJian* component) {
@@ -95,14 +120,15 @@ void CObjectUndoContain::Replay(const std::vector<CUndoObject>& records, CWnd* p
     };
     // Moving a component to a layer is not recorded, so only the finished step shows which layers can go.
     std::vector<CGouJianLayer*> leavingLayers;
-    std::vector<CGouJian*> restored;
+    std::vector<std::pair<CGouJian*, Departure>> restored;
     for (const CUndoObject& record : records) {
         CGouJian* const component = record.m_pGouJian;
         CGouJianLayer* const layer = Corvane::AsLayer(component);
         if (!record.KeepsOut()) {
+            const auto tracked = m_tracking.find(component);
+            if (!layer)
+                restored.emplace_back(component, tracked == m_tracking.end() ? Departure() : tracked->second.departure);
             AddGouJianDirect(component);
-            std::erase(leavingLayers, layer);
-            if (!layer) restored.push_back(component);
         } else if (layer) {
             leavingLayers.push_back(layer);
         } else {
@@ -110,9 +136,11 @@ void CObjectUndoContain::Replay(const std::vector<CUndoObject>& records, CWnd* p
             DeleteGouJianDirect(component);
         }
     }
-    for (CGouJian* const component : restored) {
+    // A model is dropped only where the layer that it was drawn with has changed, so that a large step stays cheap.
+    for (const auto& [component, departure] : restored) {
         if (!Holds(component)) continue;
         RejoinLayer(*component, leavingLayers);
+        if (!ModelsStillShow(*component, departure)) component->ReGen();
         invalidate(component);
     }
     for (CGouJianLayer* const layer : leavingLayers) {

@@ -1,5 +1,6 @@
 // The layer records of a container.
 #include <corvane/display/components/component.h>
+#include <corvane/drawing/document/builder/space_builder.h>
 #include <corvane/platform/model/container.h>
 
 #include <algorithm>
@@ -28,6 +29,10 @@ private:
     std::wstring_view m_name;
     const CGouJianLayer* m_other = nullptr;
 };
+
+std::uint64_t SerialOf(const CDXF_3D* model) {
+    return model ? model->ComponentSerial() : 0;
+}
 
 }  // namespace
 
@@ -104,7 +109,37 @@ void CObjectUndoContain::RejoinLayer(CGouJian& component, const std::vector<CGou
         if (namesake != m_layers.end()) own = *namesake;
         if (m_tracking.contains(own)) AddGouJianDirect(own);
     }
-    component.ReGen();
+}
+
+CObjectUndoContain::LayerLook CObjectUndoContain::LookOf(const CGouJianLayer* layer) {
+    if (!layer) return {};
+    return {true, layer->m_nColor, layer->m_szLayerName, layer->m_szLineType};
+}
+
+CObjectUndoContain::Departure CObjectUndoContain::NoteDeparture(const CGouJian& component) {
+    return {NoteLook(component.m_pGouJianLayer), SerialOf(component.m_pDxfNormal), SerialOf(component.m_pDxfSelected)};
+}
+
+/// The look of a layer as a component leaves it, in `m_looks`.
+int CObjectUndoContain::NoteLook(const CGouJianLayer* layer) {
+    const auto [newest, isNew] = m_newestLook.try_emplace(layer, NoLook);
+    if (!isNew && ShowsLook(layer, m_looks[newest->second])) return newest->second;
+    newest->second = static_cast<int>(m_looks.size());
+    m_looks.push_back(LookOf(layer));
+    return newest->second;
+}
+
+bool CObjectUndoContain::ShowsLook(const CGouJianLayer* layer, const LayerLook& look) {
+    if (!layer) return !look.onLayer;
+    return look.onLayer && layer->m_nColor == look.colour && layer->m_szLayerName == look.name &&
+           layer->m_szLineType == look.lineType;
+}
+
+bool CObjectUndoContain::ModelsStillShow(const CGouJian& component, const Departure& departure) const {
+    return departure.look != NoLook && static_cast<std::size_t>(departure.look) < m_looks.size() &&
+           SerialOf(component.m_pDxfNormal) == departure.normal &&
+           SerialOf(component.m_pDxfSelected) == departure.selected &&
+           ShowsLook(component.m_pGouJianLayer, m_looks[departure.look]);
 }
 
 /// Leaves no component, held or in the history, pointing at a record that is about to be destroyed.

@@ -18,6 +18,7 @@ public:
     }
 
     int DrawDXF(CDXF_3D* builder) override {
+        ++drawings;
         if (UseLayerColor(builder) == -1) builder->SetCurColor(1);
         builder->Draw_Line(ends[0].x, ends[0].y, 0, ends[1].x, ends[1].y, 0);
         return 1;
@@ -35,6 +36,7 @@ public:
 
     CFPoint ends[2];
     int doubleClicks = 0;
+    int drawings = 0;  ///< How often a model was built.
     int* destructions = nullptr;
 };
 

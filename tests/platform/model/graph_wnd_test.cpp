@@ -10,6 +10,8 @@
 
 #include <corvane/framework/windows/window_dc.h>
 
+#include <cwchar>
+
 using namespace Corvane::Testing;
 
 namespace {
@@ -136,6 +138,72 @@ TEST_F(GraphWindow, WhatLeavesTheContainerLeavesSelectionAndDrag) {
         EXPECT_EQ(window.FindGouJian(id), nullptr);
         EXPECT_EQ(Selected(), 0);
         EXPECT_EQ(window.m_pRuber, nullptr);
+    }
+}
+
+TEST_F(GraphWindow, AnUndoneDeletionDrawsPicksAndSnapsAsBeforeInTheLayersPresentLook) {
+    using Change = std::function<void(CGouJianLayer&)>;
+    const Change nothing = [](CGouJianLayer&) {};
+    const struct {
+        const char* what;
+        bool byId;  // The layer then leaves with its last component.
+        Change change;
+        COLORREF drawn;
+        bool modelKept;
+    } cases[] = {
+        {"nothing", false, nothing, RGB(0, 0, 255), true},
+        {"nothing, the layer left too", true, nothing, RGB(0, 0, 255), true},
+        {"colour", false, [](CGouJianLayer& layer) { layer.m_nColor = 3; }, RGB(0, 255, 0), false},
+        {"colour, the layer left too", true, [](CGouJianLayer& layer) { layer.m_nColor = 3; }, RGB(0, 255, 0), false},
+        {"renamed 0", false, [](CGouJianLayer& layer) { std::wcscpy(layer.m_szLayerName, L"0"); }, RGB(255, 0, 0),
+         false},
+        {"linetype", true, [](CGouJianLayer& layer) { std::wcscpy(layer.m_szLineType, L"DASHED"); }, RGB(0, 0, 255),
+         false},
+        {"drawn anew while away in another colour", false,
+         [&](CGouJianLayer& layer) {
+             layer.m_nColor = 3;
+             beam->ReGen();
+             beam->GetDXF();
+             layer.m_nColor = 5;
+         },
+         RGB(0, 0, 255), false},
+    };
+    window.m_nCatchMask = CGouJian::CatchMiddles;
+    Beam* const probe = AddBeam(*window.GetContain(), L"0", {500, 2000}, {900, 2000});
+    CGouJianLayer& layer = *beam->m_pGouJianLayer;
+    window.Invalidate();
+    window.UpdateWindow();
+    const auto before = Screen();
+    for (const auto& [what, byId, change, drawn, modelKept] : cases) {
+        std::wcscpy(layer.m_szLayerName, L"梁");
+        std::wcscpy(layer.m_szLineType, L"CONTINUOUS");
+        layer.m_nColor = 5;
+        beam->m_strLayer = layer.m_szLayerName;
+        beam->ReGen();
+        window.Invalidate();
+        window.UpdateWindow();
+        const int drawings = beam->drawings;
+
+        window.Start();
+        byId ? window.GetContain()->DeleteGouJian(beam->GetID()) : window.DeleteGouJian(beam);
+        change(layer);
+        window.Undo();
+        window.UpdateWindow();
+        EXPECT_EQ(beam->m_pGouJianLayer, &layer) << what;
+        EXPECT_EQ(beam->drawings == drawings, modelKept) << what;
+        EXPECT_EQ(CClientDC(&window).GetPixel(At(1000, 1000)) & 0xFFFFFF, drawn) << what;
+        EXPECT_TRUE(!modelKept || Screen() == before) << what;
+
+        Click(window.m_hWnd, At(1000, 1040));
+        EXPECT_EQ(beam->m_byteStatus, CGouJian::StatusSelected) << what;
+        window.Char(VK_ESCAPE, 1, 0);
+        window.TangleSel(probe);
+        SendMouse(window.m_hWnd, WM_LBUTTONDOWN, At(900, 2000));
+        SendMouse(window.m_hWnd, WM_MOUSEMOVE, At(1520, 1010), MK_LBUTTON);
+        EXPECT_EQ(window.m_ptCatchTag, At(1500, 1000)) << what;
+        SendMouse(window.m_hWnd, WM_LBUTTONUP, At(1520, 1010));
+        window.Undo();
+        ASSERT_EQ(window.FindGouJian(probe->GetID()), probe);
     }
 }
 

@@ -194,6 +194,8 @@ CDXF_3D* CDXF_3D::NewForComponent(const std::function<void(CDXF_3D&)>& draw) {
     } catch (const std::bad_alloc&) {
         return nullptr;
     }
+    static std::uint64_t madeSoFar = 0;
+    builder->m_nComponentSerial = ++madeSoFar;
     builder->m_bMemDxf = 1;
     builder->m_nMode = ModeWriting;
     {

@@ -5,6 +5,7 @@
 #include <corvane/drawing/entities/bulk_memory.h>
 #include <corvane/drawing/entities/entities.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     /// through those calls, not through m_pLType, m_pLayer, m_pStyle and m_pDimStyle. Null when memory is short;
     /// the caller deletes it.
     static CDXF_3D* NewForComponent(const std::function<void(CDXF_3D&)>& draw);
+    /// Tells the drawings that `NewForComponent` made apart, even one that was given the memory of another; 0 for any
+    /// other builder.
+    std::uint64_t ComponentSerial() const { return m_nComponentSerial; }
 
     /// Resets the whole environment.
     void Set_Default_ENV();
@@ -107,6 +111,8 @@ public:
 
 private:
     explicit CDXF_3D(SharingDefaults sharing) : DXF(sharing) {}
+
+    std::uint64_t m_nComponentSerial = 0;
 };
 
 /// A new builder in memory with the text style "HZ". The caller deletes it.

@@ -1,0 +1,86 @@
+// What taking back the deletion of a large model costs, against doing it again.
+#include <bench/platform/snapping_view.h>
+#include <bench/platform/undo.h>
+#include <corvane/drawing/document/builder/space_builder.h>
+#include <corvane/drawing/document/dxf.h>
+
+#include <memory>
+#include <vector>
+
+using Corvane::Bench::Report;
+
+namespace {
+
+constexpr int PerRow = 400;
+constexpr float Spacing = 100;
+constexpr int Lines = 20;
+constexpr double MostAgainstRedo = 2;
+
+/// A truss panel of twenty lines, whose catch points come from its drawing.
+class Panel : public CGouJian {
+public:
+    explicit Panel(const CFPoint& corner) : m_corner(corner) {}
+
+    int DrawDXF(CDXF_3D* dxf) override {
+        constexpr float Step = Spacing / 2 / Lines;
+        for (int i = 0; i < Lines; ++i) {
+            const float x = m_corner.x + Step * i, up = m_corner.y + Step;
+            dxf->Draw_Line(x, i % 2 ? up : m_corner.y, 0, x + Step, i % 2 ? m_corner.y : up, 0);
+        }
+        return 1;
+    }
+    CGouJian* Clone() const override { return new Panel(*this); }
+
+private:
+    CFPoint m_corner;
+};
+
+/// A host's view that paints every panel.
+class PanelView : public SnappingView {
+public:
+    explicit PanelView(int count) {
+        for (int i = 0; i < count; ++i) {
+            auto* panel = new Panel(CFPoint(Spacing * (i % PerRow), -Spacing * (i / PerRow)));
+            panel->set_m_dwGouJianID(components.GetNextID(MemberType));
+            components.AddGoujian(panel);
+        }
+        ShowWindow(SW_SHOWNOACTIVATE);
+    }
+    void OnDraw(CDC* pDC) override {
+        for (CGouJian* component : components) component->Draw(pDC, &m_Coor);
+    }
+    void Undo() { components.Undo(this, &m_Coor); }
+    void Redo() { components.Redo(this, &m_Coor); }
+    /// Brings the deletion into effect or takes it back, and forgets what needs painting.
+    void Deleted(bool deleted) {
+        if (components.CanRedo() == deleted) deleted ? Redo() : Undo();
+        ValidateRect(nullptr);
+    }
+};
+
+void DestroyView(PanelView* view) {
+    view->DestroyWindow();
+}
+
+}  // namespace
+
+void MeasureUndo(Report& report) {
+    const int count = report.Size(100'000, 100);
+    std::unique_ptr<PanelView, decltype(&DestroyView)> view(new PanelView(count), DestroyView);
+    view->MovePointer(260, 10);
+    std::vector<DWORD> panels;
+    for (CGouJian* component : view->components)
+        if (!Corvane::AsLayer(component)) panels.push_back(component->GetID());
+    view->components.Start();
+    for (const DWORD panel : panels) view->components.DeleteGouJian(panel);
+    view->ValidateRect(nullptr);
+
+    const double undo = report.Time([&] { view->Undo(); }, [&] { view->Deleted(true); });
+    const double redo = report.Time([&] { view->Redo(); }, [&] { view->Deleted(false); });
+    view->Deleted(false);
+    view->MovePointer(90, 10);
+    view->MovePointer(260, 10);
+    report.Require(view->components.GetCount() == count + 1 && view->CursorPoint() == CFPoint(250, 0),
+                   "the undone deletion brings every panel and its layer back, and the cursor snaps to a panel");
+    report.Row("undo of deleting 100,000 twenty-line components, against redo", undo, redo, MostAgainstRedo);
+}
