@@ -161,17 +161,22 @@ void CDxfWnd::MouseWheel(UINT nFlags, short zDelta, CPoint screenPoint) {
     const CRect window = WindowRectOf(*this);
     if (m_nMouseOp != OpNone || !window.PtInRect(screenPoint)) return;
     const bool forward = zDelta > 0;
+    // The view maps the client area, which the border and the client edge hold in from the window rectangle.
+    CPoint client = screenPoint;
+    ScreenToClient(&client);
     if (!(nFlags & MK_CONTROL)) {
-        // The view maps the client area, which the border and the client edge hold in from the window rectangle.
-        CPoint client = screenPoint;
-        ScreenToClient(&client);
         ZoomAbout(client, m_Coor.GetScale() * (forward ? 1 + WheelZoomStep : 1 - WheelZoomStep));
-        // This causes a mouse move, which brings the readout and the owner up to date.
+        // For the owner; a pointer that is already there may not report a move.
         ::SetCursorPos(screenPoint.x, screenPoint.y);
     } else if (nFlags & MK_SHIFT) {
         forward ? Right() : Left();
     } else {
         forward ? Up() : Down();
+    }
+    // The new picture covers the readout, and the pointer that it follows need not move again.
+    if (m_bDispCoordinate) {
+        UpdateWindow();
+        Draw_Coordinate(client);
     }
 }
 

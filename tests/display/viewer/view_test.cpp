@@ -5,6 +5,7 @@
 #include <corvane/drawing/document/pictures/slide.h>
 #include <corvane/foundation/messages/messages.h>
 #include <corvane/foundation/text/encoding.h>
+#include <corvane/framework/core/format.h>
 #include <corvane/view3d/field/chang.h>
 #include <tests/display/viewer_fixture.h>
 #include <tests/support/files.h>
@@ -190,6 +191,45 @@ TEST_F(Viewer, TheWheelZoomsAboutTheCursorAndPansWithCtrl) {
     Wheel(-WHEEL_DELTA);
     EXPECT_FLOAT_EQ(Scale(), 0.96f);
     EXPECT_THAT(WorldAt(100, 20), PointNear(underThePointer, 1e-3));
+}
+
+TEST_F(Viewer, AfterAWheelNotchTheReadoutShowsTheWorldPointUnderThePointer) {
+    const CPoint pointer(100, 20);
+    // Unscaled, the client point (x, y) shows the world point (x, Height - y); a pan moves by a fifth of the window.
+    const struct {
+        UINT keys;
+        short delta;
+        CFPoint world;
+    } cases[] = {
+        {0, WHEEL_DELTA, {100, 80}},
+        {0, -WHEEL_DELTA, {100, 80}},
+        {MK_CONTROL, WHEEL_DELTA, {100, 60}},
+        {MK_CONTROL | MK_SHIFT, WHEEL_DELTA, {20, 80}},
+    };
+    m_viewer.m_bDispCoordinate = 1;
+    for (const auto& [keys, delta, world] : cases) {
+        ShowUnscaled();
+        CPoint onScreen = pointer;
+        m_viewer.ClientToScreen(&onScreen);
+        ::SetCursorPos(onScreen.x, onScreen.y);
+        PumpMessages();
+        m_viewer.PostMessage(WM_MOUSEWHEEL, MAKEWPARAM(keys, delta), MAKELPARAM(onScreen.x, onScreen.y));
+        PumpMessages();
+
+        Canvas expected(Width, Height, m_viewer.m_BackColor);
+        const CString text = Corvane::Format(L"%10.3f,%10.3f", world.x, world.y);
+        expected.SetTextAlign(TA_RIGHT);
+        expected.SetTextColor(RGB(92, 92, 92));
+        expected.SetBkColor(m_viewer.m_BackColor);
+        expected.TextOut(Width, Height - 15, text);
+        const CSize cell = expected.GetTextExtent(text);
+        const auto shown = Screen();
+        int wrong = 0;
+        for (int x = Width - cell.cx; x < Width; ++x)
+            for (int y = Height - 15; y < std::min<int>(Height, Height - 15 + cell.cy); ++y)
+                wrong += shown->At(x, y) != expected.At(x, y);
+        EXPECT_EQ(wrong, 0) << keys << " " << delta << ": " << text.GetString();
+    }
 }
 
 TEST_F(Viewer, TenNotchesKeepTheDrawnPointUnderThePointer) {
