@@ -1,10 +1,13 @@
-// How filling and emptying a component container grows with its size.
+// What filling and emptying a component container cost.
 #include <bench/platform/container.h>
 #include <corvane/display/components/component.h>
 #include <corvane/framework/core/format.h>
 #include <corvane/platform/model/container.h>
 
+#include <cstddef>
+#include <iterator>
 #include <list>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -12,6 +15,7 @@ namespace {
 constexpr int Layers = 10;
 constexpr int ComponentsPerStep = 100;
 constexpr double MostGrowth = 15;
+constexpr double MostAgainstPlainList = 1.5;
 
 struct Marker : CGouJian {
     int DrawDXF(CDXF_3D*) override { return 0; }
@@ -33,6 +37,18 @@ std::vector<DWORD> Fill(CObjectUndoContain& container, int count) {
     }
     return ids;
 }
+
+/// A block of a component's size, which knows its layer.
+struct PlainNode {
+    int layer = 0;
+    std::byte rest[sizeof(Marker) - sizeof(int)] = {};
+};
+
+/// A plain list of such nodes with an index by id: what a container is at the least.
+struct PlainList {
+    std::list<PlainNode> nodes;
+    std::unordered_map<DWORD, std::list<PlainNode>::iterator> byId;
+};
 
 /// Every run gets a new container, and all live to the end. Otherwise a small run would reuse the memory of the one
 /// before while a large one got fresh pages from the system, and the ratio would measure the heap.
@@ -61,9 +77,43 @@ public:
         return seconds;
     }
 
+    /// A plain list of as many nodes, filled the same way and emptied by id in the same order. Each removal asks
+    /// whether a neighbour still lies on the node's layer.
+    double EmptyingPlainList(int count, bool newestFirst) {
+        std::vector<DWORD> ids;
+        std::size_t layersLeft = 0;
+        const double seconds = m_report.Time(
+            [&] {
+                PlainList& list = m_lists.back();
+                for (int i = 0; i < count; ++i) {
+                    const auto filed = list.byId.find(ids[newestFirst ? count - 1 - i : i]);
+                    const auto node = filed->second;
+                    const auto neighbour = node == list.nodes.begin() ? std::next(node) : std::prev(node);
+                    layersLeft += neighbour == list.nodes.end() || neighbour->layer != node->layer;
+                    list.nodes.erase(node);
+                    list.byId.erase(filed);
+                }
+            },
+            [&] {
+                PlainList& list = m_lists.emplace_back();
+                ids.clear();
+                for (int layer = 0; layer < Layers; ++layer) {
+                    for (int i = 0; i < count / Layers; ++i) {
+                        const DWORD id = ids.emplace_back(static_cast<DWORD>(ids.size() + 1));
+                        list.byId.emplace(id, list.nodes.insert(list.nodes.end(), {layer}));
+                    }
+                }
+            });
+        m_report.Require(
+            m_lists.back().byId.empty() && layersLeft == static_cast<std::size_t>(Layers * m_report.Runs()),
+            "the plain list was emptied, and saw each layer go once");
+        return seconds;
+    }
+
 private:
     Corvane::Bench::Report& m_report;
     std::list<CObjectUndoContain> m_containers;
+    std::list<PlainList> m_lists;
 };
 
 }  // namespace
@@ -74,7 +124,8 @@ void MeasureContainer(Corvane::Bench::Report& report) {
     Runs runs(report);
     report.Row("filling, 10 times the components", runs.Filling(many), runs.Filling(few), MostGrowth);
     for (const bool newestFirst : {false, true}) {
-        report.Row(newestFirst ? "emptying from the tail, 10 times" : "emptying from the head, 10 times",
-                   runs.Emptying(many, newestFirst), runs.Emptying(few, newestFirst), MostGrowth);
+        report.Row(newestFirst ? "emptying from the tail, against a plain list"
+                               : "emptying from the head, against a plain list",
+                   runs.Emptying(many, newestFirst), runs.EmptyingPlainList(many, newestFirst), MostAgainstPlainList);
     }
 }
