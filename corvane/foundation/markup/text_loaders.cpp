@@ -87,15 +87,24 @@ void Append(CRichEditCtrl& edit, std::wstring_view text, CHARFORMATW format) {
     edit.ReplaceSel(CString(text));
 }
 
+// The same text in small letters, character for character, as the control compares text when it searches without
+// regard to case. Markers that hosts have written in any case are found so.
+std::wstring InSmallLetters(std::wstring_view text) {
+    std::wstring small(text);
+    if (!small.empty()) ::CharLowerBuffW(small.data(), static_cast<DWORD>(small.size()));
+    return small;
+}
+
 /// Puts in the text, with its script blocks carried out: a style block becomes its text in its style, a drawing block
 /// the clipboard's content, and any other block stays as it stands.
 void AppendWithScripts(CRichEditCtrl& edit, std::wstring_view text) {
     const CHARFORMATW body = BodyFormat(edit);
-    const std::wstring_view start = Script::StartMarker, end = Script::EndMarker;
+    const std::wstring start = InSmallLetters(Script::StartMarker), end = InSmallLetters(Script::EndMarker);
+    const std::wstring searched = InSmallLetters(text);
     size_t position = 0;
     for (int blocks = 0; blocks < MaxScriptBlocks; ++blocks) {
-        const size_t opening = text.find(start, position);
-        const size_t closing = opening == text.npos ? text.npos : text.find(end, opening + start.size());
+        const size_t opening = searched.find(start, position);
+        const size_t closing = opening == text.npos ? text.npos : searched.find(end, opening + start.size());
         if (closing == text.npos) break;
         Append(edit, text.substr(position, opening - position), body);
         const CString command(text.substr(opening + start.size(), closing - opening - start.size()));

@@ -62,6 +62,41 @@ TEST_F(Loaders, StyleBlocksShowInTheirColourAndSizePastUnknownOnes) {
     EXPECT_EQ(StyleAt(edit, 1000), std::pair(RGB(255, 0, 0), 200L));
 }
 
+TEST_F(Loaders, MarkersAreFoundWhateverTheirCase) {
+    // Spelt as hosts have written them, and with letters whose capitals are those of the markers. The control's own
+    // search, which ignores case, says which it takes for the markers.
+    const struct {
+        const wchar_t* start;
+        const wchar_t* end;
+    } spellings[] = {
+        {Script::StartMarker, Script::EndMarker},
+        {L"%%%[quovelscript%%%", L"%%%quovelscript]%%%"},
+        {L"%%%[QUOVELSCRIPT%%%", L"%%%QUOVELSCRIPT]%%%"},
+        {L"%%%[qUoVeLsCrIpT%%%", L"%%%QuovelSCRIPT]%%%"},
+        {L"%%%[Quovel\u017Fcript%%%", L"%%%Quovelscr\u0131pt]%%%"},
+        {L"%%%[QuovelScr\u0130pt%%%", L"%%%QuovelScr\u0130pt]%%%"},
+        {L"%%%[Quovel Script%%%", L"%%%QuovelScript]%%%"},
+    };
+    for (const auto& [start, end] : spellings) {
+        const CString text = CString(L"前") + start + L"TextStyle=        255     2.000红" + end + L"后";
+        CRichEditCtrl edit;
+        Show(edit);
+        edit.SetWindowText(text);
+        const auto found = [&](const wchar_t* marker) {
+            FINDTEXTEXW search{{0, -1}, marker, {}};
+            return edit.FindText(FR_DOWN, &search) >= 0;
+        };
+        const bool isBlock = found(Script::StartMarker) && found(Script::EndMarker);
+        WriteText(NewFile().get(), text);
+        ASSERT_EQ(LoadTextToRichEdit(&edit, L"a"), 1);
+        EXPECT_STREQ(TextOf(edit), isBlock ? CString(L"前红后") : text) << start;
+        if (isBlock) {
+            EXPECT_EQ(StyleAt(edit, 1), std::pair(RGB(255, 0, 0), 400L)) << start;
+        }
+        edit.DestroyWindow();
+    }
+}
+
 TEST_F(Loaders, ADrawingBlockBecomesTheClipboard) {
     CRichEditCtrl edit;
     Show(edit);
