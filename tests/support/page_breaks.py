@@ -9,15 +9,25 @@ import subprocess
 import sys
 from pathlib import Path
 
+
+def run(command, **options):
+    """Runs a program, and ends with what it said when it fails."""
+    done = subprocess.run(command, capture_output=True, **options)
+    if done.returncode:
+        errors = done.stderr if isinstance(done.stderr, str) else done.stderr.decode(errors="replace")
+        sys.exit(f"{command[0]} failed with {done.returncode}: {errors[-2000:]}")
+    return done
+
+
 printed, book = Path(sys.argv[1]), Path(sys.argv[2])
 fonts = dict(os.environ, FONTCONFIG_FILE=str(Path(__file__).with_name("preview_fonts.conf")))
-subprocess.run(["soffice", f"-env:UserInstallation={(book.parent / 'profile').as_uri()}", "--headless",
-                "--convert-to", "pdf", "--outdir", book.parent, book], check=True, capture_output=True, env=fonts)
-subprocess.run(["ps2pdf", printed, printed.with_suffix(".pdf")], check=True, capture_output=True)
+run(["soffice", f"-env:UserInstallation={(book.parent / 'profile').as_uri()}", "--headless", "--convert-to", "pdf",
+     "--outdir", book.parent, book], env=fonts)
+run(["ps2pdf", printed, printed.with_suffix(".pdf")])
 
 
 def first_numbers(pdf):
-    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True, capture_output=True, text=True).stdout
+    text = run(["pdftotext", "-layout", pdf, "-"], text=True).stdout
     pages = [page for page in text.split("\f") if page.strip()]
     return [re.search(r"#(\d+)", page).group(1) if "#" in page else "0" for page in pages]
 

@@ -166,9 +166,9 @@ private:
             Replace(range.chrg, L"");
     }
 
-    // Measures the rows, and the lines of each size, between the marks. Gives the size of the blank line that makes up
-    // what each row lacks.
-    std::vector<int> RoomForRows(const std::vector<int>& wanted) {
+    // Measures the rows, and the lines of each size, between the marks. Gives the blank lines that make up what each
+    // row lacks.
+    std::vector<RowHeights::Room> RoomForRows(const std::vector<int>& wanted) {
         std::vector<int> tops;
         FINDTEXTEXW search{{0, -1}, RowHeights::Mark, {}};
         while (tops.size() < wanted.size() &&
@@ -183,21 +183,32 @@ private:
             if (wanted[mark] == RowHeights::Size) heights.push_back(height);
             if (wanted[mark] >= 0) lacking.push_back(::MulDiv(wanted[mark], pixelsPerInch, TwipsPerInch) - height);
         }
-        // The line nearest to what the row lacks, and to what the rows before lack beyond their lines, so that the
-        // steps between sizes add up to no more than one. Sizes count from 1.
-        std::vector<int> room;
+        std::vector<RowHeights::Room> room;
         int owed = 0;
         for (const int pixels : lacking) {
-            const int wantedHeight = pixels + owed;
-            int size = 0;
-            while (size < static_cast<int>(heights.size()) && heights[size] <= wantedHeight) ++size;
-            const int lower = size > 0 ? heights[size - 1] : 0;
-            if (size < static_cast<int>(heights.size()) && heights[size] - wantedHeight < wantedHeight - lower) ++size;
-            if (pixels <= 0) size = 0;
-            room.push_back(size);
-            owed = pixels > 0 ? wantedHeight - (size > 0 ? heights[size - 1] : 0) : 0;
+            room.push_back(pixels > 0 ? RoomFor(pixels + owed, heights) : RowHeights::Room{});
+            owed = pixels > 0 ? pixels + owed - HeightOf(room.back(), heights) : 0;
         }
         return room;
+    }
+
+    // Lines of the largest size, and then the one line nearest to what is left, so that the steps between sizes add
+    // up to no more than one over the rows. `heights` are those of the lines of each size, counted from 1.
+    static RowHeights::Room RoomFor(int pixels, const std::vector<int>& heights) {
+        RowHeights::Room room;
+        const int tallest = heights.empty() ? 0 : heights.back();
+        if (tallest > 0) room.largest = pixels / tallest;
+        const int left = pixels - room.largest * tallest;
+        int& size = room.size;
+        while (size < std::ssize(heights) && heights[size] <= left) ++size;
+        const int lower = size > 0 ? heights[size - 1] : 0;
+        if (size < std::ssize(heights) && heights[size] - left < left - lower) ++size;
+        return room;
+    }
+
+    static int HeightOf(const RowHeights::Room& room, const std::vector<int>& heights) {
+        const int tallest = heights.empty() ? 0 : heights.back();
+        return room.largest * tallest + (room.size > 0 ? heights[room.size - 1] : 0);
     }
 
     // Removes the marks and gives the characters that start a new page.

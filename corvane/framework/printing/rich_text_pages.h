@@ -44,13 +44,22 @@ struct RowHeights {
     static constexpr int TableEnd = -1, Size = -2;
     /// The largest size of a blank line, in half-points.
     static constexpr int LargestRoom = 200;
+    /// The least height, in twips, beyond which a row is made no taller: 22 inches, as tall as word processors make
+    /// one.
+    static constexpr int LargestLeast = 31680;
 
     /// Whether marks are to be read in; otherwise the room is.
     bool marking = true;
     /// For each mark, in the order of the text.
     std::vector<int> wanted;
-    /// For each row, the size of the blank line under its first cell in half-points, or 0.
-    std::vector<int> room;
+    /// The blank lines under the text of each of a row's cells, which make up what the row lacks. They are as many of
+    /// the largest size as the row needs, and then one of another size.
+    struct Room {
+        int largest = 0;
+        int size = 0;  ///< In half-points, or 0 for none.
+    };
+    /// For each row.
+    std::vector<Room> room;
 };
 
 /// Reads RTF, or else plain text, from memory for EM_STREAMIN.

@@ -93,10 +93,25 @@ int ParameterOf(std::string_view rest) {
     return number;
 }
 
-// A blank line under the text of a row's first cell, in a size of which the first reading measures each. Its line
-// break is small, so that it makes the text's line no higher.
-std::string Room(int halfPoints) {
-    return "{\\plain\\fs1\\line}{\\plain\\fs" + std::to_string(halfPoints) + "\\~}";
+// Blank lines under the text of a row's cell, in sizes of which the first reading measures each. Their line breaks
+// are small, so that they make no line higher.
+std::string Room(const RowHeights::Room& room) {
+    const auto line = [](int halfPoints) {
+        return "{\\plain\\fs1\\line}{\\plain\\fs" + std::to_string(halfPoints) + "\\~}";
+    };
+    std::string lines;
+    for (int count = 0; count < room.largest; ++count) lines += line(RowHeights::LargestRoom);
+    return room.size > 0 ? lines + line(room.size) : lines;
+}
+
+// The least height of a row in twips, from the parameter of its word, however large or negative: an exact height is
+// taken as a least one.
+int LeastHeightOf(std::string_view rest) {
+    long long twips = 0;
+    if (std::from_chars(rest.data(), rest.data() + rest.size(), twips).ec == std::errc::result_out_of_range)
+        return RowHeights::LargestLeast;
+    const long long bounded = std::clamp<long long>(twips, -RowHeights::LargestLeast, RowHeights::LargestLeast);
+    return static_cast<int>(bounded < 0 ? -bounded : bounded);
 }
 
 std::string SizesToMeasure() {
@@ -119,7 +134,7 @@ public:
         if (piece == "\\trowd") {
             m_boundaries = m_cells = m_lastBoundary = m_least = 0;
         }
-        if (piece == "\\trrh") m_least = std::abs(ParameterOf(rest));
+        if (piece == "\\trrh") m_least = LeastHeightOf(rest);
         if (piece == "\\row") EndRow();
         if (piece == "\\cellx") {
             ++m_boundaries;
@@ -137,7 +152,7 @@ public:
             m_lastBoundary = SaturatedInt(0.0 + m_lastBoundary + AddedCellWidth);
             cell += "\\cellx" + std::to_string(m_lastBoundary);
         }
-        return cell + std::exchange(m_room, {}) + "\\cell";
+        return cell + m_room + "\\cell";
     }
 
     // What follows a table.
@@ -159,9 +174,9 @@ private:
     }
 
     std::string RoomOfRow() const {
-        const std::vector<int>* room = m_pHeights && !m_pHeights->marking ? &m_pHeights->room : nullptr;
+        const auto* room = m_pHeights && !m_pHeights->marking ? &m_pHeights->room : nullptr;
         const auto row = static_cast<size_t>(m_nRow);
-        return room && row < room->size() && (*room)[row] > 0 ? Room((*room)[row]) : "";
+        return room && row < room->size() ? Room((*room)[row]) : "";
     }
 
     void EndRow() {
@@ -183,7 +198,7 @@ private:
     int m_nRows = 0;     // begun so far
     int m_nRow = NoRow;  // the one begun and not ended
     int m_nMark = -1;
-    std::string m_room;  // to put under the row's first cell
+    std::string m_room;  // to put under the text of each of the row's cells
 };
 
 // The reader overruns a buffer with the name of a font or a style of a thousand letters, which can name nothing. Such a

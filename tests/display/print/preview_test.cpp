@@ -15,6 +15,7 @@
 
 #include <dlgs.h>
 
+#include <array>
 #include <sstream>
 
 namespace Corvane::Testing {
@@ -280,6 +281,28 @@ TEST_F(Preview, ReadsDamagedBooksThatWouldOverrunTheControl) {
     }
 }
 
+TEST_F(Preview, ARowHeightIsReadHoweverLargeOrNegative) {
+    // A negative height is an exact one, which counts as a least one; none is taller than 22 inches, more than a page.
+    const WorkFolder folder;
+    const auto pages = [&](const std::string& height) {
+        const std::string book =
+            "{\\rtf1\\ansi \\trowd\\trrh" + height + "\\cellx2000\\pard\\intbl a\\cell\\row\\pard after\\par}";
+        EXPECT_EQ(QvPrintRtf(&m_host, folder.Write(L"book.rtf", book).c_str()), 1) << height;
+        EXPECT_THAT(WindowText(*g_pPrintView), testing::HasSubstr(L"after")) << height;
+        Print();
+        int count = 0;
+        while (m_printer.Page(count + 1, 1)) ++count;
+        return count;
+    };
+    EXPECT_EQ(pages("1200"), 1);
+    EXPECT_EQ(pages("-1200"), 1);
+    const int tallest = pages("31680");
+    EXPECT_GT(tallest, 1);
+    for (const char* height : {"31681", "2147483647", "-2147483648", "-9223372036854775808", "99999999999999999999999",
+                               "-0000000000000000000031680"})
+        EXPECT_EQ(pages(height), tallest) << height;
+}
+
 TEST_F(Preview, RefusesABookWhoseGroupsLieDeeperThanTheControlReads) {
     const auto nested = [](int depth) {
         return "{\\rtf1\\ansi " + std::string(depth - 1, '{') + "deep" + std::string(depth - 1, '}') + "\\par}";
@@ -412,54 +435,80 @@ TEST_F(Preview, OpeningAndClosingLeavesNoMemoryBehind) {
     EXPECT_LE(HeapInUse(), before + 2000);
 }
 
+/// The shape of a table's rows: their least height in the grid's pixels, and the lines of each of their three cells.
+struct RowShape {
+    int pixels;
+    std::array<int, 3> lines;
+};
+
+std::ostream& operator<<(std::ostream& stream, const RowShape& shape) {
+    return stream << shape.pixels << " pixels, lines " << shape.lines[0] << shape.lines[1] << shape.lines[2];
+}
+
 /// Numbered lines of text and tables of numbered rows, each taller than its line, on several pages.
-void WriteTablesAndLines(const std::wstring& path) {
+void WriteTablesAndLines(const std::wstring& path, const RowShape& shape) {
     CEasyTableWnd grid;
     const int boundaries[] = {0, 100, 300, 400, -1};
     const CString titles[] = {L"桩号", L"面积", L"注"};
     constexpr int Rows = 25;
     grid.IniEasyTable(Rows, 0, boundaries, titles);
     grid.m_nTitleHeight = 15;
-    grid.m_nHangHeight = 20;  // 400 twips
-    std::vector<double> areas(Rows, 0.25);
+    grid.m_nHangHeight = shape.pixels;
+    const auto cell = [&](int column, const CString& first) {
+        CString text = shape.lines[static_cast<size_t>(column)] > 0 ? first : CString();
+        for (int line = 1; line < shape.lines[static_cast<size_t>(column)]; ++line) text += L"\n续";
+        return text;
+    };
     CRTF book;
     book.Open(path.c_str());
     for (int line = 1; line < 400;) {
         for (int text = 0; text < 12; ++text) book.InsertText(L"#%d 沉降 s = %d mm\n", line++, text);
         for (int row = 1; row <= Rows; ++row) {
-            grid.AddText(row, 1, Format(L"#%d", line++));
-            grid.AddDouble(row, 2, &areas[row - 1], L"%.2f");
-            grid.AddText(row, 3, L"满足");
+            grid.AddText(row, 1, cell(0, Format(L"#%d", line++)));
+            grid.AddText(row, 2, cell(1, L"0.25"));
+            grid.AddText(row, 3, cell(2, L"满足"));
         }
         book.InsertTable(&grid, 10, 150, 1, 1, 0);
     }
     book.Close();
 }
 
+/// The first numbered line of each page, on our paper and on LibreOffice's.
+std::array<std::vector<int>, 2> FirstLinesOfPages(const std::wstring& printed, const std::wstring& book) {
+    const Outcome breaks = RunPython(L"tests/support/page_breaks.py", {UnixPath(printed), UnixPath(book)});
+    EXPECT_TRUE(Succeeded(breaks)) << breaks.errors;
+    std::istringstream lines(breaks.output);
+    std::array<std::vector<int>, 2> firsts;
+    for (std::vector<int>& numbers : firsts) {
+        std::string line;
+        std::getline(lines, line);
+        std::istringstream read(line);
+        for (int number = 0; read >> number;) numbers.push_back(number);
+    }
+    return firsts;
+}
+
 TEST_F(Preview, ABookBreaksItsPagesWhereLibreOfficeDoes) {
     // Both lay the book out on the same area of the page.
     const RECT bookMargins{1800, 1440, 1440, 1440};
-    AfxGetApp()->WriteProfileBinary(L"QvPrint", L"PageMargin", reinterpret_cast<const BYTE*>(&bookMargins),
-                                    sizeof bookMargins);
+    // A row is as tall as its tallest cell, wherever that stands, and at least as tall as its least height.
+    const RowShape shapes[] = {
+        {20, {1, 1, 1}}, {60, {2, 1, 1}}, {60, {1, 2, 1}}, {60, {1, 1, 2}}, {60, {1, 3, 2}},  {60, {2, 2, 2}},
+        {45, {1, 1, 4}}, {60, {1, 1, 5}}, {90, {1, 0, 3}}, {60, {1, 0, 0}}, {250, {1, 1, 2}},
+    };
     const WorkFolder folder;
-    WriteTablesAndLines(folder.Path(L"book.rtf"));
-    ASSERT_EQ(QvPrintRtf(&m_host, folder.Path(L"book.rtf").c_str()), 1);
-    Print();
-    const Outcome breaks =
-        RunPython(L"tests/support/page_breaks.py", {UnixPath(m_printer.Output()), UnixPath(folder.Path(L"book.rtf"))});
-    ASSERT_TRUE(Succeeded(breaks)) << breaks.errors;
-    std::istringstream lines(breaks.output);
-    std::vector<int> ours, theirs;
-    for (auto* firsts : {&ours, &theirs}) {
-        std::string line;
-        std::getline(lines, line);
-        std::istringstream numbers(line);
-        for (int number = 0; numbers >> number;) firsts->push_back(number);
+    for (const RowShape& shape : shapes) {
+        AfxGetApp()->WriteProfileBinary(L"QvPrint", L"PageMargin", reinterpret_cast<const BYTE*>(&bookMargins),
+                                        sizeof bookMargins);
+        WriteTablesAndLines(folder.Path(L"book.rtf"), shape);
+        ASSERT_EQ(QvPrintRtf(&m_host, folder.Path(L"book.rtf").c_str()), 1);
+        Print();
+        const auto [ours, theirs] = FirstLinesOfPages(m_printer.Output(), folder.Path(L"book.rtf"));
+        ASSERT_GT(theirs.size(), 5u) << shape;
+        EXPECT_EQ(ours.size(), theirs.size()) << shape;
+        for (size_t page = 0; page < std::min(ours.size(), theirs.size()); ++page)
+            EXPECT_NEAR(ours[page], theirs[page], 1) << shape << ", the first line of page " << page + 1;
     }
-    ASSERT_GT(theirs.size(), 5u);
-    ASSERT_EQ(ours.size(), theirs.size()) << breaks.output;
-    for (size_t page = 0; page < ours.size(); ++page)
-        EXPECT_NEAR(ours[page], theirs[page], 1) << "the first line of page " << page + 1;
 }
 
 }  // namespace
