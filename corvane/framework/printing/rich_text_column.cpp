@@ -71,7 +71,6 @@ public:
         rows.marking = false;
         // Read once more, without the marks, into an engine of its own: emptying this one takes long.
         if (!rows.wanted.empty() && !Read(text, rows)) return false;
-        if (text.starts_with("{\\rtf")) RemoveLastBlank();
         std::vector<int> breaks = TakeBreaks();
         Replace({-1, -1}, L"\r");  // an empty last line, whose top is the end of the text
         for (int& place : breaks) place = PlaceOf(place).y;
@@ -155,15 +154,6 @@ private:
         if (!m_pEngine || FAILED(m_pEngine->OnTxInPlaceActivate(&column))) return false;
         Send(EM_EXLIMITTEXT, 0, MAXLONG);
         return true;
-    }
-
-    // The blank that the reader was given before the end of an RTF text.
-    void RemoveLastBlank() const {
-        const int length = Send(WM_GETTEXTLENGTH, 0);
-        wchar_t last[2] = {};
-        TEXTRANGEW range{{length - 1, length}, last};
-        if (length > 0 && Send(EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range)) == 1 && last[0] == L' ')
-            Replace(range.chrg, L"");
     }
 
     // Measures the rows, and the lines of each size, between the marks. Gives the blank lines that make up what each

@@ -254,15 +254,10 @@ std::string Prepared(std::string_view rtf, std::string_view pageBreak, RowHeight
         if (piece == "\\row" && !StartsRow(rtf)) text += "\\pard" + row.Ended();
     }
     if (names.Deepest() > RichTextSource::DeepestGroup) return {};
-    // Where the text ends on the end of a group, as our books do, the reader lays the rows out otherwise; a blank
-    // before the end, which is taken out again, keeps it from that.
-    if (const size_t end = text.rfind('}'); heights && end != text.npos) {
-        text.insert(end, " ");
-        if (heights->marking) {
-            text.insert(end, SizesToMeasure());
-            heights->wanted.insert(heights->wanted.end(), RowHeights::LargestRoom, RowHeights::Size);
-            heights->wanted.push_back(RowHeights::TableEnd);
-        }
+    if (const size_t end = text.rfind('}'); heights && heights->marking && end != text.npos) {
+        text.insert(end, SizesToMeasure());
+        heights->wanted.insert(heights->wanted.end(), RowHeights::LargestRoom, RowHeights::Size);
+        heights->wanted.push_back(RowHeights::TableEnd);
     }
     return text;
 }

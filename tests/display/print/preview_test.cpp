@@ -72,7 +72,9 @@ protected:
         sheet->Save(L"preview_" + name);
         return sheet;
     }
-    static void Print() {
+    void Print() const {
+        // The printer writes over the file of the last job, whose end would stay behind a shorter one.
+        ::DeleteFileW(m_printer.Output().c_str());
         Modals().AnswerDialog(IDOK);
         Command(AFX_ID_PREVIEW_PRINT);
         EXPECT_EQ(g_pPrintFrame, nullptr);
@@ -435,14 +437,17 @@ TEST_F(Preview, OpeningAndClosingLeavesNoMemoryBehind) {
     EXPECT_LE(HeapInUse(), before + 2000);
 }
 
-/// The shape of a table's rows: their least height in the grid's pixels, and the lines of each of their three cells.
+/// The shape of a table's rows: their least height in the grid's pixels, and the lines of each of their three cells;
+/// and whether the book ends with a line of text after its last table, and so with a paragraph mark in a group.
 struct RowShape {
     int pixels;
     std::array<int, 3> lines;
+    bool endsWithText = false;
 };
 
 std::ostream& operator<<(std::ostream& stream, const RowShape& shape) {
-    return stream << shape.pixels << " pixels, lines " << shape.lines[0] << shape.lines[1] << shape.lines[2];
+    return stream << shape.pixels << " pixels, lines " << shape.lines[0] << shape.lines[1] << shape.lines[2]
+                  << (shape.endsWithText ? ", then text" : "");
 }
 
 /// Numbered lines of text and tables of numbered rows, each taller than its line, on several pages.
@@ -470,6 +475,7 @@ void WriteTablesAndLines(const std::wstring& path, const RowShape& shape) {
         }
         book.InsertTable(&grid, 10, 150, 1, 1, 0);
     }
+    if (shape.endsWithText) book.InsertText(L"#%d 完\n", 400);
     book.Close();
 }
 
@@ -493,8 +499,9 @@ TEST_F(Preview, ABookBreaksItsPagesWhereLibreOfficeDoes) {
     const RECT bookMargins{1800, 1440, 1440, 1440};
     // A row is as tall as its tallest cell, wherever that stands, and at least as tall as its least height.
     const RowShape shapes[] = {
-        {20, {1, 1, 1}}, {60, {2, 1, 1}}, {60, {1, 2, 1}}, {60, {1, 1, 2}}, {60, {1, 3, 2}},  {60, {2, 2, 2}},
-        {45, {1, 1, 4}}, {60, {1, 1, 5}}, {90, {1, 0, 3}}, {60, {1, 0, 0}}, {250, {1, 1, 2}},
+        {20, {1, 1, 1}},       {20, {1, 1, 1}, true}, {60, {2, 1, 1}},       {60, {1, 2, 1}, true},
+        {60, {1, 1, 2}},       {60, {1, 3, 2}, true}, {60, {2, 2, 2}},       {45, {1, 1, 4}},
+        {60, {1, 1, 5}, true}, {90, {1, 0, 3}},       {60, {1, 0, 0}, true}, {250, {1, 1, 2}, true},
     };
     const WorkFolder folder;
     for (const RowShape& shape : shapes) {
