@@ -1,5 +1,5 @@
 """Prints the first numbered line ("#12 ...") of each page: of a printed PostScript file, and then of what LibreOffice
-makes of the RTF book, as two lines of numbers.
+makes of the RTF book, as two lines of numbers; for each pair of a printed file and a book that it is given.
 
 LibreOffice is given the fonts that the print preview draws with, since the page breaks follow the heights of the lines.
 """
@@ -19,18 +19,19 @@ def run(command, **options):
     return done
 
 
-printed, book = Path(sys.argv[1]), Path(sys.argv[2])
-fonts = dict(os.environ, FONTCONFIG_FILE=str(Path(__file__).with_name("preview_fonts.conf")))
-run(["soffice", f"-env:UserInstallation={(book.parent / 'profile').as_uri()}", "--headless", "--convert-to", "pdf",
-     "--outdir", book.parent, book], env=fonts)
-run(["ps2pdf", printed, printed.with_suffix(".pdf")])
-
-
 def first_numbers(pdf):
     text = run(["pdftotext", "-layout", pdf, "-"], text=True).stdout
     pages = [page for page in text.split("\f") if page.strip()]
     return [re.search(r"#(\d+)", page).group(1) if "#" in page else "0" for page in pages]
 
 
-print(" ".join(first_numbers(printed.with_suffix(".pdf"))))
-print(" ".join(first_numbers(book.with_suffix(".pdf"))))
+pairs = [(Path(printed), Path(book)) for printed, book in zip(sys.argv[1::2], sys.argv[2::2])]
+books = [book for _, book in pairs]
+fonts = dict(os.environ, FONTCONFIG_FILE=str(Path(__file__).with_name("preview_fonts.conf")))
+# One run of LibreOffice for all, as starting it takes seconds.
+run(["soffice", f"-env:UserInstallation={(books[0].parent / 'profile').as_uri()}", "--headless", "--convert-to", "pdf",
+     "--outdir", books[0].parent, *books], env=fonts)
+for printed, book in pairs:
+    run(["ps2pdf", printed, printed.with_suffix(".pdf")])
+    print(" ".join(first_numbers(printed.with_suffix(".pdf"))))
+    print(" ".join(first_numbers(book.with_suffix(".pdf"))))

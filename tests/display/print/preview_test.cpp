@@ -479,17 +479,22 @@ void WriteTablesAndLines(const std::wstring& path, const RowShape& shape) {
     book.Close();
 }
 
-/// The first numbered line of each page, on our paper and on LibreOffice's.
-std::array<std::vector<int>, 2> FirstLinesOfPages(const std::wstring& printed, const std::wstring& book) {
-    const Outcome breaks = RunPython(L"tests/support/page_breaks.py", {UnixPath(printed), UnixPath(book)});
+/// The first numbered line of each page, on our paper and on LibreOffice's, for each printed file and its book, which
+/// lie in one folder.
+std::vector<std::array<std::vector<int>, 2>> FirstLinesOfPages(const std::vector<std::wstring>& printedAndBooks) {
+    std::vector<std::string> arguments;
+    for (const std::wstring& path : printedAndBooks) arguments.push_back(UnixPath(path));
+    const Outcome breaks = RunPython(L"tests/support/page_breaks.py", arguments);
     EXPECT_TRUE(Succeeded(breaks)) << breaks.errors;
     std::istringstream lines(breaks.output);
-    std::array<std::vector<int>, 2> firsts;
-    for (std::vector<int>& numbers : firsts) {
-        std::string line;
-        std::getline(lines, line);
-        std::istringstream read(line);
-        for (int number = 0; read >> number;) numbers.push_back(number);
+    std::vector<std::array<std::vector<int>, 2>> firsts(printedAndBooks.size() / 2);
+    for (auto& pair : firsts) {
+        for (std::vector<int>& numbers : pair) {
+            std::string line;
+            std::getline(lines, line);
+            std::istringstream read(line);
+            for (int number = 0; read >> number;) numbers.push_back(number);
+        }
     }
     return firsts;
 }
@@ -504,13 +509,22 @@ TEST_F(Preview, ABookBreaksItsPagesWhereLibreOfficeDoes) {
         {60, {1, 1, 5}, true}, {90, {1, 0, 3}},       {60, {1, 0, 0}, true}, {250, {1, 1, 2}, true},
     };
     const WorkFolder folder;
+    std::vector<std::wstring> printedAndBooks;
     for (const RowShape& shape : shapes) {
+        const std::wstring name = std::to_wstring(printedAndBooks.size() / 2);
         AfxGetApp()->WriteProfileBinary(L"QvPrint", L"PageMargin", reinterpret_cast<const BYTE*>(&bookMargins),
                                         sizeof bookMargins);
-        WriteTablesAndLines(folder.Path(L"book.rtf"), shape);
-        ASSERT_EQ(QvPrintRtf(&m_host, folder.Path(L"book.rtf").c_str()), 1);
+        printedAndBooks.push_back(folder.Path(L"printed" + name + L".ps"));
+        printedAndBooks.push_back(folder.Path(L"book" + name + L".rtf"));
+        WriteTablesAndLines(printedAndBooks.back(), shape);
+        ASSERT_EQ(QvPrintRtf(&m_host, printedAndBooks.back().c_str()), 1);
         Print();
-        const auto [ours, theirs] = FirstLinesOfPages(m_printer.Output(), folder.Path(L"book.rtf"));
+        ASSERT_TRUE(::MoveFileW(m_printer.Output().c_str(), printedAndBooks.end()[-2].c_str()));
+    }
+    const auto firsts = FirstLinesOfPages(printedAndBooks);
+    for (size_t book = 0; book < firsts.size(); ++book) {
+        const auto& [ours, theirs] = firsts[book];
+        const RowShape& shape = shapes[book];
         ASSERT_GT(theirs.size(), 5u) << shape;
         EXPECT_EQ(ours.size(), theirs.size()) << shape;
         for (size_t page = 0; page < std::min(ours.size(), theirs.size()); ++page)
