@@ -1,6 +1,7 @@
 // Reading, writing, drawing and picking an ARC.
 #include <corvane/drawing/entities/arc.h>
 
+#include <corvane/drawing/entities/extrusion.h>
 #include <corvane/drawing/entities/groups/group_reader.h>
 #include <corvane/drawing/entities/header_groups.h>
 #include <corvane/drawing/entities/opengl_stroke.h>
@@ -56,8 +57,11 @@ void ACAD_ARC::Ini() {
 bool ACAD_ARC::ReadRecord(GroupReader& reader) {
     Ini();
     if (!reader.OpenRecord("ARC")) return false;
+    // A file leaves out an end angle of 360 degrees, which is not that of a new arc.
+    m_dEndAngle = FullTurn;
+    ObjectCoordinates plane;
     while (const Group* group = reader.NextInRecord()) {
-        if (group->CopyTo(m_ptCentre, GroupCode::X)) continue;
+        if (group->CopyTo(m_ptCentre, GroupCode::X) || plane.Read(*group)) continue;
         switch (group->code) {
             case RadiusCode: m_dRadius = group->Real(); break;
             case StartAngleCode: m_dStartAngle = group->Real(); break;
@@ -66,6 +70,8 @@ bool ACAD_ARC::ReadRecord(GroupReader& reader) {
             default: ReadCommonGroup(reader, *group);
         }
     }
+    m_ptCentre = plane.ToWorld(m_ptCentre);
+    plane.MapArc(m_dStartAngle, m_dEndAngle);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // Reading, writing, drawing and picking a CIRCLE.
 #include <corvane/drawing/entities/circle.h>
 
+#include <corvane/drawing/entities/extrusion.h>
 #include <corvane/drawing/entities/groups/group_reader.h>
 #include <corvane/drawing/entities/header_groups.h>
 #include <corvane/drawing/entities/picking.h>
@@ -31,14 +32,16 @@ void ACAD_CIRCLE::Ini() {
 bool ACAD_CIRCLE::ReadRecord(GroupReader& reader) {
     Ini();
     if (!reader.OpenRecord("CIRCLE")) return false;
+    ObjectCoordinates plane;
     while (const Group* group = reader.NextInRecord()) {
-        if (group->CopyTo(m_ptCentre, GroupCode::X)) continue;
+        if (group->CopyTo(m_ptCentre, GroupCode::X) || plane.Read(*group)) continue;
         switch (group->code) {
             case RadiusCode: m_dRadius = group->Real(); break;
             case GroupCode::LinetypeScale: m_dLTScale = group->Real(); break;
             default: ReadCommonGroup(reader, *group);
         }
     }
+    m_ptCentre = plane.ToWorld(m_ptCentre);
     return true;
 }
 

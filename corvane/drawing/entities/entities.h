@@ -7,6 +7,7 @@
 #include <corvane/drawing/entities/dimension.h>
 #include <corvane/drawing/entities/entity.h>
 #include <corvane/drawing/entities/entity_kinds.h>
+#include <corvane/drawing/entities/extrusion.h>
 #include <corvane/drawing/entities/face.h>
 #include <corvane/drawing/entities/groups/groups.h>
 #include <corvane/drawing/entities/hatch/hatch.h>

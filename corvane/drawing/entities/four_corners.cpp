@@ -1,6 +1,7 @@
 // Reading, writing, measuring and picking the entities of four corners.
 #include <corvane/drawing/entities/four_corners.h>
 
+#include <corvane/drawing/entities/extrusion.h>
 #include <corvane/drawing/entities/groups/group_reader.h>
 #include <corvane/drawing/entities/header_groups.h>
 #include <corvane/drawing/entities/opengl_stroke.h>
@@ -39,12 +40,16 @@ void FourCornerEntity::Ini() {
 bool FourCornerEntity::ReadRecord(GroupReader& reader) {
     Ini();
     if (!reader.OpenRecord(GetKind().name)) return false;
+    // A 3DFACE is given in the world; a SOLID in its own plane.
+    ObjectCoordinates plane;
+    const bool inPlane = GetType() == ENTITY_SOLID;
     while (const Group* group = reader.NextInRecord()) {
         const int corner = group->code % 10;
         const bool isCorner =
             corner >= 0 && corner < CornerCount && group->CopyTo(m_ptCorner[corner], GroupCode::X + corner);
-        if (!isCorner) ReadCommonGroup(reader, *group);
+        if (!isCorner && !(inPlane && plane.Read(*group))) ReadCommonGroup(reader, *group);
     }
+    for (DxfPoint& corner : m_ptCorner) corner = plane.ToWorld(corner);
     return true;
 }
 

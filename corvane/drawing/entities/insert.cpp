@@ -1,6 +1,7 @@
 // Reading, writing, drawing and picking an INSERT.
 #include <corvane/drawing/entities/insert.h>
 
+#include <corvane/drawing/entities/extrusion.h>
 #include <corvane/drawing/entities/groups/group_reader.h>
 #include <corvane/drawing/entities/header_groups.h>
 #include <corvane/drawing/entities/picking.h>
@@ -40,8 +41,9 @@ void ACAD_INSERT::Ini() {
 bool ACAD_INSERT::ReadRecord(GroupReader& reader) {
     Ini();
     if (!reader.OpenRecord("INSERT")) return false;
+    ObjectCoordinates plane;
     while (const Group* group = reader.NextInRecord()) {
-        if (group->CopyTo(m_ptInsert, GroupCode::X)) continue;
+        if (group->CopyTo(m_ptInsert, GroupCode::X) || plane.Read(*group)) continue;
         switch (group->code) {
             case GroupCode::Name: group->CopyTo(m_szBlockName); break;
             case ScaleXCode: m_dScaleX = group->Real(); break;
@@ -50,6 +52,10 @@ bool ACAD_INSERT::ReadRecord(GroupReader& reader) {
             default: ReadCommonGroup(reader, *group, HeaderGroups::Layer);
         }
     }
+    m_ptInsert = plane.ToWorld(m_ptInsert);
+    m_dRotation = plane.ToWorld(m_dRotation);
+    // Seen from above, a block laid face down is mirrored across its own x axis.
+    if (plane.FacesDown()) m_dScaleY = 0 - m_dScaleY;
     return true;
 }
 

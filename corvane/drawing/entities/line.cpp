@@ -37,6 +37,8 @@ void ACAD_LINE::Ini() {
 bool ACAD_LINE::ReadRecord(GroupReader& reader) {
     Ini();
     if (!reader.OpenRecord("LINE")) return false;
+    // A file leaves out what is 0; the end point that a new line is given is not that.
+    m_ptEnd = {};
     while (const Group* group = reader.NextInRecord()) {
         if (group->CopyTo(m_ptStart, GroupCode::X) || group->CopyTo(m_ptEnd, EndPointCode)) continue;
         switch (group->code) {

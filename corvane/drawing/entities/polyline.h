@@ -8,6 +8,8 @@
 
 namespace Corvane {
 
+class ObjectCoordinates;
+
 /// A chain of straight bands and arcs. It is written as POLYLINE in the R12 form and as LWPOLYLINE in the 2000 form,
 /// and read from either.
 class CORVANE_API ACAD_POLYLINE : public ACAD_ENTITY {
@@ -103,10 +105,12 @@ protected:
 private:
     ACAD_VERTEX& AppendVertex(const ACAD_VERTEX& vertex);
     void DeleteVertices();
-    void ReadHeader(GroupReader& reader);
-    void ReadSharedGroup(GroupReader& reader, const Group& group);
+    void ReadHeader(GroupReader& reader, ObjectCoordinates& plane);
+    void ReadSharedGroup(GroupReader& reader, const Group& group, ObjectCoordinates& plane);
     void ReadVertices(GroupReader& reader);
-    void ReadLightweight(GroupReader& reader);
+    void ReadLightweight(GroupReader& reader, ObjectCoordinates& plane);
+    /// Moves the vertices of a polyline in its own plane to the world.
+    void PlaceInWorld(const ObjectCoordinates& plane);
     void WriteWithVertexRecords(GroupWriter& writer);
     void WriteLightweight(GroupWriter& writer);
     void CopyProjected(const ACAD_POLYLINE& source, double a, double b);

@@ -1,6 +1,7 @@
 // The POLYLINE, VERTEX and LWPOLYLINE records.
 #include <corvane/drawing/entities/polyline.h>
 
+#include <corvane/drawing/entities/extrusion.h>
 #include <corvane/drawing/entities/groups/group_reader.h>
 #include <corvane/drawing/entities/header_groups.h>
 #include <corvane/framework/core/numbers.h>
@@ -17,6 +18,9 @@ constexpr int BulgeCode = 42;
 constexpr int ConstantWidthCode = 43;
 constexpr int VerticesFollowCode = 66;
 constexpr int VertexCountCode = 90;
+/// The bits of the flags that mark a 3D polyline, a polygon mesh and a polyface mesh.
+constexpr int SpaceCurveFlag = 8;
+constexpr int MeshFlags = 16 | 64;
 
 /// Stores a width or the bulge, and says whether the group was one.
 bool ReadSegmentGroup(Vertex& vertex, const Group& group) {
@@ -86,18 +90,31 @@ void ACAD_POLYLINE::ACAD_VERTEX::WriteTo(GroupWriter& writer, DxfForm form) cons
 
 bool ACAD_POLYLINE::ReadRecord(GroupReader& reader) {
     Ini();
+    ObjectCoordinates plane;
     const Group* first = reader.Next();
     if (first && first->Is(GroupCode::Start, "LWPOLYLINE")) {
-        ReadLightweight(reader);
+        ReadLightweight(reader, plane);
+        PlaceInWorld(plane);
         return true;
     }
     if (!first || !first->Is(GroupCode::Start, "POLYLINE")) return false;
-    ReadHeader(reader);
+    ReadHeader(reader, plane);
     ReadVertices(reader);
+    // The vertices of 3D polylines and meshes are given in the world.
+    if ((m_nFlags & (SpaceCurveFlag | MeshFlags)) == 0) PlaceInWorld(plane);
     return true;
 }
 
-void ACAD_POLYLINE::ReadHeader(GroupReader& reader) {
+void ACAD_POLYLINE::PlaceInWorld(const ObjectCoordinates& plane) {
+    if (plane.IsWorld()) return;
+    for (Vertex& vertex : Vertices()) {
+        vertex.m_ptPosition = plane.ToWorld(vertex.m_ptPosition);
+        // Subtracting leaves a straight side at 0, where negating would write it as "-0".
+        if (plane.FacesDown()) vertex.m_dBulge = 0 - vertex.m_dBulge;
+    }
+}
+
+void ACAD_POLYLINE::ReadHeader(GroupReader& reader, ObjectCoordinates& plane) {
     // The first point of the header is the elevation, which is not kept.
     DxfPoint ignored;
     DxfPoint* const points[] = {&ignored, &m_ptAuxiliary1, &m_ptAuxiliary2};
@@ -114,12 +131,13 @@ void ACAD_POLYLINE::ReadHeader(GroupReader& reader) {
             }
             case StartWidthCode: m_dStartWidth = group->Real(); break;
             case EndWidthCode: m_dEndWidth = group->Real(); break;
-            default: ReadSharedGroup(reader, *group);
+            default: ReadSharedGroup(reader, *group, plane);
         }
     }
 }
 
-void ACAD_POLYLINE::ReadSharedGroup(GroupReader& reader, const Group& group) {
+void ACAD_POLYLINE::ReadSharedGroup(GroupReader& reader, const Group& group, ObjectCoordinates& plane) {
+    if (plane.Read(group)) return;
     if (group.code == GroupCode::Flags)
         m_nFlags = group.Integer();
     else if (group.LooseCode() == GroupCode::LinetypeScale)
@@ -138,7 +156,7 @@ void ACAD_POLYLINE::ReadVertices(GroupReader& reader) {
     if (next && next->Is(GroupCode::Start, "SEQEND")) reader.Next();
 }
 
-void ACAD_POLYLINE::ReadLightweight(GroupReader& reader) {
+void ACAD_POLYLINE::ReadLightweight(GroupReader& reader, ObjectCoordinates& plane) {
     double elevation = 0;
     Vertex* vertex = nullptr;
     while (const Group* group = reader.NextInRecord()) {
@@ -150,7 +168,7 @@ void ACAD_POLYLINE::ReadLightweight(GroupReader& reader) {
             case GroupCode::Y:
                 if (vertex) vertex->m_ptPosition.y = group->Real();
                 break;
-            default: ReadSharedGroup(reader, *group);
+            default: ReadSharedGroup(reader, *group, plane);
         }
     }
     for (Vertex& each : Vertices()) each.m_ptPosition.z = elevation;

@@ -2,6 +2,7 @@
 #include <corvane/drawing/entities/text.h>
 
 #include <corvane/drawing/document/dxf.h>
+#include <corvane/drawing/entities/extrusion.h>
 #include <corvane/drawing/entities/groups/group_reader.h>
 #include <corvane/drawing/entities/header_groups.h>
 #include <corvane/drawing/entities/picking.h>
@@ -87,8 +88,12 @@ void ACAD_TEXT::Ini() {
 bool ACAD_TEXT::ReadRecord(GroupReader& reader) {
     Ini();
     if (!reader.OpenRecord("TEXT")) return false;
+    // A file leaves out a width factor of 1, which is not that of a new text.
+    m_dWidthFactor = 1;
+    ObjectCoordinates plane;
     while (const Group* group = reader.NextInRecord()) {
-        if (group->CopyTo(m_ptInsert, GroupCode::X) || group->CopyTo(m_ptAlign, AlignPointCode)) continue;
+        if (group->CopyTo(m_ptInsert, GroupCode::X) || group->CopyTo(m_ptAlign, AlignPointCode) || plane.Read(*group))
+            continue;
         switch (group->code) {
             case GroupCode::Text: CopyText(m_szText, DecodeSymbols(group->Text()).c_str()); break;
             case StyleCode: group->CopyTo(m_szStyle); break;
@@ -103,6 +108,10 @@ bool ACAD_TEXT::ReadRecord(GroupReader& reader) {
             default: ReadCommonGroup(reader, *group);
         }
     }
+    // The text then runs from the same point in the same direction; its letters stand on the plan's side.
+    m_ptInsert = plane.ToWorld(m_ptInsert);
+    m_ptAlign = plane.ToWorld(m_ptAlign);
+    m_dRotation = plane.ToWorld(m_dRotation);
     return true;
 }
 

@@ -238,7 +238,7 @@ TEST(DxfReading, TextsWithoutWidthTakeTheirStylesAndAllKnowTheirDrawing) {
         ASSERT_EQ(list->GetCount(), 3);
         EXPECT_EQ(EntityAt<ACAD_TEXT>(*list, 0).m_dWidthFactor, 0.6);
         EXPECT_EQ(EntityAt<ACAD_TEXT>(*list, 1).m_dWidthFactor, 1.25);
-        EXPECT_EQ(EntityAt<ACAD_TEXT>(*list, 2).m_dWidthFactor, 0.75);
+        EXPECT_EQ(EntityAt<ACAD_TEXT>(*list, 2).m_dWidthFactor, 1) << "DXF's width, without a style to take one from";
         for (void* item : *list) EXPECT_EQ(static_cast<ACAD_ENTITY*>(item)->m_pDxf, &drawing);
     }
 }

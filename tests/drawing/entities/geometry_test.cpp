@@ -160,7 +160,7 @@ TEST(Entities, ExtentsInPlanAndInElevation) {
         CFRect plan, elevation;
     } cases[] = {
         {ENTITY_POINT, "  0|POINT| 10|5| 20|5| 30|1|", {-5, -5, 15, 15}, {-5, -9, 15, 11}},
-        {ENTITY_LINE, "  0|LINE| 10|4| 20|5| 30|6|", {1, 1, 4, 5}, {1, 1, 4, 6}},
+        {ENTITY_LINE, "  0|LINE| 10|4| 20|5| 30|6|", {0, 0, 4, 5}, {0, 0, 4, 6}},
         {ENTITY_CIRCLE, "  0|CIRCLE| 20|5| 30|9| 40|2|", {-2, 3, 2, 7}, {-2, 7, 2, 11}},
         {ENTITY_ARC, "  0|ARC| 30|9| 40|2| 50|270| 51|90|", {0, -2, 2, 2}, {0, 7, 2, 11}},
         {ENTITY_ARC, "  0|ARC| 40|2| 50|90| 51|90|", {0, 2, 0, 2}, {0, 2, 0, 2}},

@@ -124,7 +124,7 @@ TEST(Records, ValuesAreReadLeniently) {
               1);
     EXPECT_EQ(line.m_szLayer, std::wstring(99, L'x'));
     EXPECT_EQ(line.m_ptStart, (DxfPoint{1500, 0, 0}));
-    EXPECT_EQ(line.m_ptEnd, (DxfPoint{1, 2, 1})) << "a code that is not right-justified is passed over";
+    EXPECT_EQ(line.m_ptEnd, (DxfPoint{0, 2, 0})) << "a code that is not right-justified is passed over";
     EXPECT_EQ(line.m_nColor, 7);
     EXPECT_EQ(line.GetGJIndex(), 0);
 }

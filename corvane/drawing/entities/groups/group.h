@@ -39,6 +39,7 @@ constexpr int Angle = 50;
 constexpr int Colour = 62;
 constexpr int Flags = 70;
 constexpr int Subclass = 100;
+constexpr int Extrusion = 210;  ///< The x of the extrusion direction; its y and z follow 10 apart.
 constexpr int ExtendedText = 1000;
 constexpr int Application = 1001;
 constexpr int ExtendedBrace = 1002;

@@ -320,6 +320,9 @@ private:
     void DeletePatternLines();
     void ReadPatternLines(GroupReader& reader, int count);
     void ReadSeeds(GroupReader& reader, int count);
+    /// Moves a hatch that lies in the plan face down to the world. One in a tilted plane keeps its own coordinates,
+    /// which the plan can't show, and so writes them back as they were.
+    void PlaceInWorld();
     void WritePattern(GroupWriter& writer) const;
     void WriteSeeds(GroupWriter& writer) const;
     bool DrawFamilies(CDC& dc, CFCoor& coor, const CFRect& extent, double dx, double dy) const;

@@ -1,6 +1,7 @@
 // The DXF record of a hatch.
 #include <corvane/drawing/entities/hatch/hatch.h>
 
+#include <corvane/drawing/entities/extrusion.h>
 #include <corvane/drawing/entities/hatch/part_groups.h>
 #include <corvane/drawing/entities/pointer_list_view.h>
 #include <corvane/framework/core/numbers.h>
@@ -31,6 +32,8 @@ constexpr char Owner[] = "  330";
 bool ACAD_HATCH::ReadRecord(GroupReader& reader) {
     Ini();
     if (!reader.OpenRecord(RecordName)) return false;
+    // A file leaves out an elevation of 0, which is not that of a new hatch.
+    m_ptElevation = {};
     while (const Group* group = reader.NextInRecord()) {
         if (group->CopyTo(m_ptElevation, GroupCode::X) || group->CopyTo(m_ptNormal, Code::NormalX)) continue;
         switch (group->code) {
@@ -52,7 +55,25 @@ bool ACAD_HATCH::ReadRecord(GroupReader& reader) {
             default: ReadCommonGroup(reader, *group, HeaderGroups::LayerAndColour);
         }
     }
+    PlaceInWorld();
     return true;
+}
+
+void ACAD_HATCH::PlaceInWorld() {
+    const ObjectCoordinates plane(m_ptNormal);
+    if (plane.IsWorld() || !plane.IsFlat()) return;
+    const Transformation map = plane.Map();
+    m_Boundary.Transform(map);
+    for (HATCH_PATTERN_DATA& family : PointerListView<HATCH_PATTERN_DATA>(m_PatternList)) {
+        family.m_dAngle = plane.ToWorld(family.m_dAngle);
+        map.Apply(family.m_dBaseX, family.m_dBaseY);
+        map.Apply(family.m_dOffsetX, family.m_dOffsetY);
+    }
+    m_dPatternAngle = plane.ToWorld(m_dPatternAngle);
+    for (int i = 0; i < std::min(m_arrSeedX.GetSize(), m_arrSeedY.GetSize()); ++i)
+        map.Apply(m_arrSeedX[i], m_arrSeedY[i]);
+    m_ptElevation = {0, 0, plane.ToWorld(m_ptElevation).z};
+    m_ptNormal = {0, 0, 1};
 }
 
 void ACAD_HATCH::ReadPatternLines(GroupReader& reader, int count) {
