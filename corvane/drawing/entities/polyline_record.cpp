@@ -6,6 +6,8 @@
 #include <corvane/drawing/entities/header_groups.h>
 #include <corvane/framework/core/numbers.h>
 
+#include <algorithm>
+
 namespace Corvane {
 namespace {
 
@@ -200,6 +202,10 @@ void ACAD_POLYLINE::WriteLightweight(GroupWriter& writer) {
     writer.Subclass("AcDbPolyline");
     writer.Integer(VertexCountCode, static_cast<int>(joined.size()));
     writer.Integer(GroupCode::Flags, m_nFlags);
+    // The record has one height for all its vertices, which is written where it is not 0.
+    const double elevation = joined.empty() ? 0 : joined.front()->m_ptPosition.z;
+    if (elevation != 0 && std::ranges::all_of(joined, [&](const Vertex* v) { return v->m_ptPosition.z == elevation; }))
+        writer.Real(ElevationCode, elevation);
     for (const Vertex* vertex : joined) {
         writer.Real(GroupCode::X, vertex->m_ptPosition.x);
         writer.Real(GroupCode::Y, vertex->m_ptPosition.y);
