@@ -39,7 +39,8 @@ double Wrapped(double degrees) {
 }  // namespace
 
 bool ObjectCoordinates::IsWorld() const {
-    return !IsUsable(m_ptDirection) || (m_ptDirection.x == 0 && m_ptDirection.y == 0 && m_ptDirection.z > 0);
+    const bool up = m_ptDirection.x == 0 && m_ptDirection.y == 0 && m_ptDirection.z > 0;
+    return up || !IsUsable(m_ptDirection);
 }
 
 bool ObjectCoordinates::IsFlat() const {
