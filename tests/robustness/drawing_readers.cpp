@@ -109,6 +109,16 @@ Seeds DxfSeeds(const WorkFolder& folder) {
     Seeds seeds = DrawingSeeds({FileKind::R12, FileKind::Form2000}, folder);
     // As another program writes it: in another code page, with what that lacks escaped.
     seeds.push_back(Replaced(Replaced(seeds.front(), "ANSI_936", "ANSI_1252"), " Z1", " \\U+627F Z1"));
+    // Entities in their own planes, facing down and tilted.
+    for (const std::string_view direction : {"210\r\n0\r\n220\r\n0\r\n230\r\n-1\r\n", "210\r\n0.3\r\n230\r\n-2\r\n"}) {
+        constexpr std::string_view layerGroup = "\r\n  8\r\n";
+        std::string placed = seeds.front();
+        for (std::size_t at = placed.find(layerGroup); at != std::string::npos;
+             at = placed.find(layerGroup, at + direction.size() + layerGroup.size())) {
+            placed.insert(at + 2, direction);
+        }
+        seeds.push_back(std::move(placed));
+    }
     // Twice, because nearly all its lines matter to the reader.
     seeds.insert(seeds.end(), 2, ReadBytes(Fixture(L"dense.dxf")));
     return seeds;
