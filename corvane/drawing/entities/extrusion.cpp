@@ -25,11 +25,6 @@ DxfPoint Unit(const DxfPoint& a) {
     return {a.x / length, a.y / length, a.z / length};
 }
 
-bool IsUsable(const DxfPoint& direction) {
-    const double length = Length(direction);
-    return std::isfinite(length) && length > 0;
-}
-
 /// From 0 to below 360.
 double Wrapped(double degrees) {
     const double wrapped = std::fmod(degrees, FullTurn);
@@ -38,9 +33,9 @@ double Wrapped(double degrees) {
 
 }  // namespace
 
-bool ObjectCoordinates::IsWorld() const {
-    const bool up = m_ptDirection.x == 0 && m_ptDirection.y == 0 && m_ptDirection.z > 0;
-    return up || !IsUsable(m_ptDirection);
+bool ObjectCoordinates::HasUsableDirection() const {
+    const double length = Length(m_ptDirection);
+    return std::isfinite(length) && length > 0;
 }
 
 bool ObjectCoordinates::IsFlat() const {
@@ -59,24 +54,21 @@ ObjectCoordinates::Axes ObjectCoordinates::UnitAxes() const {
     return {x, Unit(Cross(z, x)), z};
 }
 
-DxfPoint ObjectCoordinates::ToWorld(const DxfPoint& point) const {
-    if (IsWorld()) return point;
+DxfPoint ObjectCoordinates::Placed(const DxfPoint& point) const {
     const auto [x, y, z] = UnitAxes();
     // Adding 0 turns a -0 into 0, which a file would otherwise show as "-0.0".
     return {point.x * x.x + point.y * y.x + point.z * z.x + 0.0, point.x * x.y + point.y * y.y + point.z * z.y + 0.0,
             point.x * x.z + point.y * y.z + point.z * z.z + 0.0};
 }
 
-double ObjectCoordinates::ToWorld(double degrees) const {
-    if (IsWorld()) return degrees;
+double ObjectCoordinates::Placed(double degrees) const {
     // Facing straight down, the x axis is the world's -x and the y axis its y: the exact mirror.
     if (IsFlat()) return Wrapped(HalfTurn - degrees);
     const DxfPoint direction = ToWorld(DxfPoint{std::cos(Radians(degrees)), std::sin(Radians(degrees)), 0});
     return Wrapped(Degrees(std::atan2(direction.y, direction.x)));
 }
 
-void ObjectCoordinates::MapArc(double& startAngle, double& endAngle) const {
-    if (IsWorld()) return;
+void ObjectCoordinates::PlaceArc(double& startAngle, double& endAngle) const {
     const double difference = endAngle - startAngle;
     const double sweep = difference >= FullTurn ? FullTurn : Wrapped(difference);
     startAngle = Wrapped(ToWorld(FacesDown() ? endAngle : startAngle));
