@@ -118,7 +118,7 @@ int CObjectUndoContain::DeleteGouJianDirect(CGouJian* component) {
         m_tracking.erase(entry);
     } else {
         // After the status, for a host whose change of status drops the models.
-        tracking.departure = NoteDeparture(*component);
+        m_departures[component] = NoteDeparture(*component);
     }
     return 1;
 }
@@ -133,7 +133,7 @@ void CObjectUndoContain::File(POSITION position) {
     Tracking& tracking = m_tracking[component];
     tracking.position = position;
     tracking.id = component->GetID();
-    tracking.departure = {};
+    if (!m_departures.empty()) m_departures.erase(component);
     m_byId[tracking.id] = component;
     if (CGouJianLayer* const layer = Corvane::AsLayer(component)) m_layers.push_back(layer);
     ++m_nFiled;
@@ -141,6 +141,7 @@ void CObjectUndoContain::File(POSITION position) {
 
 void CObjectUndoContain::FileAll() {
     std::erase_if(m_tracking, [](const auto& entry) { return entry.second.records == 0; });
+    std::erase_if(m_departures, [this](const auto& entry) { return !m_tracking.contains(entry.first); });
     for (auto& entry : m_tracking) entry.second.position = nullptr;
     m_byId.clear();
     m_layers.clear();

@@ -147,7 +147,6 @@ private:
         POSITION position = nullptr;  ///< Null while it is not held.
         DWORD id = 0;                 ///< What it is filed under.
         int records = 0;
-        Departure departure;  ///< Kept while it is away.
     };
 
     /// Gives neighbours in memory neighbouring buckets, so that a run over many components stays in the cache.
@@ -195,6 +194,8 @@ private:
     std::pmr::unsynchronized_pool_resource m_indexMemory;
     std::pmr::unordered_map<DWORD, CGouJian*> m_byId{&m_indexMemory};
     std::pmr::unordered_map<const CGouJian*, Tracking, AddressHash> m_tracking{&m_indexMemory};
+    /// Of the components that records keep away; apart from the tracking, which every held component has.
+    std::pmr::unordered_map<const CGouJian*, Departure, AddressHash> m_departures{&m_indexMemory};
     std::vector<CGouJianLayer*> m_layers;  ///< The held layer records in list order.
     /// The looks that layers had when components left them; a layer's newest look is shared until it changes.
     std::vector<LayerLook> m_looks;

@@ -70,6 +70,7 @@ void CObjectUndoContain::Forget(CUndoObject record) {
     CGouJian* const component = record.m_pGouJian;
     if (--m_tracking[component].records > 0 || Holds(component)) return;
     m_tracking.erase(component);
+    m_departures.erase(component);
     if (!record.KeepsOut()) return;
     if (const CGouJianLayer* const layer = Corvane::AsLayer(component)) DetachFrom(layer);
     delete component;
@@ -125,9 +126,9 @@ void CObjectUndoContain::Replay(const std::vector<CUndoObject>& records, CWnd* p
         CGouJian* const component = record.m_pGouJian;
         CGouJianLayer* const layer = Corvane::AsLayer(component);
         if (!record.KeepsOut()) {
-            const auto tracked = m_tracking.find(component);
+            const auto departed = m_departures.find(component);
             if (!layer)
-                restored.emplace_back(component, tracked == m_tracking.end() ? Departure() : tracked->second.departure);
+                restored.emplace_back(component, departed == m_departures.end() ? Departure() : departed->second);
             AddGouJianDirect(component);
         } else if (layer) {
             leavingLayers.push_back(layer);
