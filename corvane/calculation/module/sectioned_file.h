@@ -1,6 +1,7 @@
 // CDataBaseFile: a text file of named sections of "key = value" lines, with an index at its end.
 #pragma once
 
+#include <corvane/calculation/module/sectioned_file_lines.h>
 #include <corvane/export.h>
 #include <corvane/foundation/files/replacing_file.h>
 #include <corvane/framework/core/format.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <vector>
 
 /// See docs/formats/module.md. Names, values and free lines are formatted like printf and cut to 299 characters.
 /// Functions that write give 0 without a file that is open for writing, and when the write fails. A file is written
@@ -25,9 +27,9 @@ public:
     /// Closes the file as `Close_File` does.
     ~CDataBaseFile() override;
 
-    /// Opens a file of the work folder. 0 on failure, which is reported for writing only. Where the index is missing,
-    /// or an offset does not lead to its section's header, as after an edit by hand, the sections are found by their
-    /// headers.
+    /// Opens a file of the work folder. 0 on failure, which is reported for writing only. A file to read that has lost
+    /// its end, or whose index points past it, is reported once as damaged; its whole sections still read. Where an
+    /// offset does not lead to its section's header, as after an edit by hand, the section is found by its header.
     int Open_File(const wchar_t* name, IO_MODE mode);
     /// Writes the index of a written file, closes the file and decrements `YD_OpenFileNum`. A written file then takes
     /// the earlier one's place; 0, with the earlier file as it was, when any of its writes failed.
@@ -66,9 +68,9 @@ public:
 
     // Reading.
 
-    /// Reads a line, and says whether it contains the text.
+    /// Reads a line, ended by CR, LF or CR LF, and says whether it contains the text.
     int Check_FileVersion(const wchar_t* text);
-    /// Reads a section's items. 0 when there is no such section.
+    /// Reads a section's items, and leaves the stream at its end. 0 when there is no such section.
     template <class... Args>
     int Read_Segment(const wchar_t* format, const Args&... args) {
         return ReadSection(Formatted(format, args...));
@@ -100,17 +102,26 @@ private:
     bool WriteLine(const CString& line);
     bool WriteItem(const CString& key, const CString& value);
     bool Write_Index();
-    void ReadIndex();
+    /// What the headers give, where the index can't be trusted.
+    struct Scan {
+        std::map<CString, Range> sections;
+        std::optional<long> indexHeading;  ///< The last "[Index]" line.
+    };
+    void ReadIndex(const wchar_t* name);
+    void ReadIndexLines(std::int64_t first, std::int64_t end);
     bool ReadSection(const CString& name);
     std::optional<Range> SectionRange(const CString& name);
     bool IsSoundRange(const CString& name, Range range);
-    const std::map<CString, Range>& ScannedSections();
+    void ReadItems(Range section);
+    const Scan& ScannedSections();
 
     std::optional<Corvane::ReplacingFile> m_output;  ///< While a file is written.
     std::map<CString, Range> m_mapIndex;
     std::map<CString, CString> m_mapItem;
-    long m_indexPosition = -1;                          ///< Of the "[Index]" line of a file read; -1 without one.
-    std::optional<std::map<CString, Range>> m_scanned;  ///< The sections as their headers give them.
+    Corvane::DataFileLines m_lines;     ///< Of a file read.
+    long m_sectionsEnd = 0;             ///< Of a file read: where its index begins, or its end.
+    std::vector<long> m_sectionStarts;  ///< The index's offsets of headers, in order.
+    std::optional<Scan> m_scanned;
 };
 
 /// Writes and reads back "test.dbf", of 2,000 sections, in the work folder, and tells in message boxes how it went.

@@ -41,7 +41,13 @@ TEST_F(SectionedFile, ReadsBackAndIndexesTheRawBytes) {
                                     bytes.find("free"), second, index, index));
 
     ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_READ), 1);
+    // A section that is not there leaves the stream where it was, and one that is leaves it at its end.
+    EXPECT_EQ(file.Read_Segment(L"missing"), 0);
     EXPECT_EQ(file.Check_FileVersion(L"V1"), 1);
+    EXPECT_EQ(file.Read_Segment(L"first"), 1);
+    CString line;
+    EXPECT_TRUE(Corvane::ReadLine(file.m_fp, line));
+    EXPECT_EQ(line, L"free = line\n");
     EXPECT_EQ(file.Read_Segment(L"pile 2"), 1);
     EXPECT_STREQ(file.Get_Item(L"share"), L"50%\n");
     EXPECT_EQ(file.Read_Segment(L"first"), 1);
@@ -79,7 +85,9 @@ TEST_F(SectionedFile, DamagedIndexFindsNoSectionThatIsNotThere) {
     for (const char* bytes : {"", "IndexPosition =           -5\r\n", "IndexPosition =   2000000000\r\n",
                               "[Index]\r\na = 999999 2000000000\r\nIndexPosition =            0\r\n"}) {
         folder.Write(L"data", bytes);
+        Modals().AnswerBox();
         EXPECT_EQ(file.Open_File(L"data", CDataBaseFile::IO_READ), 1);
+        EXPECT_EQ(Modals().Last().text, L"数据文件已损坏，只能读出其中完好的段: data") << bytes;
         EXPECT_EQ(file.Read_Segment(L"a"), 0) << bytes;
         EXPECT_EQ(file.Get_Item(L"key"), nullptr) << bytes;
         file.Close_File();
@@ -94,6 +102,11 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
 
 std::string WithLineFeeds(std::string text) {
     std::erase(text, '\r');
+    return text;
+}
+
+std::string WithCarriageReturns(std::string text) {
+    std::erase(text, '\n');
     return text;
 }
 
@@ -117,15 +130,18 @@ TEST_F(SectionedFile, EditedFilesStillReadEverySection) {
     const std::string trailer = written.substr(written.rfind("IndexPosition"));
     const std::string index = written.substr(written.find("[Index]"));
 
+    const std::string heading = "[Index]\r\n";
     const struct {
         const char* change;
         std::string bytes;
         const wchar_t* b;
+        bool damaged = false;
     } cases[] = {
         {"none", written, L"2"},
         {"a line end added", written + "\r\n", L"2"},
         {"the last line end removed", written.substr(0, written.size() - 2), L"2"},
         {"line feeds alone", WithLineFeeds(written), L"2"},
+        {"carriage returns alone", WithCarriageReturns(written), L"2"},
         {"a trailing blank", written + " ", L"2"},
         {"a trailing NUL", written + std::string(1, '\0'), L"2"},
         {"no padding", Replaced(written, trailer, Replaced(trailer, "=      ", "=")), L"2"},
@@ -133,11 +149,15 @@ TEST_F(SectionedFile, EditedFilesStillReadEverySection) {
          L"2"},
         {"a value made longer", Replaced(written, "b = 2", "b = 2000 kN, as measured on the site in May"),
          L"2000 kN, as measured on the site in May"},
-        {"no index", written.substr(0, written.find("[Index]")), L"2"},
+        {"no index", written.substr(0, written.find("[Index]")), L"2", true},
         {"the index moved", Replaced(written, index, "\r\n" + index), L"2"},
+        {"the index heading damaged", Replaced(written, "[Index]", "[Index}"), L"2"},
+        {"the index heading moved to the end", Replaced(written, heading, "") + heading, L"2"},
+        {"the index lines removed", Replaced(written, index, trailer), L"2", true},
     };
-    for (const auto& [change, bytes, b] : cases) {
+    for (const auto& [change, bytes, b, damaged] : cases) {
         folder.Write(L"data", bytes);
+        if (damaged) Modals().AnswerBox();
         ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_READ), 1);
         EXPECT_EQ(file.Check_FileVersion(L"V1"), 1) << change;
         const struct {
@@ -151,6 +171,9 @@ TEST_F(SectionedFile, EditedFilesStillReadEverySection) {
         for (const auto& [section, key, value] : items) {
             EXPECT_EQ(file.Read_Segment(section), 1) << change;
             EXPECT_STREQ(file.Get_Item(key), value + L"\n") << change << " in " << Corvane::Testing::ToUtf8(section);
+            // Nor are the index's lines items.
+            for (const wchar_t* notItem : {L"IndexPosition", L"first", L"last", L"桩 2"})
+                EXPECT_EQ(file.Get_Item(notItem), nullptr) << change << " in " << Corvane::Testing::ToUtf8(section);
         }
         EXPECT_EQ(file.Read_Segment(L"free"), 0) << change;
         file.Close_File();
