@@ -4,9 +4,9 @@
 #pragma once
 
 #include <corvane/geometry/detail/containing.h>
+#include <corvane/geometry/detail/line_offset.h>
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace Corvane::Figures {
@@ -24,39 +24,37 @@ Meeting<Real> MeetLines(Segment<Real> first, Segment<Real> second, Real toleranc
     return MeetEquations(EquationOf(first), EquationOf(second), tolerance);
 }
 
-/// How far a frame can be turned by the family's cut-short full turn, which a direction in the fourth quadrant gets.
-template <std::floating_point Real>
-constexpr Real TurnError() {
-    constexpr long double FullTurn = 6.283185307179586476925286766559L;
-    constexpr long double error = static_cast<long double>(Family<Real>::fullTurn) - FullTurn;
-    return static_cast<Real>(error < 0 ? -error : error);
-}
+/// How the second segment lies to the first's line, for a tolerance below the rounding of their coordinates.
+enum class Side { Apart, OnTheLine, Across, ForTheTolerance };
 
-/// How far from a line rounding can put the ends of a segment on it, at the size of these coordinates: the frame's
-/// angle and its turn each add a few units in the last place, and the angle the error of the full turn.
+/// Below the rounding of the coordinates, an end of the second segment lies on the first's line when it lies within
+/// that rounding of it, and no farther. The turned frame is too coarse to tell: its angle is rounded, and so is the
+/// family's full turn, which moves a point by some units in the last place of its distance from the origin.
 template <std::floating_point Real>
-Real RoundingNoise(Segment<Real> first, Segment<Real> second) {
-    constexpr Real UnitsInTheLastPlace = 64;
-    const Real largest =
-        std::max({std::abs(first.from.x), std::abs(first.from.y), std::abs(first.to.x), std::abs(first.to.y),
-                  std::abs(second.from.x), std::abs(second.from.y), std::abs(second.to.x), std::abs(second.to.y)});
-    return (UnitsInTheLastPlace * std::numeric_limits<Real>::epsilon() + 2 * TurnError<Real>()) * largest;
+Side SideAtRounding(Segment<Real> first, Segment<Real> second, Real tolerance) {
+    const LineOffset from = OffsetFromLine(second.from, first), to = OffsetFromLine(second.to, first);
+    if (!(tolerance < std::max(from.noise, to.noise))) return Side::ForTheTolerance;
+    const double fromReach = std::max<double>(tolerance, from.noise), toReach = std::max<double>(tolerance, to.noise);
+    if (std::abs(from.distance) <= fromReach && std::abs(to.distance) <= toReach) return Side::OnTheLine;
+    if ((from.distance > fromReach && to.distance > toReach) || (from.distance < -fromReach && to.distance < -toReach))
+        return Side::Apart;
+    return Side::Across;
 }
 
 template <std::floating_point Real>
 Meeting<Real> MeetSegments(Segment<Real> first, Segment<Real> second, Real tolerance) {
     if (!BoxesMeet(BoxOf(first), BoxOf(second), tolerance)) return {};
+    const Side side = SideAtRounding(first, second, tolerance);
+    if (side == Side::OnTheLine) return {CollinearSegments};
+    if (side == Side::Apart) return {};
     const Frame frame(first);
     const Segment<Real> local{frame.ToLocal(second.from), frame.ToLocal(second.to)};
-    const LineEquation<Real> line = EquationOf(local);
-    const bool parallel = std::abs(line.b) < ParallelSlope<Real>;
-    // Below the rounding noise a tolerance would find collinear segments only along an axis.
-    const Real noise = RoundingNoise(first, second);
-    if (parallel && tolerance < noise && std::max(std::abs(local.from.y), std::abs(local.to.y)) <= noise)
-        return {CollinearSegments};
-    if (std::min(local.from.y, local.to.y) > tolerance || std::max(local.from.y, local.to.y) < -tolerance) return {};
+    const bool oneSide =
+        std::min(local.from.y, local.to.y) > tolerance || std::max(local.from.y, local.to.y) < -tolerance;
+    if (side == Side::ForTheTolerance && oneSide) return {};
 
-    if (parallel) return {std::abs(line.c) <= tolerance ? CollinearSegments : 0};
+    const LineEquation<Real> line = EquationOf(local);
+    if (std::abs(line.b) < ParallelSlope<Real>) return {std::abs(line.c) <= tolerance ? CollinearSegments : 0};
     const Real along = -line.c / line.b;
     if (!Alongside(along, Length(first.Vector()), tolerance)) return {};
     return Meeting<Real>::At(frame.ToWorld({along, 0}));
