@@ -41,15 +41,6 @@ CFRegion RegionOf(const Outline& outline) {
     return CFRegion(outline.data(), static_cast<int>(outline.size()));
 }
 
-/// An end of either edge that lies on the other.
-std::optional<CFPoint> TouchingPoint(const Edge& edge, const Edge& boundary) {
-    for (const CFPoint& end : {edge.from, edge.to})
-        if (boundary.Holds(end)) return end;
-    for (const CFPoint& end : {boundary.from, boundary.to})
-        if (edge.Holds(end)) return end;
-    return std::nullopt;
-}
-
 /// For edges that do not touch, so that two on one line lie apart.
 bool Cross(const Edge& a, const Edge& b) {
     constexpr int OnePoint = 1;
@@ -58,14 +49,33 @@ bool Cross(const Edge& a, const Edge& b) {
                                                     b.to.y, &x, &y, Tolerance) == OnePoint;
 }
 
-/// Keeps the points in the order of x, then y.
-void InsertSorted(std::vector<CFPoint>& points, const CFPoint& point) {
-    const auto comesLater = [&](const CFPoint& other) {
-        return std::abs(other.x - point.x) <= Tolerance ? other.y > point.y : other.x > point.x;
-    };
-    points.insert(std::ranges::find_if(points, comesLater), point);
+/// Where a point lies along an edge: 0 at its start, 1 at its end.
+float Along(const Edge& edge, const CFPoint& point) {
+    const float dx = edge.to.x - edge.from.x, dy = edge.to.y - edge.from.y;
+    return ((point.x - edge.from.x) * dx + (point.y - edge.from.y) * dy) / (dx * dx + dy * dy);
 }
 
+CFPoint At(const Edge& edge, float along) {
+    return CFPoint(edge.from.x + (edge.to.x - edge.from.x) * along, edge.from.y + (edge.to.y - edge.from.y) * along);
+}
+
+/// Where the plan's sides touch or cross an edge, in order along it, with the edge's own ends; nothing when a side
+/// crosses it without touching.
+std::optional<std::vector<float>> Cuts(const Edge& edge, const Outline& plan) {
+    std::vector<float> cuts{0, 1};
+    for (std::size_t j = 0; j < plan.size(); ++j) {
+        const Edge side = EdgeOf(plan, j);
+        const bool touches = side.Holds(edge.from) || side.Holds(edge.to);
+        for (const CFPoint& corner : {side.from, side.to})
+            if (edge.Holds(corner)) cuts.push_back(Along(edge, corner));
+        if (!touches && !edge.Holds(side.from) && !edge.Holds(side.to) && Cross(edge, side)) return std::nullopt;
+    }
+    std::ranges::sort(cuts);
+    return cuts;
+}
+
+/// The polygon is inside when its corners are, and every piece of its edges between the places where they touch the
+/// plan's sides: a piece that leaves the plan between two touching places may cross no side.
 bool Encloses(const Outline& plan, const Outline& polygon) {
     if (plan.empty() || polygon.empty()) return false;
     const CFRegion region = RegionOf(Reversed(plan));
@@ -77,21 +87,15 @@ bool Encloses(const Outline& plan, const Outline& polygon) {
     };
     if (!std::ranges::all_of(polygon, covers)) return false;
 
-    std::vector<CFPoint> touching;
-    for (std::size_t i = 0; i < polygon.size(); ++i)
-        for (std::size_t j = 0; j < plan.size(); ++j) {
-            const Edge edge = EdgeOf(polygon, i), boundary = EdgeOf(plan, j);
-            if (const auto point = TouchingPoint(edge, boundary))
-                InsertSorted(touching, *point);
-            else if (Cross(edge, boundary))
-                return false;
-        }
-
-    // Between two touching points the polygon may have left the plan without crossing a side.
-    const auto leavesBetween = [&](const CFPoint& a, const CFPoint& b) {
-        return !covers(CFPoint((a.x + b.x) / 2, (a.y + b.y) / 2));
-    };
-    return std::ranges::adjacent_find(touching, leavesBetween) == touching.end();
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Edge edge = EdgeOf(polygon, i);
+        if (edge.from == edge.to) continue;
+        const std::optional<std::vector<float>> cuts = Cuts(edge, plan);
+        if (!cuts) return false;
+        const auto leavesBetween = [&](float a, float b) { return a < b && !covers(At(edge, (a + b) / 2)); };
+        if (std::ranges::adjacent_find(*cuts, leavesBetween) != cuts->end()) return false;
+    }
+    return true;
 }
 
 bool Overlaps(const Outline& plan, const Outline& polygon) {

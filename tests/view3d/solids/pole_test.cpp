@@ -2,7 +2,13 @@
 #include <corvane/view3d/solids/solids.h>
 #include <tests/view3d/scene.h>
 
+#include <tests/support/files.h>
+
 #include <numbers>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Corvane::Testing;
 
@@ -190,6 +196,48 @@ TEST(Plan, APolygonTouchingAnySideFromInsideIsInside) {
             }
         }
     }
+}
+
+TEST(Plan, APolygonOfWhichAnyPartLiesOutsideIsNotInside) {
+    // Each corner of the polygon lies on a side of the L or inside it, but the edge from (4, 8) to (8, 4) passes
+    // through the notch at (6, 6).
+    const float planX[] = {0, 10, 10, 4, 4, 0}, planY[] = {0, 0, 4, 4, 10, 10};
+    const CPolygonPole plan(6, planX, planY, 1);
+    const float xs[] = {4, 8, 6, 1}, ys[] = {8, 4, 0, 1};
+    const float reversedX[] = {1, 6, 8, 4}, reversedY[] = {1, 0, 4, 8};
+    for (const auto& [polygonX, polygonY] : {std::pair{xs, ys}, {reversedX, reversedY}}) {
+        EXPECT_EQ(plan.IsPoleInMe(4, polygonX, polygonY), 0);
+        const CPolygonPole other(4, polygonX, polygonY, 1);
+        EXPECT_EQ(plan.IsPoleInMe(&other), 0);
+    }
+}
+
+TEST(Plan, APolygonIsInsideWhereGeosFindsItCovered) {
+    const Outcome outcome = RunPython(L"tests/view3d/solids/plan_cases.py", {"500"});
+    ASSERT_TRUE(Succeeded(outcome));
+    std::istringstream lines(outcome.output);
+    int cases = 0, inside = 0;
+    for (std::string line; std::getline(lines, line); ++cases) {
+        std::istringstream in(line);
+        const auto outline = [&] {
+            int count = 0;
+            in >> count;
+            std::vector<float> xs(static_cast<std::size_t>(count)), ys(xs.size());
+            for (std::size_t i = 0; i < xs.size(); ++i) in >> xs[i] >> ys[i];
+            return std::pair{xs, ys};
+        };
+        const auto [planX, planY] = outline();
+        const auto [xs, ys] = outline();
+        int covered = 0;
+        in >> covered;
+        inside += covered;
+        const CPolygonPole plan(static_cast<int>(planX.size()), planX.data(), planY.data(), 1);
+        const CPolygonPole other(static_cast<int>(xs.size()), xs.data(), ys.data(), 1);
+        EXPECT_EQ(plan.IsPoleInMe(static_cast<int>(xs.size()), xs.data(), ys.data()), covered) << line;
+        EXPECT_EQ(plan.IsPoleInMe(&other), covered) << line;
+    }
+    EXPECT_EQ(cases, 2000);
+    EXPECT_GT(inside, 500);
 }
 
 TEST_F(Pole, HolesAreOpenAtBothEndsAndSurviveACopy) {
