@@ -109,6 +109,8 @@ Seeds DxfSeeds(const WorkFolder& folder) {
     Seeds seeds = DrawingSeeds({FileKind::R12, FileKind::Form2000}, folder);
     // As another program writes it: in another code page, with what that lacks escaped.
     seeds.push_back(Replaced(Replaced(seeds.front(), "ANSI_936", "ANSI_1252"), " Z1", " \\U+627F Z1"));
+    // A later version, in UTF-8, beside the other code page's bytes that it leaves.
+    seeds.push_back(Replaced(Replaced(seeds[1], "AC1015", "AC1021"), " Z1", " \xE6\x89\xBF\xF0\x9F\x98\x80 Z1"));
     // Entities in their own planes, facing down and tilted.
     for (const std::string_view direction : {"210\r\n0\r\n220\r\n0\r\n230\r\n-1\r\n", "210\r\n0.3\r\n230\r\n-2\r\n"}) {
         constexpr std::string_view layerGroup = "\r\n  8\r\n";

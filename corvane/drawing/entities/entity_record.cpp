@@ -58,8 +58,8 @@ void WriteComponentWords(GroupWriter& writer, const int (&words)[3]) {
 }
 
 /// One line of a group with its line feed, in a buffer of the size that `ReadExtData` expects.
-std::wstring AsLineBuffer(std::string_view bytes) {
-    std::wstring line = DecodeText(bytes).substr(0, LineBufferSize - 2) + L'\n';
+std::wstring AsLineBuffer(std::string_view bytes, unsigned codePage) {
+    std::wstring line = DecodeText(bytes, codePage).substr(0, LineBufferSize - 2) + L'\n';
     line.resize(LineBufferSize);
     return line;
 }
@@ -129,8 +129,8 @@ void ACAD_ENTITY::ReadCommonGroup(GroupReader& reader, const Group& group, Heade
     } else if (group.code == GroupCode::Colour && kept != HeaderGroups::Layer) {
         m_nColor = group.Integer();
     } else if (IsOfHostClass(*this)) {
-        std::wstring code = AsLineBuffer(group.codeLine);
-        std::wstring value = AsLineBuffer(group.value);
+        std::wstring code = AsLineBuffer(group.codeLine, group.codePage);
+        std::wstring value = AsLineBuffer(group.value, group.codePage);
         ReadExtData(code.data(), value.data(), reader.ReleaseStream());
     } else if (group.Is(GroupCode::ExtendedText, ComponentMark)) {
         ReadComponentWords(reader, m_nXData);

@@ -1,4 +1,4 @@
-// The reinforcement grade symbols and their spelling in a file.
+// The symbols of the shape fonts and their spelling in a file.
 #include <corvane/drawing/entities/text_symbols.h>
 
 #include <algorithm>
@@ -10,6 +10,9 @@ constexpr int FirstSymbol = 130;
 constexpr int LastSymbol = 143;
 constexpr std::wstring_view SymbolPrefix = L"%%";
 constexpr std::size_t SpellingLength = 5;
+/// The shape fonts draw plus-minus for character 128; DXF spells it so, which every reader knows.
+constexpr wchar_t PlusMinusGlyph = 128;
+constexpr std::wstring_view PlusMinusSpellings[] = {L"%%p", L"%%P"};
 
 bool IsSymbol(int code) {
     return code >= FirstSymbol && code <= LastSymbol;
@@ -31,6 +34,12 @@ wchar_t LeadingSymbol(std::wstring_view text) {
 std::wstring DecodeSymbols(std::wstring_view text) {
     std::wstring decoded;
     while (!text.empty()) {
+        if (std::ranges::any_of(PlusMinusSpellings,
+                                [&](std::wstring_view spelling) { return text.starts_with(spelling); })) {
+            decoded += PlusMinusGlyph;
+            text.remove_prefix(PlusMinusSpellings[0].size());
+            continue;
+        }
         const wchar_t symbol = LeadingSymbol(text);
         decoded += symbol ? symbol : text.front();
         text.remove_prefix(symbol ? SpellingLength : 1);
@@ -43,6 +52,8 @@ std::wstring EncodeSymbols(std::wstring_view text) {
     for (const wchar_t unit : text) {
         if (IsSymbol(unit))
             encoded.append(SymbolPrefix).append(std::to_wstring(static_cast<int>(unit)));
+        else if (unit == PlusMinusGlyph)
+            encoded.append(PlusMinusSpellings[0]);
         else
             encoded += unit;
     }

@@ -6,7 +6,8 @@
 
 namespace Corvane {
 
-/// Turns "%%130" to "%%143" into the characters with those codes.
+/// Turns "%%130" to "%%143" into the characters with those codes, and "%%p" into character 128, which the shape
+/// fonts draw as plus-minus.
 std::wstring DecodeSymbols(std::wstring_view text);
 
 /// The reverse.

@@ -15,7 +15,7 @@ namespace Corvane {
 
 /// The characters that these bytes of a text file stand for.
 CORVANE_API std::wstring DecodeText(std::string_view bytes);
-/// The same for a file that names the code page of its bytes; 0 is that of text files.
+/// The same for a file that names the code page of its bytes; 0 is that of text files. Code page 65001 is UTF-8.
 CORVANE_API std::wstring DecodeText(std::string_view bytes, unsigned codePage);
 /// The code page of text files: that of the C run-time's locale, or 936 in the "C" locale.
 CORVANE_API unsigned TextCodePage();
@@ -25,6 +25,10 @@ CORVANE_API bool IsLeadByte(char byte);
 CORVANE_API std::string EncodeText(std::wstring_view text);
 /// Appends the result of EncodeText.
 CORVANE_API void AppendEncodedText(std::string& bytes, std::wstring_view text);
+/// Appends the bytes of one character, a single UTF-16 unit or a surrogate pair, in the code page of text files, when
+/// that code page holds it so that every reader gives it back: DecodeText, and programs that follow Windows' table of
+/// the code page. Says whether it did; when not, nothing is appended.
+CORVANE_API bool AppendHeldCharacter(std::string& bytes, std::wstring_view character);
 
 /// Copies text into a field of `capacity` characters, cut to fit and terminated. Returns the characters copied.
 CORVANE_API std::size_t CopyText(wchar_t* field, std::size_t capacity, std::wstring_view text);

@@ -93,7 +93,7 @@ TEST_P(DxfFile, ForeignRecordsLeaveTheKnownOnesAlone) {
     ASSERT_TRUE(Succeeded(RunPython(Peer, {"make", UnixPath(path), GetParam() == DxfForm::R12 ? "R12" : "R2000"})));
     ASSERT_EQ(drawing.Read_FileDxf_To_Mem(path.c_str()), 1);
     const CPtrList& list = drawing.m_EntityList;
-    ASSERT_THAT(KindsIn(list), ElementsAre(1, 8, 3, 2, 5, 9));
+    ASSERT_THAT(KindsIn(list), ElementsAre(1, 8, 3, 2, 2, 5, 9));
     EXPECT_THAT(EntityAt<ACAD_LINE>(list, 0), Runs(1, 2, 3, 4));
     EXPECT_STREQ(EntityAt<ACAD_LINE>(list, 0).m_szLayer, L"BLOCKS");
     EXPECT_STREQ(EntityAt<ACAD_INSERT>(list, 1).m_szBlockName, L"ENTITIES");
@@ -101,7 +101,8 @@ TEST_P(DxfFile, ForeignRecordsLeaveTheKnownOnesAlone) {
     EXPECT_THAT(EntityAt<ACAD_CIRCLE>(list, 2).GetFRect(), RectNear({-2, -1, 12, 13}));
     EXPECT_STREQ(EntityAt<ACAD_TEXT>(list, 3).m_szText, L"承台");
     EXPECT_EQ(EntityAt<ACAD_TEXT>(list, 3).m_dWidthFactor, 1.25);
-    EXPECT_THAT(EntityAt<ACAD_POLYLINE>(list, 4).GetFRect(), RectNear({0, -1, 2, 0}));
+    EXPECT_STREQ(EntityAt<ACAD_TEXT>(list, 4).m_szText, L"  ");
+    EXPECT_THAT(EntityAt<ACAD_POLYLINE>(list, 5).GetFRect(), RectNear({0, -1, 2, 0}));
     ASSERT_NE(drawing.FindBlock(L"ENTITIES"), nullptr);
     ASSERT_THAT(KindsIn(drawing.FindBlock(L"ENTITIES")->m_EntityList), ElementsAre(1, 3));
     EXPECT_THAT(EntityAt<ACAD_LINE>(drawing.FindBlock(L"ENTITIES")->m_EntityList, 0), Runs(0, 0, 3, 4));

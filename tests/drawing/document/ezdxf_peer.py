@@ -3,7 +3,10 @@
 check FILE          fails unless the file holds the drawing of sample.cpp, and names its code page
 bare FILE           fails unless the file's solid hatch is solid and its dimension survives the audit and draws
 make FILE VERSION   writes a drawing with kinds that we don't read between those that we do
-western FILE        writes a drawing in code page 1252, with a text that it can't hold
+western FILE [TEXT] writes a drawing in code page 1252, with a text that it can't hold
+modern FILE TEXT    writes a drawing of the 2018 form, which is UTF-8, with the text
+texts FILE          prints each text's value, layer and plain text as UTF-16 units, in the way that ezdxf reads DXF
+                    escapes: the units of a text in hexadecimal between blanks, and a tab between the three
 """
 import math
 import sys
@@ -126,11 +129,31 @@ def bare(path):
         assert recorder.fills == 1 and recorder.lines == 0, vars(recorder)
 
 
-def western(path):
+def western(path, text="Fläche ±5 承台"):
     drawing = ezdxf.new("R2000")
     drawing.encoding = "cp1252"
-    drawing.modelspace().add_text("Fläche ±5 承台", dxfattribs={"insert": (10, 20), "height": 5})
+    drawing.modelspace().add_text(text, dxfattribs={"insert": (10, 20), "height": 5})
     drawing.saveas(path)
+
+
+def modern(path, text):
+    drawing = ezdxf.new("R2018")
+    drawing.modelspace().add_text(text, dxfattribs={"insert": (10, 20), "height": 5})
+    drawing.saveas(path)
+
+
+def units(text):
+    # Escaped surrogates come as two code points, so the text goes to UTF-16 as it stands.
+    encoded = text.encode("utf-16-le", "surrogatepass")
+    return " ".join(f"{int.from_bytes(encoded[i:i + 2], 'little'):04X}" for i in range(0, len(encoded), 2))
+
+
+def texts(path):
+    # Its reader leaves the escapes of characters to this call of its own.
+    drawing = ezdxf.readfile(path)
+    for text in drawing.modelspace().query("TEXT"):
+        values = text.dxf.text, text.dxf.layer, text.plain_text()
+        print(*(units(ezdxf.decode_dxf_unicode(value)) for value in values), sep="\t")
 
 
 def make(path, version):
@@ -160,4 +183,5 @@ def make(path, version):
 
 
 if __name__ == "__main__":
-    {"check": check, "bare": bare, "make": make, "western": western}[sys.argv[1]](*sys.argv[2:])
+    commands = {"check": check, "bare": bare, "make": make, "western": western, "modern": modern, "texts": texts}
+    commands[sys.argv[1]](*sys.argv[2:])

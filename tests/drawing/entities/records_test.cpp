@@ -195,8 +195,11 @@ TEST(Records, TextKeepsItsSymbolsAndCannotInjectGroups) {
     CopyText(text.m_szText, L"a\n  0\nEOF");
     text.m_dWidthFactor = 0;
     text.m_nVertJustify = 1;
-    EXPECT_THAT(Record(text, DxfForm::R2000),
-                EndsWith(" 40|0.200000003|  1|a   0 EOF|  7|STANDARD| 50|0.| 11|0.| 21|0.| 31|0.|100|AcDbText|"));
+    const std::string record = Record(text, DxfForm::R2000);
+    EXPECT_THAT(record, EndsWith(" 40|0.200000003|  1|a\\U+000A  0\\U+000AEOF|  7|STANDARD| 50|0.| 11|0.| 21|0.| 31|0.|"
+                                 "100|AcDbText|"));
+    EXPECT_STREQ(text.m_szText, L"a\n  0\nEOF");
+    text.Read(Source(record));
     EXPECT_STREQ(text.m_szText, L"a\n  0\nEOF");
 }
 

@@ -49,6 +49,9 @@ TEST_F(Lines, ChineseIsGbkOnDiskAndReadsBack) {
 
 TEST_F(Lines, DamagedBytesCostOnlyThemselves) {
     EXPECT_EQ(DecodeText("a\xD6,b\xD6"), L"a?,b?");
+    constexpr unsigned Utf8 = 65001;
+    EXPECT_EQ(DecodeText("\xC3\xA9\xF0\x9F\x98\x80\xE2\x82|\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80\xC3", Utf8),
+              L"é\U0001F600??|??????????");
 }
 
 TEST_F(Lines, ALongLineIsReadWholeAndTheHostGoesOnAfterIt) {

@@ -7,6 +7,7 @@
 #include <corvane/foundation/messages/messages.h>
 #include <corvane/foundation/text/line_reader.h>
 
+#include <charconv>
 #include <optional>
 
 using namespace Corvane;
@@ -40,17 +41,39 @@ std::optional<std::int64_t> SectionStart(FILE* stream, std::string_view name) {
     return std::nullopt;
 }
 
-/// The code pages that a file may name for its text. Others are read as text files are.
-constexpr struct {
-    std::string_view name;
-    unsigned codePage;
-} NamedCodePages[] = {{"ANSI_936", 936}, {"ANSI_1252", 1252}};
+constexpr std::string_view CodePagePrefix = "ANSI_";
+constexpr unsigned Utf8CodePage = 65001;
+/// The first version whose text is UTF-8, whatever code page it names.
+constexpr std::string_view FirstUtf8Version = "AC1021";
 
+std::string_view WithoutBlanks(std::string_view value) {
+    value.remove_prefix(std::min(value.find_first_not_of(' '), value.size()));
+    value.remove_suffix(value.size() - std::min(value.find_last_not_of(' ') + 1, value.size()));
+    return value;
+}
+
+/// The code page that a file names for its text, as "ANSI_" and its number, when Windows knows it: 0 otherwise, and the
+/// file is then read as text files are.
 unsigned CodePageNamed(std::string_view name) {
-    for (const auto& named : NamedCodePages)
-        if (name.size() == named.name.size() && _strnicmp(name.data(), named.name.data(), name.size()) == 0)
-            return named.codePage;
-    return 0;
+    name = WithoutBlanks(name);
+    if (name.size() <= CodePagePrefix.size() || _strnicmp(name.data(), CodePagePrefix.data(), CodePagePrefix.size()))
+        return 0;
+    const std::string_view digits = name.substr(CodePagePrefix.size());
+    unsigned codePage = 0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), codePage).ptr != digits.data() + digits.size())
+        return 0;
+    if (codePage == Utf8CodePage) return codePage;
+    // Those of more bytes a character, or that shift between states, are no code page of a Windows locale.
+    CPINFO info{};
+    return codePage <= 0xFFFF && IsValidCodePage(codePage) && GetCPInfo(codePage, &info) && info.MaxCharSize <= 2
+               ? codePage
+               : 0;
+}
+
+/// Whether a drawing of this $ACADVER holds its text as UTF-8.
+bool IsUtf8Version(std::string_view version) {
+    version = WithoutBlanks(version);
+    return version.size() == FirstUtf8Version.size() && version.starts_with("AC") && version >= FirstUtf8Version;
 }
 
 }  // namespace
@@ -73,6 +96,8 @@ public:
     bool ReadHeader() {
         SetFileCodePage(0);
         if (!FindSection("HEADER")) return false;
+        unsigned namedCodePage = 0;
+        bool isUtf8 = false;
         while (const Group* group = m_groups.Next()) {
             if (group->Is(GroupCode::Start, "ENDSEC")) break;
             if (group->Is(HeaderVariableCode, "$LTSCALE")) {
@@ -80,9 +105,13 @@ public:
                 if (scale && scale->code == HeaderRealCode) m_document.m_dLTScale = static_cast<float>(scale->Real());
             } else if (group->Is(HeaderVariableCode, "$DWGCODEPAGE")) {
                 const Group* name = m_groups.Next();
-                if (name && name->code == HeaderNameCode) SetFileCodePage(CodePageNamed(name->value));
+                if (name && name->code == HeaderNameCode) namedCodePage = CodePageNamed(name->value);
+            } else if (group->Is(HeaderVariableCode, "$ACADVER")) {
+                const Group* version = m_groups.Next();
+                if (version && version->LooseCode() == GroupCode::Text) isUtf8 = IsUtf8Version(version->value);
             }
         }
+        SetFileCodePage(isUtf8 ? Utf8CodePage : namedCodePage);
         return true;
     }
 
@@ -212,7 +241,8 @@ private:
     void ReadEntities() {
         while (std::unique_ptr<ACAD_ENTITY> entity = NewEntity(FindEntity())) {
             if (!Read(*entity)) return;
-            if (entity->GetType() == ENTITY_TEXT && static_cast<ACAD_TEXT&>(*entity).IsEmpty()) continue;
+            // A text of blanks or control characters is some program's; only one without any is nothing.
+            if (entity->GetType() == ENTITY_TEXT && !static_cast<ACAD_TEXT&>(*entity).m_szText[0]) continue;
             if (entity->GetType() == ENTITY_DIMENSION)
                 CatchUpDimensionCounter(m_document, static_cast<ACAD_DIMENSION&>(*entity).m_szBlockName);
             AppendTo(m_document.m_EntityList, std::move(entity));

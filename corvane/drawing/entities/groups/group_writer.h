@@ -28,7 +28,8 @@ public:
 
     /// A value of our own in plain ASCII, written as it stands.
     void Word(CodeLine code, std::string_view word);
-    /// Any text. Line ends in it become blanks, since they would start new groups.
+    /// Any text, which reads back as it stands: what the file's code page can't hold, control characters and a
+    /// backslash that would start such an escape are written as "\\U+" and four hexadecimal digits.
     void Text(CodeLine code, std::wstring_view text);
     void Integer(CodeLine code, int value);
     /// Upper-case hexadecimal.
@@ -54,6 +55,7 @@ private:
     void WriteCode(CodeLine code);
 
     TextWriter m_Text;
+    std::string m_Value;  ///< The bytes of the value being written, kept to spare allocations.
 };
 
 }  // namespace Corvane
