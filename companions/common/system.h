@@ -30,22 +30,19 @@ inline std::wstring Widen(const char* text) {
     return wide;
 }
 
-/// Writes beside the path and then replaces it, so that a failure leaves an earlier file whole. A target that another
-/// program holds open is written in place.
+/// Writes beside the path and then replaces it, so that a failure leaves an earlier file whole. A read-only target is
+/// refused, and one that another program holds open is written in place.
 inline bool SaveWholeFile(const std::wstring& path, std::span<const BYTE> bytes) {
+    if (!NewFiles::CanBeReplaced(path)) return false;
     NewFiles::RemoveLeftovers(path);
-    const std::wstring beside = NewFiles::Beside(path, GetCurrentThreadId());
-    const HANDLE file = CreateFileW(beside.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    DWORD count = 0;
-    const bool whole = WriteFile(file, bytes.data(), bytes.size(), &count, nullptr) && count == bytes.size();
-    const bool written = CloseHandle(file) && whole;
-    if (written && MoveFileExW(beside.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
-    const bool saved = written && NewFiles::IsHeldElsewhere(GetLastError()) &&
-                       GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES &&
-                       NewFiles::WriteInPlace(beside, path);
+    const std::wstring beside = NewFiles::CreateSibling(path, GetCurrentThreadId());
+    if (beside.empty()) return false;
+    NewFiles::SystemFile file(beside, GENERIC_WRITE, OPEN_EXISTING, 0);
+    const bool written = file && file.Write(bytes.data(), static_cast<DWORD>(bytes.size())) && file.Close();
+    file.Close();
+    if (written) return NewFiles::Replace(beside, path) == NewFiles::Committed::Replaced;
     DeleteFileW(beside.c_str());
-    return saved;
+    return false;
 }
 
 }  // namespace Corvane::Companion

@@ -4,6 +4,8 @@
 #include <corvane/foundation/messages/messages.h>
 #include <corvane/framework/core/format.h>
 
+#include <exception>
+
 namespace Corvane {
 namespace {
 
@@ -16,37 +18,13 @@ CString AbsolutePath(const CString& path) {
     return absolute;
 }
 
-bool CanBeReplaced(const CString& path) {
-    if (path.IsEmpty() || path.View().ends_with(L'\\')) return false;
-    const DWORD attributes = GetFileAttributesW(path);
-    return attributes == INVALID_FILE_ATTRIBUTES ||
-           !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
-}
-
-bool IsExistingFile(const CString& path) {
-    const DWORD attributes = GetFileAttributesW(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-/// Makes an empty file of an unused name beside `path`; empty on failure.
-CString CreateSibling(const CString& path) {
-    for (DWORD number = GetCurrentProcessId();; ++number) {
-        const CString sibling(NewFiles::Beside(path.View(), number));
-        const HANDLE file = CreateFileW(sibling, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE) {
-            CloseHandle(file);
-            return sibling;
-        }
-        if (GetFileAttributesW(sibling) == INVALID_FILE_ATTRIBUTES) return {};
-    }
-}
-
 }  // namespace
 
-ReplacingFile::ReplacingFile(const wchar_t* path, const wchar_t* mode) : m_targetPath(AbsolutePath(path)) {
-    if (CanBeReplaced(m_targetPath)) {
+ReplacingFile::ReplacingFile(const wchar_t* path, const wchar_t* mode)
+    : m_targetPath(AbsolutePath(path)), m_exceptionsAtOpening(std::uncaught_exceptions()) {
+    if (NewFiles::CanBeReplaced(m_targetPath.View())) {
         NewFiles::RemoveLeftovers(m_targetPath.View());
-        m_newPath = CreateSibling(m_targetPath);
+        m_newPath = NewFiles::CreateSibling(m_targetPath.View(), GetCurrentProcessId()).c_str();
     }
     if (*this) m_file = OpenFile(m_newPath, mode);
     if (!m_file) Discard();
@@ -63,15 +41,16 @@ const CString& ReplacingFile::ReleasePath() {
 
 bool ReplacingFile::Commit() {
     if (ReleasePath().IsEmpty()) return false;
-    bool saved = MoveFileExW(m_newPath, m_targetPath, MOVEFILE_REPLACE_EXISTING);
-    if (saved) {
-        m_newPath.Empty();
-    } else if (NewFiles::IsHeldElsewhere(GetLastError()) && IsExistingFile(m_targetPath)) {
-        saved = NewFiles::WriteInPlace(m_newPath.View(), m_targetPath.View());
-        if (!saved) tell_error1(Report::Error, L"生成文件%s时发生错误 !", m_targetPath);
-    }
-    Discard();
-    return saved;
+    const NewFiles::Committed committed = NewFiles::Replace(m_newPath.View(), m_targetPath.View());
+    // The new file is gone, or waits beside the damaged target: in neither case is it this object's to delete.
+    m_newPath.Empty();
+    if (committed == NewFiles::Committed::Replaced) return true;
+    if (committed != NewFiles::Committed::Failed) tell_error1(Report::Error, L"生成文件%s时发生错误 !", m_targetPath);
+    return false;
+}
+
+bool ReplacingFile::IsAbandoned() const {
+    return std::uncaught_exceptions() > m_exceptionsAtOpening;
 }
 
 void ReplacingFile::Discard() {

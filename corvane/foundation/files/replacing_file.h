@@ -8,7 +8,8 @@
 namespace Corvane {
 
 /// Writes a new file beside the target, which Commit then replaces. Without Commit the new file is deleted; a new file
-/// that a crash left behind is deleted by the next save of the same target.
+/// that a crash left behind is deleted by the next save of the same target, unless it waits for a target that a crash
+/// left damaged while the new file was written over it (`saving_steps.h`).
 class CORVANE_API ReplacingFile {
 public:
     /// Opens the new file with a mode of `fopen` ("wt", "wb"). That fails, too, where the target is a folder or is
@@ -27,8 +28,12 @@ public:
 
     /// Closes the new file and puts it in the target's place. Where another program holds the target open, so that it
     /// can't be replaced, the new bytes are written into it instead, and a failure of that is reported through
-    /// `tell_error`. False when this or any write to the stream failed.
+    /// `tell_error`. True exactly when the target then holds the new file: false when this or any write to the stream
+    /// failed, and when the target could not take the new bytes whole.
     [[nodiscard]] bool Commit();
+    /// Whether an exception thrown since the file was opened is unwinding the stack: a writer destroyed then was
+    /// abandoned in the middle, and must not commit.
+    bool IsAbandoned() const;
 
 private:
     void Discard();
@@ -36,6 +41,7 @@ private:
     CString m_targetPath;
     CString m_newPath;
     FileHandle m_file;
+    int m_exceptionsAtOpening;
 };
 
 }  // namespace Corvane

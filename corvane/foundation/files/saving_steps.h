@@ -1,5 +1,10 @@
 // The steps of a save that writes beside its target and then replaces it. Header only, since the companions, which
 // link no library of ours, save the same way.
+//
+// Where another program holds the target open, the system won't replace it, and the new bytes are written over the
+// old ones instead. While that runs the target is neither file, so the new file is first marked read-only: it then
+// waits beside the target, which later saves leave alone, until the target holds it whole. A crash, a full disk or
+// a failed write at any moment thus leaves the old target, the new one, or the new content whole in the waiting file.
 #pragma once
 
 #include <corvane/framework/core/win32.h>
@@ -26,9 +31,17 @@ inline std::wstring Beside(std::wstring_view path, DWORD number) {
     return std::wstring(path) + std::wstring(Mark) + hex + std::wstring(End);
 }
 
+/// Whether two names are one by the file system's rule, which ignores case.
+inline bool SameName(std::wstring_view first, std::wstring_view second) {
+    return CompareStringOrdinal(first.data(), static_cast<int>(first.size()), second.data(),
+                                static_cast<int>(second.size()), TRUE) == CSTR_EQUAL;
+}
+
 /// Whether `name` is one that a save of the file named `target` gives its new file.
 inline bool IsBeside(std::wstring_view name, std::wstring_view target) {
-    if (!name.starts_with(target) || !name.ends_with(End)) return false;
+    if (name.size() < target.size() + Mark.size() + End.size()) return false;
+    if (!SameName(name.substr(0, target.size()), target) || !SameName(name.substr(name.size() - End.size()), End))
+        return false;
     name.remove_prefix(target.size());
     name.remove_suffix(End.size());
     if (!name.starts_with(Mark)) return false;
@@ -36,35 +49,34 @@ inline bool IsBeside(std::wstring_view name, std::wstring_view target) {
     return !name.empty() && std::ranges::all_of(name, [](wchar_t c) { return std::iswxdigit(c) != 0; });
 }
 
-/// Deletes the new files of earlier saves of the target at `path` that never got to replace it. The system refuses to
-/// delete one that a running save still has open.
-inline void RemoveLeftovers(std::wstring_view path) {
-    const std::size_t nameStart = path.find_last_of(L"\\/") + 1;
-    const std::wstring folder(path.substr(0, nameStart));
-    const std::wstring_view target = path.substr(nameStart);
-    WIN32_FIND_DATAW found{};
-    const HANDLE search =
-        FindFirstFileW((std::wstring(path) + std::wstring(Mark) + L"*" + std::wstring(End)).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return;
-    std::vector<std::wstring> leftovers;
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsBeside(found.cFileName, target))
-            leftovers.push_back(folder + found.cFileName);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
-    for (const std::wstring& leftover : leftovers) DeleteFileW(leftover.c_str());
+inline DWORD AttributesOf(std::wstring_view path) {
+    return GetFileAttributesW(std::wstring(path).c_str());
+}
+
+inline bool IsExistingFile(std::wstring_view path) {
+    const DWORD attributes = AttributesOf(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+/// Whether a save may write a file at `path`: not a folder's, not a folder, not read-only.
+inline bool CanBeReplaced(std::wstring_view path) {
+    if (path.empty() || path.ends_with(L'\\') || path.ends_with(L'/')) return false;
+    const DWORD attributes = AttributesOf(path);
+    return attributes == INVALID_FILE_ATTRIBUTES ||
+           !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY));
 }
 
 /// An owned system file handle, shared with other openers.
 class SystemFile {
 public:
-    SystemFile(std::wstring_view path, DWORD access, DWORD disposition)
-        : m_handle(CreateFileW(std::wstring(path).c_str(), access,
-                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, disposition,
-                               FILE_ATTRIBUTE_NORMAL, nullptr)) {}
+    SystemFile(std::wstring_view path, DWORD access, DWORD disposition, DWORD sharing = AllSharing)
+        : m_handle(CreateFileW(std::wstring(path).c_str(), access, sharing, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
+                               nullptr)) {}
     ~SystemFile() { Close(); }
     SystemFile(const SystemFile&) = delete;
     SystemFile& operator=(const SystemFile&) = delete;
+
+    static constexpr DWORD AllSharing = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
     explicit operator bool() const { return m_handle != INVALID_HANDLE_VALUE; }
     std::int64_t Size() const {
@@ -77,17 +89,37 @@ public:
         return SetFilePointerEx(m_handle, place, nullptr, FILE_BEGIN);
     }
     bool EndAt(std::int64_t offset) const { return Seek(offset) && SetEndOfFile(m_handle); }
+    bool Flush() const { return FlushFileBuffers(m_handle); }
+    /// Reads up to `size` bytes from where the file stands; false on a failed read.
+    bool Read(char* bytes, DWORD size, DWORD& read) const { return ReadFile(m_handle, bytes, size, &read, nullptr); }
+    bool Write(const void* bytes, DWORD size) const {
+        DWORD written = 0;
+        return WriteFile(m_handle, bytes, size, &written, nullptr) && written == size;
+    }
     /// Copies the bytes from `from` to `to` of `source` to the same offsets of this file.
     bool CopyFrom(const SystemFile& source, std::int64_t from, std::int64_t to) const {
-        constexpr DWORD BlockSize = 1 << 16;
         std::vector<char> block(BlockSize);
         if (!source.Seek(from) || !Seek(from)) return false;
         for (std::int64_t left = to - from; left > 0;) {
             const auto size = static_cast<DWORD>(std::min<std::int64_t>(left, BlockSize));
-            DWORD read = 0, written = 0;
-            if (!ReadFile(source.m_handle, block.data(), size, &read, nullptr) || read != size) return false;
-            if (!WriteFile(m_handle, block.data(), size, &written, nullptr) || written != size) return false;
+            DWORD read = 0;
+            if (!source.Read(block.data(), size, read) || read != size || !Write(block.data(), size)) return false;
             left -= size;
+        }
+        return true;
+    }
+    /// Whether both files hold the same bytes.
+    bool HoldsSameBytesAs(const SystemFile& other) const {
+        const std::int64_t size = Size();
+        if (size < 0 || size != other.Size() || !Seek(0) || !other.Seek(0)) return false;
+        std::vector<char> mine(BlockSize), theirs(BlockSize);
+        for (std::int64_t left = size; left > 0;) {
+            const auto block = static_cast<DWORD>(std::min<std::int64_t>(left, BlockSize));
+            DWORD read = 0, readThere = 0;
+            if (!Read(mine.data(), block, read) || !other.Read(theirs.data(), block, readThere) || read != block ||
+                readThere != block || !std::equal(mine.begin(), mine.begin() + block, theirs.begin()))
+                return false;
+            left -= block;
         }
         return true;
     }
@@ -96,28 +128,166 @@ public:
     }
 
 private:
+    static constexpr DWORD BlockSize = 1 << 16;
+
     HANDLE m_handle;
 };
 
-/// Whether the system refused to replace a target because another program holds it open.
+/// Whether a new file waits for its target, which does not hold it whole.
+inline bool IsWaiting(std::wstring_view path) {
+    const DWORD attributes = AttributesOf(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+inline bool MarkWaiting(std::wstring_view path, bool waiting) {
+    return SetFileAttributesW(std::wstring(path).c_str(), waiting ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
+}
+
+inline bool HoldSameBytes(std::wstring_view first, std::wstring_view second) {
+    const SystemFile one(first, GENERIC_READ, OPEN_EXISTING), other(second, GENERIC_READ, OPEN_EXISTING);
+    return one && other && one.HoldsSameBytesAs(other);
+}
+
+/// The new files that earlier saves of the target at `path` left beside it.
+inline std::vector<std::wstring> Leftovers(std::wstring_view path) {
+    const std::size_t nameStart = path.find_last_of(L"\\/") + 1;
+    const std::wstring folder(path.substr(0, nameStart));
+    const std::wstring_view target = path.substr(nameStart);
+    std::vector<std::wstring> leftovers;
+    WIN32_FIND_DATAW found{};
+    const HANDLE search =
+        FindFirstFileW((std::wstring(path) + std::wstring(Mark) + L"*" + std::wstring(End)).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return leftovers;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsBeside(found.cFileName, target))
+            leftovers.push_back(folder + found.cFileName);
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+    return leftovers;
+}
+
+/// Deletes a leftover; one that the folder won't let go of stays, and gets in the way of no save.
+inline void Remove(const std::wstring& leftover) {
+    if (IsWaiting(leftover)) MarkWaiting(leftover, false);
+    DeleteFileW(leftover.c_str());
+}
+
+/// Deletes the new files of earlier saves of the target at `path` that never got to replace it, but not one that
+/// waits for a target that doesn't hold it. The system refuses to delete one that a running save still has open.
+inline void RemoveLeftovers(std::wstring_view path) {
+    for (const std::wstring& leftover : Leftovers(path))
+        if (!IsWaiting(leftover) || HoldSameBytes(leftover, path)) Remove(leftover);
+}
+
+/// After the target at `path` has been saved whole: deletes the leftovers, the waiting ones too.
+inline void RemoveAllLeftovers(std::wstring_view path) {
+    for (const std::wstring& leftover : Leftovers(path)) Remove(leftover);
+}
+
+/// Makes an empty file of an unused name beside `path`, numbered from `number`; empty on failure. A file of the first
+/// number that a crash left and the folder won't let go of is this program's own: it is emptied and used again, so
+/// that such a folder gains one leftover, not one for each save.
+inline std::wstring CreateSibling(std::wstring_view path, DWORD number) {
+    for (const DWORD first = number;; ++number) {
+        const std::wstring sibling = Beside(path, number);
+        HANDLE file =
+            CreateFileW(sibling.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE && number == first && !IsWaiting(sibling))
+            file = CreateFileW(sibling.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                               nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            CloseHandle(file);
+            return sibling;
+        }
+        if (AttributesOf(sibling) == INVALID_FILE_ATTRIBUTES) return {};
+    }
+}
+
+/// Whether the system refused to replace a target because another program holds it open, or the folder refuses to
+/// let go of its name.
 inline bool IsHeldElsewhere(DWORD error) {
     return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
 }
 
-/// Writes the new file's bytes over the target's, for a target that another program holds open, which the system
-/// won't let go. The bytes beyond the old end are appended first, so that a full disk is met while the old bytes are
-/// still there; the old length is then restored.
-inline bool WriteInPlace(std::wstring_view newPath, std::wstring_view targetPath) {
+/// Whether the disk of the file at `path` has room to write `size` bytes over it. A file system that copies on write
+/// takes room of its own besides the bytes (btrfs ran out with 64 KB to spare for 500 KB), hence the margin.
+inline bool HasRoom(std::wstring_view path, std::int64_t size) {
+    constexpr std::int64_t Margin = 1 << 20;
+    const std::size_t nameStart = path.find_last_of(L"\\/") + 1;
+    const std::wstring folder = nameStart ? std::wstring(path.substr(0, nameStart)) : L".\\";
+    ULARGE_INTEGER free{}, total{}, totalFree{};
+    return GetDiskFreeSpaceExW(folder.c_str(), &free, &total, &totalFree) &&
+           free.QuadPart >= static_cast<std::uint64_t>(size + size / 4 + Margin);
+}
+
+/// How a save in place ended.
+enum class InPlace {
+    Written,  ///< The target holds the new file, which is gone.
+    Refused,  ///< The target is as it was, and the new file is gone.
+    Waiting,  ///< The target is damaged, and the new file waits beside it, whole.
+};
+
+/// Writes the new file's bytes over the target's, for a target that another program holds open. The disk must have
+/// room for the whole new file, since a file system that copies on write, or an old file with holes, takes new room
+/// for each byte written over. The bytes beyond the old end are appended first, so that a full disk is met while the
+/// old bytes are still there. What the target holds afterwards is read back, not assumed.
+inline InPlace WriteInPlace(std::wstring_view newPath, std::wstring_view targetPath) {
+    const auto refuse = [&] {
+        MarkWaiting(newPath, false);
+        DeleteFileW(std::wstring(newPath).c_str());
+        return InPlace::Refused;
+    };
     const SystemFile source(newPath, GENERIC_READ, OPEN_EXISTING);
-    SystemFile target(targetPath, GENERIC_WRITE, OPEN_EXISTING);
-    if (!source || !target) return false;
+    const SystemFile target(targetPath, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
+    if (!source || !target) return refuse();
     const std::int64_t newSize = source.Size(), oldSize = target.Size();
-    if (newSize < 0 || oldSize < 0) return false;
+    if (newSize < 0 || oldSize < 0 || !HasRoom(targetPath, newSize) || !MarkWaiting(newPath, true)) return refuse();
+
     if (newSize > oldSize && !target.CopyFrom(source, oldSize, newSize)) {
-        target.EndAt(oldSize);
-        return false;
+        if (target.EndAt(oldSize) && target.Size() == oldSize) return refuse();
+    } else {
+        // Any of these may fail after the target is already whole, as a full disk can make the last step fail.
+        static_cast<void>(target.CopyFrom(source, 0, std::min(oldSize, newSize)) && target.EndAt(newSize) &&
+                          target.Flush());
     }
-    return target.CopyFrom(source, 0, std::min(oldSize, newSize)) && target.EndAt(newSize) && target.Close();
+    if (!target.HoldsSameBytesAs(source)) return InPlace::Waiting;
+    MarkWaiting(newPath, false);
+    DeleteFileW(std::wstring(newPath).c_str());
+    return InPlace::Written;
+}
+
+/// How a commit ended.
+enum class Committed {
+    Replaced,  ///< The target is the new file.
+    Failed,    ///< The target could not be replaced, and is as it was; the new file is gone.
+    Refused,   ///< The target is held open and could not take the new bytes; it is as it was, the new file gone.
+    Waiting,   ///< The target is held open and damaged; the new file waits beside it.
+};
+
+inline bool CreateEmpty(std::wstring_view path) {
+    SystemFile file(path, GENERIC_WRITE, CREATE_NEW);
+    return file && file.Close();
+}
+
+/// Puts the complete new file at `newPath` in the target's place, or writes it in place where the target is held.
+inline Committed Replace(std::wstring_view newPath, std::wstring_view targetPath) {
+    const std::wstring from(newPath), to(targetPath);
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        RemoveAllLeftovers(targetPath);
+        return Committed::Replaced;
+    }
+    // A folder that lets files be made but not deleted won't rename either: a new target is then made empty, to be
+    // written in place.
+    if (!IsHeldElsewhere(GetLastError()) || (!IsExistingFile(targetPath) && !CreateEmpty(targetPath))) {
+        DeleteFileW(from.c_str());
+        return Committed::Failed;
+    }
+    switch (WriteInPlace(newPath, targetPath)) {
+        case InPlace::Written: RemoveAllLeftovers(targetPath); return Committed::Replaced;
+        case InPlace::Refused: return Committed::Refused;
+        case InPlace::Waiting: break;
+    }
+    return Committed::Waiting;
 }
 
 }  // namespace Corvane::NewFiles
