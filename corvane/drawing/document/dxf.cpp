@@ -3,6 +3,7 @@
 #include <corvane/drawing/document/name_index.h>
 #include <corvane/drawing/document/record_table.h>
 #include <corvane/foundation/files/file_handle.h>
+#include <corvane/foundation/files/replacing_file.h>
 #include <corvane/foundation/messages/messages.h>
 #include <corvane/foundation/text/encoding.h>
 #include <corvane/geometry/mesh/quad_tree.h>
@@ -119,8 +120,13 @@ int DXF::New(const wchar_t* path) {
     m_bMemDxf = 0;
     m_nMode = ModeClosed;
     CopyText(m_szFileName, path);
-    m_pFile = OpenFile(path, L"wt").release();
-    return m_pFile && StartDrawing(*this);
+    if (!path) return 0;
+    auto file = std::make_unique<ReplacingFile>(path, L"wt");
+    // Without tables the new file is deleted again, and the earlier one stays.
+    if (!file->Stream() || !StartDrawing(*this)) return 0;
+    m_pStreamedFile = std::move(file);
+    m_pFile = m_pStreamedFile->Stream();
+    return 1;
 }
 
 int DXF::Open(const wchar_t* path) {
@@ -140,11 +146,20 @@ int DXF::Open_MemDxf() {
 int DXF::Close() {
     if (!m_pFile || m_nMode != ModeWriting || m_bMemDxf) return 1;
     const bool ended = End_Entity();
+    if (m_pStreamedFile && m_pStreamedFile->Stream() == m_pFile) return EndStreamedFile(ended) && ended;
     const bool closed = std::fclose(std::exchange(m_pFile, nullptr)) == 0;
     return ended && closed;
 }
 
+bool DXF::EndStreamedFile(bool commit) {
+    if (m_pFile == m_pStreamedFile->Stream()) m_pFile = nullptr;
+    const bool saved = commit && !m_pStreamedFile->IsAbandoned() && m_pStreamedFile->Commit();
+    m_pStreamedFile.reset();
+    return saved;
+}
+
 void DXF::Clear() {
+    if (m_pStreamedFile) EndStreamedFile(true);
     if (m_pFile) std::fclose(std::exchange(m_pFile, nullptr));
     LinetypesOf(*this).Free();
     LayersOf(*this).Free();

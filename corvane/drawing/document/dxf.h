@@ -22,6 +22,7 @@ class CQvQuadTree;
 namespace Corvane {
 class NameIndex;
 class DxfReader;
+class ReplacingFile;
 struct DocumentParts;
 struct WorkingParts;
 }  // namespace Corvane
@@ -47,7 +48,8 @@ public:
 
     /// Sets the capacities that the tables get when they are next set up. Refused once the document has been opened.
     int Set_MaxNum_of_Tables(long linetypes, long layers, long styles, long dimStyles);
-    /// Empties the document, gives each table its default record and creates a file to stream to.
+    /// Empties the document, gives each table its default record and creates a file to stream to. The file is written
+    /// beside the path, which keeps its earlier file until Close() or Clear() puts the new one in its place.
     int New(const wchar_t* path);
     /// The same as New().
     int Open(const wchar_t* path);
@@ -55,9 +57,11 @@ public:
     int New_MemDxf();
     /// The same as New_MemDxf().
     int Open_MemDxf();
-    /// Ends and closes a streamed file. 0 when it could not be written whole.
+    /// Ends and closes a streamed file, which replaces the earlier file of its path only when all of it was written.
+    /// 0 when it could not be written whole; the earlier file is then as it was.
     int Close();
-    /// Closes the stream and frees tables, blocks, entities and quadtree.
+    /// Closes the stream and frees tables, blocks, entities and quadtree. A streamed file that Close() did not end
+    /// replaces the earlier file with what was written, unless a write failed or an exception is unwinding the stack.
     void Clear();
     /// Deletes every entity and block, and the quadtree; the tables stay.
     void ClearAllEntity();
@@ -352,7 +356,11 @@ private:
     /// Made when it is first needed: most drawings have few layers and blocks, and a component's has one of each.
     Corvane::NameIndex& Index() const;
 
-    std::unique_ptr<Corvane::WorkingParts> m_pOwnParts;  ///< Null in a drawing that shares them.
+    /// Keeps what New() streams to m_pFile beside the file of its path until it is complete.
+    bool EndStreamedFile(bool commit);
+
+    std::unique_ptr<Corvane::WorkingParts> m_pOwnParts;       ///< Null in a drawing that shares them.
+    std::unique_ptr<Corvane::ReplacingFile> m_pStreamedFile;  ///< Owns m_pFile while New() streams.
     mutable std::unique_ptr<Corvane::NameIndex> m_pNameIndex;
     mutable int m_nWalks = 0;      ///< How many IndexedLookups live.
     unsigned m_nFileCodePage = 0;  ///< Of the file being read, where its header names one.
