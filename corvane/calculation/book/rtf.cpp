@@ -11,6 +11,8 @@ using namespace Corvane;
 
 CRTF::~CRTF() {
     if (m_fp) {
+        // A book abandoned by an exception is deleted; one that a host forgot to close keeps what was written.
+        if (m_output && m_output->IsAbandoned()) m_output.reset();
         Finish();
         --YD_OpenFileNum;
     }

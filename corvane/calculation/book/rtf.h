@@ -39,7 +39,8 @@ public:
     CRTF() = default;
     CRTF(const CRTF&) = delete;
     CRTF& operator=(const CRTF&) = delete;
-    /// Closes a file that is still open without ending the document, and then decrements `YD_OpenFileNum`.
+    /// Closes a file that is still open without ending the document, and then decrements `YD_OpenFileNum`. Where an
+    /// exception unwinds the stack, the unfinished book is deleted and the earlier file of its path stays.
     ~CRTF();
 
     /// Starts the file, or string mode when that can't be made: `m_fp` tells which. Always 1. The book is written

@@ -26,6 +26,12 @@ CString WithoutFinalLineFeeds(const CString& value) {
 }  // namespace
 
 CDataBaseFile::~CDataBaseFile() {
+    // Closing writes the index, after which a file abandoned by an exception would pass for whole.
+    if (m_output && m_output->IsAbandoned()) {
+        m_fp = nullptr;
+        --YD_OpenFileNum;
+        m_output.reset();
+    }
     Close_File();
 }
 
