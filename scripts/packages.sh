@@ -4,8 +4,8 @@ BUILD_PACKAGES=(cmake ninja-build ccache python3 g++-mingw-w64-x86-64-posix)
 I686_PACKAGES=(g++-mingw-w64-i686-posix)
 RUN_PACKAGES=(wine wine64 locales xvfb x11-apps openbox xdotool imagemagick fontconfig fonts-arphic-uming
     fonts-wqy-zenhei fonts-liberation libgl1 libgl1-mesa-dri libglx-mesa0)
-TEST_PACKAGES=(googletest python3-ezdxf librecad-data python3-shapely python3-matplotlib python3-pil ghostscript poppler-utils
-    libreoffice-writer libreoffice-draw)
+TEST_PACKAGES=(googletest btrfs-progs e2fsprogs python3-ezdxf librecad-data python3-shapely python3-matplotlib
+    python3-pil ghostscript poppler-utils libreoffice-writer libreoffice-draw)
 BENCH_PACKAGES=(g++ libdxflib-dev python3-ezdxf python3-matplotlib)
 CHECK_PACKAGES=(git clang-format)
 

@@ -1,79 +1,170 @@
-// A process that is killed while it saves a drawing leaves the old file or the new one, and the next save clears up.
-#include <corvane/drawing/document/binary/dxb.h>
-#include <corvane/drawing/document/dxf.h>
+// A process that is killed while it saves leaves the old file or the new one whole, or the new one whole beside a
+// target that it was writing over, which the next saves keep until the target is whole; one good save clears up.
+//
+// Each kill starts this program again to save one kind of file for ever, and kills it at a random moment, or, where a
+// reader holds the target, while it writes over it. CORVANE_KILLS sets the kills of each kind with and without a
+// reader: the default is a short run, and 13 makes a campaign of over 300.
+#include <corvane/foundation/foundation.h>
 #include <corvane/framework/core/win32.h>
 #include <gmock/gmock.h>
+#include <tests/robustness/save_kinds.h>
 #include <tests/support/files.h>
+#include <tests/support/modal_driver.h>
 
 #include <algorithm>
+#include <map>
+#include <random>
 
+using namespace Corvane;
 using namespace Corvane::Testing;
 
 namespace {
 
-constexpr int OldLines = 2000, NewLines = 3000, Kills = 4;
-constexpr wchar_t Target[] = L"CORVANE_SAVE_FOR_EVER";
+constexpr int OldSize = Large, NewSize = Large * 3 / 2;
+constexpr wchar_t Target[] = L"CORVANE_SAVE_FOR_EVER", Kills[] = L"CORVANE_KILLS";
 
-bool IsBinary(const std::wstring& path) {
-    return path.ends_with(L".dxb");
+int KillsOfEachKind() {
+    wchar_t text[16] = {};
+    return GetEnvironmentVariableW(Kills, text, 16) ? std::max(1, _wtoi(text)) : 2;
 }
 
-void Fill(DXF& drawing, int lines) {
-    drawing.New_MemDxf();
-    for (int i = 0; i < lines; ++i) drawing.Write_Line(i, 0, 0, i, 1, 0, 1, L"0", L"7", L"BYLAYER");
+/// The save of the other process: the kind's name, a tab and the folder.
+[[noreturn]] void SaveForEver(const std::wstring& order) {
+    const std::size_t tab = order.find(L'\t');
+    const SaveKind& kind = SaveKindNamed(order.substr(0, tab));
+    const std::wstring folder = order.substr(tab + 1);
+    G_bDispYDXX = 0;
+    for (int size = NewSize;; size = size == NewSize ? OldSize : NewSize) kind.save(folder, size);
 }
 
-int Save(DXF& drawing, const std::wstring& path) {
-    if (IsBinary(path)) return SaveDxb(&drawing, path.c_str());
-    return path.ends_with(L"2000.dxf") ? drawing.Write_MemDxf_To_File2000(path.c_str())
-                                       : drawing.Write_MemDxf_To_File(path.c_str(), 1);
+std::vector<std::wstring> WaitingFiles(const WorkFolder& folder, const std::wstring& target) {
+    std::vector<std::wstring> waiting;
+    for (const std::wstring& name : folder.Names())
+        if (name != target && (GetFileAttributesW(folder.Path(name).c_str()) & FILE_ATTRIBUTE_READONLY))
+            waiting.push_back(name);
+    return waiting;
 }
 
-/// Starts this program again to save to the path for ever, and kills it while it has a file half written.
-void KillWhileSaving(const WorkFolder& folder, const std::wstring& path, DWORD delay) {
-    const std::vector<std::wstring> before = folder.Names();
-    const auto hasNewFile = [&] {
-        return std::ranges::any_of(
-            folder.Names(), [&](const std::wstring& name) { return std::ranges::find(before, name) == before.end(); });
-    };
-    SetEnvironmentVariableW(Target, path.c_str());
-    std::wstring command = L"\"" + BuildPath(L"bin\\killed_save_test.exe") + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION saver{};
-    ASSERT_TRUE(
-        CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &saver));
-    while (!hasNewFile() && WaitForSingleObject(saver.hProcess, 1) == WAIT_TIMEOUT) continue;
-    EXPECT_EQ(WaitForSingleObject(saver.hProcess, delay), DWORD{WAIT_TIMEOUT});
-    TerminateProcess(saver.hProcess, 1);
-    WaitForSingleObject(saver.hProcess, INFINITE);
-    CloseHandle(saver.hThread);
-    CloseHandle(saver.hProcess);
-}
+/// Where a kill landed.
+enum class Landed { Old, New, WaitingBesideWhole, WaitingBesideDamaged };
 
-TEST(Saving, AKilledProcessLeavesAWholeDrawing) {
-    DXF drawing;
-    if (wchar_t target[MAX_PATH]; GetEnvironmentVariableW(Target, target, MAX_PATH)) {
-        for (Fill(drawing, NewLines);;) ASSERT_EQ(Save(drawing, target), 1);
+class Campaign {
+public:
+    explicit Campaign(const SaveKind& kind) : m_kind(kind) {}
+
+    /// Starts the saver, and kills it at a random moment once it has begun, or as soon as it writes over the target.
+    void KillWhileSaving(bool whileWritingOver) {
+        const std::vector<std::wstring> before = m_folder.Names();
+        const auto hasNewFile = [&] {
+            return std::ranges::any_of(m_folder.Names(), [&](const std::wstring& name) {
+                return std::ranges::find(before, name) == before.end();
+            });
+        };
+        SetEnvironmentVariableW(Target, (std::wstring(m_kind.name) + L"\t" + m_folder.Path()).c_str());
+        std::wstring command = L"\"" + BuildPath(L"bin\\killed_save_test.exe") + L"\" --gtest_filter=Saving.*";
+        SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
+        const HANDLE nothing =
+            CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0, nullptr);
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdOutput = startup.hStdError = nothing;
+        PROCESS_INFORMATION saver{};
+        ASSERT_TRUE(
+            CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &saver));
+        CloseHandle(nothing);
+        SetEnvironmentVariableW(Target, nullptr);
+        while (!hasNewFile() && WaitForSingleObject(saver.hProcess, 0) == WAIT_TIMEOUT) continue;
+        ASSERT_EQ(WaitForSingleObject(saver.hProcess, 0), DWORD{WAIT_TIMEOUT}) << "the saver ended by itself";
+        if (whileWritingOver) {
+            const ULONGLONG giveUp = GetTickCount64() + 2000;
+            while (WaitingFiles(m_folder, m_kind.name).empty() && GetTickCount64() < giveUp) continue;
+            // Spin for up to a fifth of a millisecond, so that kills fall all over the writing.
+            LARGE_INTEGER start{}, now{}, frequency{};
+            QueryPerformanceFrequency(&frequency);
+            QueryPerformanceCounter(&start);
+            const auto ticks = std::uniform_int_distribution<LONGLONG>(0, frequency.QuadPart / 5000)(m_random);
+            do QueryPerformanceCounter(&now);
+            while (now.QuadPart - start.QuadPart < ticks);
+        } else {
+            const auto delay = std::uniform_int_distribution<DWORD>(0, 80)(m_random);
+            EXPECT_EQ(WaitForSingleObject(saver.hProcess, delay), DWORD{WAIT_TIMEOUT});
+        }
+        TerminateProcess(saver.hProcess, 1);
+        WaitForSingleObject(saver.hProcess, INFINITE);
+        CloseHandle(saver.hThread);
+        CloseHandle(saver.hProcess);
     }
 
-    for (const wchar_t* name : {L"r12.dxf", L"2000.dxf", L"binary.dxb"})
-        for (const DWORD delay : {0, 40}) {
-            const WorkFolder folder;
-            const std::wstring path = folder.Path(name);
-            Fill(drawing, OldLines);
-            ASSERT_EQ(Save(drawing, path), 1);
-            for (int kill = 0; kill < Kills; ++kill) {
-                KillWhileSaving(folder, path, delay);
-                ASSERT_EQ(
-                    IsBinary(path) ? LoadDxb(&drawing, path.c_str(), 1) : drawing.Read_FileDxf_To_Mem(path.c_str()), 1);
-                const int lines = drawing.m_EntityList.GetCount();
-                EXPECT_TRUE(lines == OldLines || lines == NewLines) << name << " has " << lines;
-            }
-            Fill(drawing, OldLines);
-            ASSERT_EQ(Save(drawing, path), 1);
-            EXPECT_THAT(folder.Names(), testing::ElementsAre(name));
+    /// Kills a save, with or without a reader of the target, and checks what it left.
+    void Kill(bool withReader) {
+        const std::wstring target = m_folder.Path(m_kind.name);
+        {
+            const FileHandle reader = withReader ? OpenFile(target.c_str(), L"rb") : nullptr;
+            KillWhileSaving(withReader && m_random() % 2 == 0);
         }
+        const std::string left = m_kind.Content(target);
+        const bool whole = left == m_old || left == m_new;
+        const std::vector<std::wstring> waiting = WaitingFiles(m_folder, m_kind.name);
+        const auto holdsNewContent = [&](const std::wstring& name) {
+            const std::string content = m_kind.Content(m_folder.Path(name));
+            return content == m_old || content == m_new;
+        };
+        EXPECT_TRUE(std::ranges::all_of(waiting, holdsNewContent)) << ToUtf8(m_kind.name);
+        if (!whole) {
+            ASSERT_FALSE(waiting.empty()) << ToUtf8(m_kind.name) << " is damaged, and no file waits beside it";
+            // The next save that fails keeps the waiting file.
+            const HANDLE locker =
+                CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+            EXPECT_EQ(m_kind.save(m_folder.Path(), OldSize), 0) << ToUtf8(m_kind.name);
+            CloseHandle(locker);
+            EXPECT_EQ(WaitingFiles(m_folder, m_kind.name), waiting) << ToUtf8(m_kind.name);
+            EXPECT_TRUE(std::ranges::all_of(waiting, holdsNewContent)) << ToUtf8(m_kind.name);
+        }
+        ++landed[whole ? waiting.empty() ? left == m_old ? Landed::Old : Landed::New : Landed::WaitingBesideWhole
+                       : Landed::WaitingBesideDamaged];
+
+        // One good save, and the folder holds the target alone.
+        ASSERT_EQ(m_kind.save(m_folder.Path(), OldSize), 1) << ToUtf8(m_kind.name);
+        EXPECT_EQ(m_kind.Content(target) == m_old, true) << ToUtf8(m_kind.name);
+        EXPECT_THAT(m_folder.Names(), testing::ElementsAre(m_kind.name));
+    }
+
+    void Start() {
+        const WorkFolder roomy;
+        ASSERT_EQ(m_kind.save(roomy.Path(), NewSize), 1);
+        m_new = m_kind.Content(roomy.Path(m_kind.name));
+        ASSERT_EQ(m_kind.save(m_folder.Path(), OldSize), 1);
+        m_old = m_kind.Content(m_folder.Path(m_kind.name));
+    }
+
+    std::map<Landed, int> landed;
+
+private:
+    const SaveKind& m_kind;
+    WorkFolder m_folder;
+    std::string m_old, m_new;
+    std::mt19937 m_random{std::random_device{}()};
+};
+
+TEST(Saving, AKilledProcessLeavesAWholeFile) {
+    if (wchar_t order[MAX_PATH * 2]; GetEnvironmentVariableW(Target, order, MAX_PATH * 2)) SaveForEver(order);
+
+    Modals().AllowBoxes();
+    std::map<Landed, int> landed;
+    for (const SaveKind& kind : SaveKinds()) {
+        for (const bool withReader : {false, true}) {
+            Campaign campaign(kind);
+            campaign.Start();
+            for (int kill = 0; kill < KillsOfEachKind(); ++kill) campaign.Kill(withReader);
+            for (const auto& [where, count] : campaign.landed) landed[where] += count;
+        }
+    }
+    std::printf(
+        "kills that left the old file %d, the new file %d, a file waiting beside a whole target %d, "
+        "beside a damaged one %d\n",
+        landed[Landed::Old], landed[Landed::New], landed[Landed::WaitingBesideWhole],
+        landed[Landed::WaitingBesideDamaged]);
 }
 
 }  // namespace

@@ -55,8 +55,8 @@ TEST_F(Files, OnlyACommitOfSoundWritesReplacesAFile) {
 }
 
 TEST_F(Files, ASaveRemovesOnlyWhatEarlierSavesOfItsTargetLeft) {
-    for (const wchar_t* name : {L"图.dxf~1F4.tmp", L"图.dxf~A.tmp", L"图.dxf~note.tmp", L"图.dxf.tmp", L"图.dx~1F4.tmp",
-                                L"other.dxf~1F4.tmp", L"图.dxf~1F5.tmp"})
+    for (const wchar_t* name : {L"图.dxf~1F4.tmp", L"图.dxf~A.tmp", L"图.DXF~B.TMP", L"图.dxf~note.tmp", L"图.dxf.tmp",
+                                L"图.dx~1F4.tmp", L"other.dxf~1F4.tmp", L"图.dxf~1F5.tmp"})
         m_folder.Write(name, "left");
     // A save that still runs holds its file open.
     const FileHandle running = OpenFile(Path(L"图.dxf~1F5.tmp"), L"ab");
@@ -65,6 +65,26 @@ TEST_F(Files, ASaveRemovesOnlyWhatEarlierSavesOfItsTargetLeft) {
     EXPECT_TRUE(file.Commit());
     EXPECT_THAT(m_folder.Names(), testing::UnorderedElementsAre(L"other.dxf~1F4.tmp", L"图.dx~1F4.tmp", L"图.dxf",
                                                                 L"图.dxf.tmp", L"图.dxf~1F5.tmp", L"图.dxf~note.tmp"));
+}
+
+TEST_F(Files, ANewFileThatWaitsBesideADamagedTargetIsKeptUntilTheTargetIsWhole) {
+    m_folder.Write(L"图.dxf", "half new, half old");
+    // Left by saves that were writing over a target held open: the target is whole for the second alone.
+    for (const auto& [name, bytes] : {std::pair{L"图.dxf~7.tmp", "new"}, {L"图.dxf~8.tmp", "half new, half old"}}) {
+        m_folder.Write(name, bytes);
+        SetFileAttributesW(Path(name), FILE_ATTRIBUTE_READONLY);
+    }
+    ReplacingFile failed(Path(L"图.DXF"), L"rb");
+    std::fputc('x', failed.Stream());
+    EXPECT_FALSE(failed.Commit());
+    EXPECT_THAT(m_folder.Names(), testing::ElementsAre(L"图.dxf", L"图.dxf~7.tmp"));
+    EXPECT_EQ(m_folder.Read(L"图.dxf~7.tmp"), "new");
+
+    ReplacingFile file(Path(L"图.dxf"), L"wb");
+    std::fputs("newer", file.Stream());
+    EXPECT_TRUE(file.Commit());
+    EXPECT_THAT(m_folder.Names(), testing::ElementsAre(L"图.dxf"));
+    EXPECT_EQ(m_folder.Read(L"图.dxf"), "newer");
 }
 
 TEST_F(Files, ACountIsCheckedAgainstTheFile) {
