@@ -74,8 +74,10 @@ public:
             CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &saver));
         CloseHandle(nothing);
         SetEnvironmentVariableW(Target, nullptr);
-        while (!hasNewFile() && WaitForSingleObject(saver.hProcess, 0) == WAIT_TIMEOUT) continue;
-        ASSERT_EQ(WaitForSingleObject(saver.hProcess, 0), DWORD{WAIT_TIMEOUT}) << "the saver ended by itself";
+        // A quick save may have its new file for too short a time to be seen, and one that writes none never does.
+        const ULONGLONG late = GetTickCount64() + 10000;
+        while (!hasNewFile() && GetTickCount64() < late) continue;
+        EXPECT_EQ(WaitForSingleObject(saver.hProcess, 0), DWORD{WAIT_TIMEOUT}) << "the saver ended by itself";
         if (whileWritingOver) {
             const ULONGLONG giveUp = GetTickCount64() + 2000;
             while (WaitingFiles(m_folder, m_kind.name).empty() && GetTickCount64() < giveUp) continue;
