@@ -8,16 +8,28 @@
 
 namespace Corvane::Testing {
 
+namespace {
+
+/// Removes a folder with all it holds, read-only files too, as a save leaves the new file that a crash kept.
+void RemoveFolder(const std::wstring& path, std::error_code& error) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path, error))
+        SetFileAttributesW(entry.path().c_str(), FILE_ATTRIBUTE_NORMAL);
+    std::filesystem::remove_all(path, error);
+}
+
+}  // namespace
+
 WorkFolder::WorkFolder() {
     static int count = 0;
     m_path = BuildPath(L"work\\" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++count) + L"\\");
-    std::filesystem::remove_all(m_path);
+    std::error_code error;
+    RemoveFolder(m_path, error);
     std::filesystem::create_directories(m_path);
 }
 
 WorkFolder::~WorkFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+    RemoveFolder(m_path, ignored);
 }
 
 std::wstring WorkFolder::Write(const std::wstring& name, std::string_view bytes) const {
