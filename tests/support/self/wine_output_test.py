@@ -1,4 +1,5 @@
 """Feeds lines that Wine printed to the filter of the commands, and checks what reaches the terminal."""
+import os
 import pathlib
 import re
 import subprocess
@@ -13,9 +14,11 @@ LIBRARY = sys.argv.pop(1) if len(sys.argv) > 1 else None
 def run(lines, *arguments):
     with tempfile.TemporaryDirectory() as folder:
         failed = pathlib.Path(folder) / "failed"
+        # Without a display, so that a box's title can't be read off whatever window another test has shown.
+        environment = {name: value for name, value in os.environ.items() if name != "DISPLAY"}
         output = subprocess.run([sys.executable, "-B", str(FILTER), "--failed", str(failed), *arguments],
                                 input="".join(line + "\n" for line in lines).encode(), capture_output=True,
-                                check=True).stdout.decode()
+                                check=True, env=environment).stdout.decode()
         return output.splitlines(), failed.exists()
 
 
