@@ -237,11 +237,11 @@ std::string MissingLinesAndTexts(const std::vector<DWORD>& colours, const std::v
         return x >= 0 && y >= 0 && x < Pixels && y < Pixels ? colours[y * Pixels + x] : 0xFFFFFF;
     };
     const auto isLine = [&](LONG x, LONG y) { return at(x, y) == 0x0000FF; };
+    // A text 3 pixels high is smoothed into tints of its colour, mixed with whatever lies beneath it: white, a blue
+    // line or a black tick. Only a text brings in red.
     const auto isText = [&](LONG x, LONG y) {
         const DWORD colour = at(x, y);
-        const int red = colour >> 16 & 0xFF, green = colour >> 8 & 0xFF, blue = colour & 0xFF;
-        // A text 3 pixels high is smoothed into pale tints of its colour.
-        return red > green && green == blue;
+        return (colour >> 16 & 0xFF) > (colour >> 8 & 0xFF);
     };
     const auto onScreen = [](CPoint point) { return CRect(Screen).PtInRect(point); };
     const auto lineShows = [&](CPoint from, CPoint to) {
