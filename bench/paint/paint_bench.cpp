@@ -207,12 +207,7 @@ public:
     std::vector<DWORD> Colours() {
         GdiFlush();
         std::vector<DWORD> colours(Pixels * Pixels);
-        BITMAPINFO format{};
-        format.bmiHeader.biSize = sizeof format.bmiHeader;
-        format.bmiHeader.biWidth = Pixels;
-        format.bmiHeader.biHeight = -Pixels;
-        format.bmiHeader.biPlanes = 1;
-        format.bmiHeader.biBitCount = 32;
+        BITMAPINFO format = Corvane::TopDownBitmapFormat(Pixels, Pixels);
         ::SelectObject(m_hDC, m_previous);
         GetDIBits(m_hDC, m_bitmap, 0, Pixels, colours.data(), &format, DIB_RGB_COLORS);
         ::SelectObject(m_hDC, m_bitmap);

@@ -23,14 +23,19 @@ BOOL MemoryDC::CopyTo(CDC& target) const {
                                       m_area.top, SRCCOPY);
 }
 
-DibDC::DibDC(int width, int height) {
-    if (width <= 0 || height <= 0 || !CreateCompatibleDC(nullptr)) return;
+BITMAPINFO TopDownBitmapFormat(int width, int height, int bitsPerPixel) {
     BITMAPINFO format{};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
     format.bmiHeader.biWidth = width;
     format.bmiHeader.biHeight = -height;
     format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biBitCount = static_cast<WORD>(bitsPerPixel);
+    return format;
+}
+
+DibDC::DibDC(int width, int height) {
+    if (width <= 0 || height <= 0 || !CreateCompatibleDC(nullptr)) return;
+    BITMAPINFO format = TopDownBitmapFormat(width, height);
     void* pixels = nullptr;
     if (!m_bitmap.Attach(CreateDIBSection(m_hDC, &format, DIB_RGB_COLORS, &pixels, nullptr, 0))) return;
     ::SelectObject(m_hDC, m_bitmap.m_hObject);

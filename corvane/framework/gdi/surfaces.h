@@ -9,6 +9,9 @@
 
 namespace Corvane {
 
+/// The format of a device-independent bitmap of that size and depth whose rows run from the top, with no colour table.
+CORVANE_FRAMEWORK_API BITMAPINFO TopDownBitmapFormat(int width, int height, int bitsPerPixel = 32);
+
 /// A memory context with a bitmap of its own, for painting without flicker. Its pixels start undefined.
 class CORVANE_FRAMEWORK_API MemoryDC : public CDC {
 public:

@@ -1,6 +1,7 @@
 // Text in the system's fonts.
 #include <corvane/drawing/entities/render/true_type.h>
 #include <corvane/framework/core/ansi.h>
+#include <corvane/framework/gdi/surfaces.h>
 #include <gtest/gtest.h>
 #include <tests/support/canvas.h>
 #include <tests/support/messages.h>
@@ -73,7 +74,7 @@ public:
         if (bitsPerPixel == LikeTheScreen) {
             m_bitmap = CreateCompatibleBitmap(screen, Side, Side);
         } else {
-            BITMAPINFO format = FormatOf(bitsPerPixel);
+            BITMAPINFO format = Corvane::TopDownBitmapFormat(Side, Side, bitsPerPixel);
             void* bits = nullptr;
             m_bitmap = CreateDIBSection(m_hDC, &format, DIB_RGB_COLORS, &bits, nullptr, 0);
         }
@@ -92,7 +93,7 @@ public:
     std::vector<DWORD> Pixels() {
         GdiFlush();
         std::vector<DWORD> pixels(Side * Side);
-        BITMAPINFO format = FormatOf(32);
+        BITMAPINFO format = Corvane::TopDownBitmapFormat(Side, Side);
         ::SelectObject(m_hDC, m_previous);
         GetDIBits(m_hDC, m_bitmap, 0, Side, pixels.data(), &format, DIB_RGB_COLORS);
         ::SelectObject(m_hDC, m_bitmap);
@@ -104,16 +105,6 @@ public:
     }
 
 private:
-    static BITMAPINFO FormatOf(int bitsPerPixel) {
-        BITMAPINFO format{};
-        format.bmiHeader.biSize = sizeof format.bmiHeader;
-        format.bmiHeader.biWidth = Side;
-        format.bmiHeader.biHeight = -Side;
-        format.bmiHeader.biPlanes = 1;
-        format.bmiHeader.biBitCount = static_cast<WORD>(bitsPerPixel);
-        return format;
-    }
-
     HBITMAP m_bitmap = nullptr;
     HGDIOBJ m_previous = nullptr;
     CRect m_area;
