@@ -37,8 +37,8 @@ struct Lettering {
 
 void DrawAsBox(CDC& dc, const Lettering& lettering) {
     const POINT origin = lettering.origin;
-    const int width = dc.GetTextExtent(lettering.text.m_szText).cx / 2;
     DrawingPass::RestorePenOf(dc);
+    const int width = dc.GetTextExtent(lettering.text.m_szText).cx / 2;
     const ScopedBrush brush(dc, lettering.colour);
     dc.Rectangle(origin.x, origin.y, origin.x + width, SaturatedInt(origin.y - lettering.height));
 }

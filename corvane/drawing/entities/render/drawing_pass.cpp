@@ -38,6 +38,31 @@ void DrawingPass::RestorePen() {
     // Unconditionally, since restoring a saved state may have brought back a pen of the pass.
     if (m_hFirstPen) m_pDC->SelectObject(m_hIdlePen = m_hFirstPen);
     if (m_hColourPen) SetDCPenColor(*m_pDC, m_nFirstColour);
+    RestoreFont();
+}
+
+void DrawingPass::RestoreFont() {
+    if (m_hKeptFont) m_pDC->SelectObject(m_hFirstFont);
+    m_hKeptFont = nullptr;
+}
+
+bool DrawingPass::KeepFont(HDC dc, HGDIOBJ font) {
+    DrawingPass* const pass = g_pInnermostPass;
+    // Only where the pass knows the context's objects, which a metafile doesn't tell.
+    if (!pass || !pass->m_hFirstPen || pass->m_pDC->m_hDC != dc || !font) return false;
+    // Restoring a saved state may have brought back another font, so the context is asked.
+    if (GetCurrentObject(dc, OBJ_FONT) != font) {
+        const HGDIOBJ previous = SelectObject(dc, font);
+        if (!previous) return false;
+        if (!pass->m_hKeptFont) pass->m_hFirstFont = previous;
+    }
+    pass->m_hKeptFont = font;
+    return true;
+}
+
+void DrawingPass::ReleaseFont(HGDIOBJ font) {
+    for (DrawingPass* pass = g_pInnermostPass; pass; pass = pass->m_pOuter)
+        if (pass->m_hKeptFont == font) pass->RestoreFont();
 }
 
 void DrawingPass::RestorePenOf(const CDC& dc) {

@@ -11,8 +11,8 @@ namespace Corvane {
 /// Binds `G_SafeDC` to a device context for drawing many entities.
 ///
 /// While it lives, `StrokePen`s on that context are made once and may stay selected between entities, which is what
-/// makes large drawings fast. Passes nest, as they do when a report pumps a paint message: the inner one gives
-/// `G_SafeDC` back as it found it. The outermost one leaves it bound.
+/// makes large drawings fast; so may the fonts of TrueType texts. Passes nest, as they do when a report pumps a paint
+/// message: the inner one gives `G_SafeDC` back as it found it. The outermost one leaves it bound.
 class CORVANE_API DrawingPass {
 public:
     explicit DrawingPass(CDC* dc);
@@ -20,7 +20,8 @@ public:
     DrawingPass& operator=(const DrawingPass&) = delete;
     ~DrawingPass();
 
-    /// Selects the pen that the context had before the pass. Call it before drawing with "the current pen".
+    /// Selects the pen and the font that the context had before the pass. Call it before drawing with "the current pen"
+    /// or measuring with the current font.
     void RestorePen();
     /// The same for the pass that is drawing on that context, if there is one.
     static void RestorePenOf(const CDC& dc);
@@ -30,6 +31,12 @@ public:
     /// A number that is different for each pass; 0 while there is none.
     static std::uint64_t CurrentNumber();
 
+    /// Selects `font` into a context that a pass is drawing on, where it may stay until `RestorePen`. False, with
+    /// nothing selected, where no pass draws on it: the caller then selects and deselects the font itself.
+    static bool KeepFont(HDC dc, HGDIOBJ font);
+    /// Gives the contexts their own fonts back wherever a pass keeps `font`, which is about to be deleted.
+    static void ReleaseFont(HGDIOBJ font);
+
 private:
     friend class StrokePen;
 
@@ -37,6 +44,7 @@ private:
     HGDIOBJ SharedPen(int style, COLORREF colour);
     /// False when a pen has to be selected instead.
     bool Recolour(COLORREF colour);
+    void RestoreFont();
 
     CDC* m_pDC;
     DrawingPass* m_pOuter;
@@ -46,6 +54,8 @@ private:
     HGDIOBJ m_hIdlePen = nullptr;    ///< What is selected between entities.
     HGDIOBJ m_hColourPen = nullptr;  ///< The context's own pen, where that can stand in for a solid one.
     COLORREF m_nFirstColour = 0;     ///< Its colour before the pass.
+    HGDIOBJ m_hFirstFont = nullptr;  ///< The context's font before the pass kept one.
+    HGDIOBJ m_hKeptFont = nullptr;
     bool m_bSolePenUser = false;
     int m_nPensInUse = 0;
     std::unordered_map<std::uint64_t, CPen> m_pens;

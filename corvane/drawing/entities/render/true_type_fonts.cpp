@@ -9,6 +9,8 @@
 // it keeps drawing.
 #include <corvane/drawing/entities/render/true_type_fonts.h>
 
+#include <corvane/drawing/entities/render/drawing_pass.h>
+
 #include <objidl.h>
 
 // GDI+ needs the COM streams before it.
@@ -102,10 +104,12 @@ bool TrueTypeFonts::Draw(HDC dc, int x, int y, POINTFLOAT origin, double em, dou
     const COLORREF textColour = SetTextColor(dc, RGB(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
     // GDI+ fills no background, whatever the context's mode.
     const int backgroundMode = SetBkMode(dc, TRANSPARENT);
-    const HGDIOBJ previous = SelectObject(dc, font);
+    // Selecting a font costs more than drawing a short text, so during a pass it stays selected.
+    const bool kept = DrawingPass::KeepFont(dc, font);
+    const HGDIOBJ previous = kept ? nullptr : SelectObject(dc, font);
     ExtTextOutW(dc, RoundedAsGdiPlus(baseline.X) + x - device.x, RoundedAsGdiPlus(baseline.Y) + y - device.y, 0,
                 nullptr, text.c_str(), static_cast<UINT>(text.size()), nullptr);
-    SelectObject(dc, previous);
+    if (!kept) SelectObject(dc, previous);
     SetBkMode(dc, backgroundMode);
     SetTextColor(dc, textColour);
     SetTextAlign(dc, alignment);
@@ -131,7 +135,10 @@ const std::wstring& TrueTypeFonts::InstalledFace(const wchar_t* face) {
 }
 
 void TrueTypeFonts::Clear() {
-    for (const Font& font : m_fonts) DeleteObject(font.handle);
+    for (const Font& font : m_fonts) {
+        DrawingPass::ReleaseFont(font.handle);
+        DeleteObject(font.handle);
+    }
     m_fonts.clear();
     m_metrics.clear();
 }
@@ -181,6 +188,7 @@ HFONT TrueTypeFonts::FontOf(const std::wstring& face, LONG height, LONG width, L
     if (!made) return nullptr;
     if (m_fonts.size() >= Capacity) {
         const auto oldest = std::ranges::min_element(m_fonts, {}, &Font::lastUse);
+        DrawingPass::ReleaseFont(oldest->handle);
         DeleteObject(oldest->handle);
         m_fonts.erase(oldest);
     }

@@ -1,4 +1,5 @@
 // Text in the system's fonts.
+#include <corvane/drawing/entities/render/drawing_pass.h>
 #include <corvane/drawing/entities/render/true_type.h>
 #include <corvane/framework/core/ansi.h>
 #include <corvane/framework/gdi/surfaces.h>
@@ -225,6 +226,46 @@ TEST(TrueType, LeavesTheContextAsItWas) {
     const std::vector<DWORD> pixels = surface.Pixels();
     EXPECT_EQ(std::ranges::count(pixels, DWORD{0xFF0000}), 0);
     EXPECT_GT(surface.InkCount(), 200);
+}
+
+// A drawing pass leaves a text's font selected for the next text, which is much faster on a display's bitmap; it
+// must give the context its own font back whenever others may use it, and before a font that it keeps is deleted.
+TEST(TrueType, KeepsItsFontSelectedOnlyWhileADrawingPassNeedsNoOther) {
+    ReleaseObjectManager();
+    const auto drawer = []() -> TrueTypeDraw& { return *GetObjectManager()->GetTTDraw(); };
+    Surface ours(Surface::LikeTheScreen), theirs(Surface::LikeTheScreen);
+    CFont font;
+    font.CreateFont(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Arial");
+    ours.SelectObject(&font);
+    const auto hostFont = [&] { return ::GetCurrentObject(ours.m_hDC, OBJ_FONT) == font.m_hObject; };
+    const int before = CountGdiObjects();
+    {
+        Corvane::DrawingPass pass(&ours);
+        // More sizes than the drawer holds fonts, so that it frees the one that the pass keeps selected.
+        for (int size = 4; size < 4 + 2 * static_cast<int>(Corvane::TrueTypeFonts::Capacity) + 6; size += 2) {
+            const Lettering lettering{L"宋体",    size * 3.0, 1,
+                                      size / 1.4, L"3000",    {20 + size * 7 % 600, 40 + size * 5}};
+            DrawWithDrawer(drawer(), ours, lettering, Blue);
+            DrawWithGdiPlus(theirs, lettering, Blue);
+        }
+        EXPECT_FALSE(hostFont());
+        ReleaseObjectManager();
+        EXPECT_TRUE(hostFont());
+        DrawWithDrawer(drawer(), ours, {L"宋体", 45, 1, 25, L"3000", {300, 500}}, Blue);
+        DrawWithGdiPlus(theirs, {L"宋体", 45, 1, 25, L"3000", {300, 500}}, Blue);
+        EXPECT_FALSE(hostFont());
+        pass.RestorePen();
+        EXPECT_TRUE(hostFont());
+        DrawWithDrawer(drawer(), ours, {L"黑体", 0, 0.7, 30, L"钢筋", {300, 600}}, Blue);
+        DrawWithGdiPlus(theirs, {L"黑体", 0, 0.7, 30, L"钢筋", {300, 600}}, Blue);
+    }
+    EXPECT_TRUE(hostFont());
+    EXPECT_EQ(ours.Pixels(), theirs.Pixels());
+    // Outside a pass every text selects its font and takes it out again.
+    DrawWithDrawer(drawer(), ours, {L"宋体", 0, 1, 20, L"3000"}, Blue);
+    EXPECT_TRUE(hostFont());
+    ReleaseObjectManager();
+    EXPECT_EQ(CountGdiObjects(), before);
 }
 
 TEST(TrueType, HoldsFewFontsAndFreesThemOnRelease) {
