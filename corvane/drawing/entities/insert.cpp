@@ -23,7 +23,7 @@ constexpr int ScaleYCode = 42;
 template <class Measure>
 CFRect UniteExtents(const ACAD_INSERT& reference, Measure measure) {
     std::optional<CFRect> united;
-    VisitPlacedEntities(reference, [&](ACAD_ENTITY& placed) {
+    VisitPlacedEntitiesInPlace(reference, [&](ACAD_ENTITY& placed) {
         const CFRect extent = measure(placed);
         if (extent.minX != 0 || extent.minY != 0 || extent.maxX != 0 || extent.maxY != 0)
             united = united ? *united | extent : extent;
@@ -91,7 +91,7 @@ CFRect ACAD_INSERT::GetFRect3D(double a, double b) {
 }
 
 void ACAD_INSERT::Draw(CDC* dc, CFCoor* coor, double, double) {
-    VisitPlacedEntities(*this, [=](ACAD_ENTITY& placed) {
+    VisitPlacedEntitiesInPlace(*this, [=](ACAD_ENTITY& placed) {
         placed.Draw(dc, coor, 0, 0);
         return true;
     });

@@ -37,8 +37,8 @@ std::vector<Transformation> PlacementOf(const ACAD_INSERT& reference, const ACAD
 
 class BlockWalk {
 public:
-    BlockWalk(const ACAD_INSERT& outermost, const PlacedEntityVisitor& visit)
-        : m_Outermost(outermost), m_Visit(visit) {}
+    BlockWalk(const ACAD_INSERT& outermost, const PlacedEntityVisitor& visit, bool mayVisitOriginals)
+        : m_Outermost(outermost), m_Visit(visit), m_bMayVisitOriginals(mayVisitOriginals) {}
 
     /// Returns whether the walk goes on.
     bool Open(const ACAD_INSERT& reference) {
@@ -47,8 +47,11 @@ public:
         if (std::ranges::find(m_Levels, block, &Level::block) != m_Levels.end()) return true;
 
         m_Levels.push_back({block, PlacementOf(reference, *block)});
+        const bool moves = !m_Levels.back().placement.empty();
+        m_nMovingLevels += moves;
         for (ACAD_ENTITY& entity : block->Entities())
             if (!Step(entity)) return false;
+        m_nMovingLevels -= moves;
         m_Levels.pop_back();
         return true;
     }
@@ -69,6 +72,10 @@ private:
     }
 
     bool VisitCopy(ACAD_ENTITY& entity) {
+        // A copy would equal the entity itself, except that a host's own class is copied as the library's.
+        if (m_bMayVisitOriginals && m_nMovingLevels == 0 && entity.m_pDxf == m_Outermost.m_pDxf &&
+            entity.m_bSelected == m_Outermost.m_bSelected && !IsOfHostClass(entity))
+            return m_Visit(entity);
         const std::unique_ptr<ACAD_ENTITY> placed = CopyEntity(entity);
         if (!placed) return true;
         placed->m_pDxf = m_Outermost.m_pDxf;
@@ -80,14 +87,20 @@ private:
 
     const ACAD_INSERT& m_Outermost;
     const PlacedEntityVisitor& m_Visit;
+    const bool m_bMayVisitOriginals;
     std::vector<Level> m_Levels;  ///< The open blocks, the outermost first.
+    int m_nMovingLevels = 0;      ///< Of the open blocks, those whose placement moves their entities.
     int m_nNestedEntities = 0;
 };
 
 }  // namespace
 
 void VisitPlacedEntities(const ACAD_INSERT& reference, const PlacedEntityVisitor& visit) {
-    if (reference.m_pDxf) BlockWalk(reference, visit).Open(reference);
+    if (reference.m_pDxf) BlockWalk(reference, visit, false).Open(reference);
+}
+
+void VisitPlacedEntitiesInPlace(const ACAD_INSERT& reference, const PlacedEntityVisitor& visit) {
+    if (reference.m_pDxf) BlockWalk(reference, visit, true).Open(reference);
 }
 
 }  // namespace Corvane

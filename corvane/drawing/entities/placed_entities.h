@@ -15,4 +15,9 @@ using PlacedEntityVisitor = std::function<bool(ACAD_ENTITY& placed)>;
 /// that leads back to a block that is already open shows nothing.
 void VisitPlacedEntities(const ACAD_INSERT& reference, const PlacedEntityVisitor& visit);
 
+/// The same walk for a visitor that changes nothing of what it is handed: an entity of the library's own classes
+/// that a copy would equal, since every block around it stays in place and it already has the reference's owner and
+/// selection, is handed over itself, which spares drawing and measuring the copy.
+void VisitPlacedEntitiesInPlace(const ACAD_INSERT& reference, const PlacedEntityVisitor& visit);
+
 }  // namespace Corvane
