@@ -84,7 +84,10 @@ TEST(Field, WritesItsFileAndRefusesADamagedOne) {
 
     for (const std::string& damaged :
          {bytes.substr(0, bytes.size() - 4), bytes.substr(0, 200), std::string(), std::string("2000000000,1\n"),
-          std::string("-1,0\n"), std::string("1,1\n0,0,0\n1,1,2\n"), std::string("a, b\n")}) {
+          std::string("-1,0\n"), std::string("1,1\n0,0,0\n1,1,2\n"), std::string("a, b\n"),
+          // Numbers that a float can't hold.
+          std::string("3,1\n0,0,1e39\n1,0\n0,1\n1,2,3\n"), std::string("3,1\n0,0\n-4e38,0\n0,1\n1,2,3\n"),
+          std::string("3,1\n0,0\n1,0,0,0,0,0,0,0,0,0,0,-1e300\n0,1\n1,2,3\n")}) {
         EXPECT_EQ(field.LoadData(folder.Write(L"b.chg", damaged).c_str()), 0) << damaged;
         EXPECT_EQ(field.m_arrayNode.GetSize(), 3);
     }
