@@ -77,9 +77,8 @@ int CChangNode::LoadData(FILE* stream) {
     YDVsscanf::vsscanf(line, L"%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", &x, &y, v, v + 1, v + 2, v + 3, v + 4, v + 5,
                        v + 6, v + 7, v + 8, v + 9);
     // A number beyond the float range reads as infinity, which no interpolation or later save would keep.
-    return std::isfinite(x) && std::isfinite(y) && std::ranges::all_of(m_fValue, [](float value) {
-        return std::isfinite(value);
-    });
+    return std::isfinite(x) && std::isfinite(y) &&
+           std::ranges::all_of(m_fValue, [](float value) { return std::isfinite(value); });
 }
 
 int CChangTri::SaveData(FILE* stream) const {

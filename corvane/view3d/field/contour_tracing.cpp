@@ -3,12 +3,15 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 
 using namespace Corvane;
 
 namespace {
 
 constexpr float OnLevel = 1e-7f;
+// Values that reach this size are traced with the tolerance above in their own units.
+constexpr float OrdinarySize = 1e-3f;
 
 /// Two sides are opposite when they sum to 0. A node without a number for its value is opposite to none.
 enum Side : signed char { Below = -1, On = 0, Above = 1, Undefined = 2 };
@@ -44,15 +47,26 @@ bool FirstEdgeToVisit(const CChang& field, int triangle, CDengGaoDian& point) {
     return edge < 3;
 }
 
+/// How near to the level a node lies on it. A field of smaller values, such as strains or settlements in metres, gets
+/// a tolerance as small beside its values as that of a field of unit size, so that its contours keep their shape in
+/// any units; and never 0, so that a node exactly on the level still counts as on it.
+float OnLevelTolerance(const CChang& field, int index) {
+    const ValueRange range = RangeOf(field, index);
+    const float size = std::max(std::abs(range.min), std::abs(range.max));
+    if (!(size < OrdinarySize)) return OnLevel;
+    return std::max(OnLevel * size, std::numeric_limits<float>::denorm_min());
+}
+
 /// Leaves no node to visit, and tells on which side of the level each lies.
 std::vector<Side> ClassifyNodes(CChang& field, float level) {
     const int index = field.ValueInUse();
+    const float tolerance = OnLevelTolerance(field, index);
     std::vector<Side> sides(field.m_arrayNode.GetSize());
     for (Side* side = sides.data(); CChangNode & node : field.m_arrayNode) {
         // A flag that is already right is left alone, so that the nodes' memory need not be written back.
         if (node.m_byFlag != NothingToVisit) node.m_byFlag = NothingToVisit;
         const float excess = node.Value(index) - level;
-        *side++ = std::abs(excess) < OnLevel ? On : excess > 0 ? Above : excess < 0 ? Below : Undefined;
+        *side++ = std::abs(excess) < tolerance ? On : excess > 0 ? Above : excess < 0 ? Below : Undefined;
     }
     const bool isMaximum = std::ranges::find(sides, Above) == sides.end();
     std::ranges::replace(sides, On, isMaximum ? Above : Below);

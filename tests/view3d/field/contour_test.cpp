@@ -2,8 +2,10 @@
 #include <corvane/drawing/document/builder/builder.h>
 #include <gmock/gmock.h>
 #include <tests/support/entities.h>
+#include <tests/support/files.h>
 #include <tests/view3d/field/grid_field.h>
 
+#include <fstream>
 #include <ranges>
 #include <tuple>
 #include <utility>
@@ -110,6 +112,60 @@ TEST(Contours, ThePublicStepsTraceEveryLineAsTraceOneDoesWhereTrianglesOverlap) 
         }
         EXPECT_GT(traced.size(), 1u) << level;
         EXPECT_EQ(traced, stepped) << level;
+    }
+}
+
+/// A field of 18 by 18 nodes jittered off a grid of 10 units, each cell cut along a random diagonal, with smooth values
+/// and some noise from -5 to 5 times `scale`.
+void AddGeneratedField(CChang& field, float scale) {
+    unsigned seed = 7;
+    const auto random = [&] { return static_cast<float>((seed = seed * 1103515245 + 12345) >> 8 & 0xFFFF) / 0xFFFF; };
+    constexpr int Cells = 17;
+    constexpr float Cell = 10.0f / Cells;
+    CFPoint nodes[Cells + 1][Cells + 1];
+    for (int i = 0; i <= Cells; ++i)
+        for (int j = 0; j <= Cells; ++j) {
+            const float x = (i + 0.4f * (random() - 0.5f)) * Cell, y = (j + 0.4f * (random() - 0.5f)) * Cell;
+            const float value = 4.5f * std::sin(0.7f * x + 0.3f) * std::cos(0.45f * y) + random() - 0.5f;
+            nodes[i][j] = CFPoint(x, y, value * scale);
+        }
+    for (int i = 0; i < Cells; ++i)
+        for (int j = 0; j < Cells; ++j) {
+            const CFPoint &a = nodes[i][j], &b = nodes[i + 1][j], &c = nodes[i + 1][j + 1], &d = nodes[i][j + 1];
+            const bool alongAC = random() < 0.5f;
+            const CFPoint first[] = {a, b, alongAC ? c : d}, second[] = {alongAC ? a : b, c, d};
+            field.AddTri(first);
+            field.AddTri(second);
+        }
+}
+
+// Strains, or settlements in metres, are fields of small values; their contours must not depend on the units.
+TEST(Contours, HaveTheShapeThatMatplotlibGivesInAnyUnits) {
+    const WorkFolder folder;
+    for (const float scale : {1e-9f, 1e-6f, 1.0f, 1e6f}) {
+        CChang field;
+        AddGeneratedField(field, scale);
+        const std::wstring path = folder.Path(L"contours.txt");
+        std::ofstream out(UnixPath(path).c_str());
+        out.precision(9);
+        out << "nodes " << field.m_arrayNode.GetSize() << '\n';
+        for (const CChangNode& node : field.m_arrayNode)
+            out << node.x << ' ' << node.y << ' ' << node.m_fValue[0] << '\n';
+        out << "triangles " << field.m_arrayTri.GetSize() << '\n';
+        for (const CChangTri& triangle : field.m_arrayTri)
+            out << triangle.m_nNode[0] - 1 << ' ' << triangle.m_nNode[1] - 1 << ' ' << triangle.m_nNode[2] - 1 << '\n';
+        for (int k = -4; k <= 4; ++k) {
+            const float level = k * scale;
+            field.TraceOne(level);
+            out << "level " << level << ' ' << field.m_arrayDGX.GetSize() << '\n';
+            for (const CArray<CDengGaoDian>* line : std::as_const(field.m_arrayDGX)) {
+                out << line->GetSize();
+                for (const CDengGaoDian& point : *line) out << ' ' << point.x << ' ' << point.y;
+                out << '\n';
+            }
+        }
+        out.close();
+        EXPECT_TRUE(Succeeded(RunPython(L"tests/view3d/field/tricontour_peer.py", {UnixPath(path)}))) << scale;
     }
 }
 
