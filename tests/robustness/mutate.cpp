@@ -21,6 +21,8 @@ int main(int count, char** arguments) {
             }
             names += std::string(" ") + reader.name;
         }
-    if (!found) std::fprintf(stderr, "The readers are:%s\n", names.c_str());
+    if (!found)
+        std::fprintf(stderr, "There is no reader named '%.*s'; the readers are:%s\n", static_cast<int>(name.size()),
+                     name.data(), names.c_str());
     return found ? 0 : 2;
 }

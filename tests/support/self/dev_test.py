@@ -1,0 +1,69 @@
+"""Runs `./dev` with arguments that it can't use, and checks that it refuses them plainly and touches nothing.
+
+Stand-ins for the build tools record what they are asked, so that a command which goes further than its checks is
+seen, and nothing is ever built or installed. The mutation driver, when given, is asked for a reader it lacks.
+"""
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+DEV = pathlib.Path(__file__).resolve().parents[3] / "dev"
+MUTATE = sys.argv.pop(1) if len(sys.argv) > 1 else None
+TOOLS = ("cmake", "ninja", "ctest", "Xvfb", "openbox", "apt-get", "sudo")
+
+
+class Dev(unittest.TestCase):
+    def setUp(self):
+        self.folder = pathlib.Path(tempfile.mkdtemp())
+        self.addCleanup(subprocess.run, ["rm", "-rf", str(self.folder)])
+        tools = self.folder / "tools"
+        tools.mkdir()
+        self.asked = self.folder / "asked"
+        for tool in TOOLS:
+            (tools / tool).write_text(f'#!/bin/sh\necho "{tool} $*" >>"{self.asked}"\n')
+            (tools / tool).chmod(0o755)
+        self.environment = dict(os.environ, PATH=f"{tools}:{os.environ['PATH']}")
+        self.file = self.folder / "a file"
+        self.file.write_text("not a folder")
+
+    def dev(self, *arguments):
+        done = subprocess.run([str(DEV), *arguments], capture_output=True, text=True, env=self.environment,
+                              cwd=self.folder, timeout=60)
+        asked = self.asked.read_text().splitlines() if self.asked.exists() else []
+        return done, asked
+
+    def test_arguments_that_a_command_cant_use_are_refused_in_one_sentence_before_anything_is_done(self):
+        cases = [
+            ("install", ""), ("install",), ("install", str(self.file)), ("install", f"{self.file}/below"),
+            ("install", "/"), ("install", "prefix", "i386"), ("install", "prefix", "i686", "more"),
+            ("test", "framework", "more"), ("test", ""), ("check", "more"), ("bench", ""), ("demo", "a", "b"),
+            ("mutate", "dxf", "many"), ("mutate", "dxf", "10", "-1"), ("mutate", "dxf", "1", "2", "3"),
+            ("wine",), ("wine", ""), ("build", ""), ("format", "more"), ("start", "more"), ("stop", "more"),
+            ("nosuch",),
+        ]
+        for arguments in cases:
+            with self.subTest(arguments):
+                done, asked = self.dev(*arguments)
+                self.assertNotEqual(done.returncode, 0)
+                self.assertEqual(asked, [])
+                self.assertEqual(done.stdout, "")
+                self.assertRegex(done.stderr, r"^dev: [^\n]+\n$")
+
+    def test_an_install_goes_into_the_folder_named(self):
+        done, asked = self.dev("install", "new/prefix")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertIn(f"cmake --install {DEV.parent}/build/release --prefix {self.folder}/new/prefix", asked)
+
+    def test_the_mutation_driver_says_that_a_reader_is_unknown(self):
+        if not MUTATE:
+            self.skipTest("no mutation driver given")
+        done = subprocess.run(["wine", MUTATE, "nosuch"], capture_output=True, text=True, timeout=120)
+        self.assertEqual(done.returncode, 2)
+        self.assertRegex(done.stderr, r"There is no reader named 'nosuch'; the readers are: \w+")
+
+
+if __name__ == "__main__":
+    unittest.main()
