@@ -115,7 +115,7 @@ refuse_32_bit() {
 start_program() {
     local boxes= channels=err+winediag,err+module,trace+loaddll
     if [[ $1 == --boxes ]]; then
-        boxes=--boxes channels+=,trace+msgbox,trace+dialog,trace+richedit
+        boxes=--boxes channels+=,trace+msgbox,trace+dialog,trace+richedit,trace+win
         shift
     fi
     PROGRAM_OUTPUT=$(mktemp "$WINE_HOME/output.XXXXXX")
@@ -126,7 +126,7 @@ start_program() {
     # A program in the background ignores the terminal's interrupt.
     trap 'kill "$PROGRAM" 2>/dev/null; exit 130' INT TERM
     tail -s 0.1 -n +1 -f --pid=$PROGRAM "$PROGRAM_OUTPUT" |
-        /usr/bin/python3 -B "$ROOT/scripts/wine_output.py" $boxes --pid $PROGRAM --failed "$PROGRAM_OUTPUT.failed" \
+        /usr/bin/python3 -B "$ROOT/scripts/wine_output.py" $boxes --failed "$PROGRAM_OUTPUT.failed" \
             "$1" >&2 &
     PROGRAM_FILTER=$!
 }

@@ -1,13 +1,13 @@
 """Reads what Wine and the programs that it runs print, and makes the parts that would otherwise be missed plain.
 
-wine_output.py [--boxes] [--pid PID] [--failed FILE] [PROGRAM_OR_FOLDER...] < output
+wine_output.py [--boxes] [--failed FILE] [PROGRAM_OR_FOLDER...] < output
 
 - Wine's reasons for not loading a program or not making its windows are printed as such. The program may still
   exit with 0, so their presence is written to the --failed file, for the caller to fail.
 - With --boxes, each message box and dialog is reported with its title and texts, and each report that a dialog's
   rich-edit control is given (the prompt window's notes): on a display that nobody watches, a program that waits for
-  an answer would otherwise hold without a word. The title is the one shown, read off the display from the windows of
-  the program's process (--pid), since several programs may share the display.
+  an answer would otherwise hold without a word. The title is the one that the window is given as it is made, which
+  Wine traces on the thread that makes it, so that neither the moment it shows nor other windows can change it.
 - A crash address is turned into a module, a function and a line. The test programs name the module that holds it;
   for Wine's own line, the modules that the program loaded are tried, and then the programs named and the DLLs beside
   them.
@@ -20,7 +20,6 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 DEBUG_LINE = re.compile(
     rb"^(?P<thread>[0-9a-f]{4,}):(?P<class>trace|err|warn|fixme):(?P<channel>\w+):(?P<function>\w+) ?(?P<text>.*)$")
@@ -33,8 +32,6 @@ LOADED = re.compile(r'Loaded L"(?P<path>(?:[^"\\]|\\.)*)" at (?P<base>[0-9A-Fa-f
 DEBUG_STRING = re.compile(r'L"((?:[^"\\]|\\.)*)"(\.\.\.)?')
 ESCAPES = {"n": "\n", "r": "\r", "t": "\t", "\\": "\\", '"': '"'}
 RICH_EDIT_CLASSES = {"richedit20w", "richedit50w", "richedit20a", "richedit"}
-# How long a box may take to be shown, once Wine has made it.
-SHOWN_WITHIN = 2.0
 
 
 def decode(text):
@@ -103,18 +100,10 @@ def unix_path(windows_path):
     return path.replace("\\", "/")
 
 
-def xdotool(*arguments):
-    try:
-        return subprocess.run(["xdotool", *arguments], capture_output=True, text=True, timeout=5).stdout.split("\n")
-    except (OSError, subprocess.TimeoutExpired):
-        return []
-
-
 class Output:
     def __init__(self, arguments):
         self.boxes = arguments.boxes
         self.failed = arguments.failed
-        self.pid = arguments.pid
         self.candidates = []
         for place in arguments.places:
             folder = place if os.path.isdir(place) else os.path.dirname(place)
@@ -127,6 +116,7 @@ class Output:
         self.awaited_rich_edit = {}  # thread -> the dialog whose rich-edit control is being made
         self.rich_edits = {}  # window handle -> the dialog that holds that rich-edit control
         self.message_window = {}  # thread -> the rich-edit window whose message it is handling
+        self.window_text = {}  # thread -> the text it last gave a window since it made a dialog's controls
         self.resolved = False
 
     def say(self, text):
@@ -140,32 +130,7 @@ class Output:
             with open(self.failed, "a") as file:
                 file.write("failed\n")
 
-    def visible_windows(self):
-        return {window for window in xdotool("search", "--onlyvisible", "--pid", str(self.pid)) if window}
-
-    def shown_title(self, fallback):
-        """The title of the window that the program is about to show. A box's caption is set only after Wine's trace
-        of it, so this waits for a window of the program's process that was not visible before, or without a
-        process, for the display's active window."""
-        if not os.environ.get("DISPLAY"):
-            return fallback or "?"
-        before = self.visible_windows() if self.pid is not None else set()
-        deadline = time.monotonic() + SHOWN_WITHIN
-        while time.monotonic() < deadline:
-            time.sleep(0.1)
-            if self.pid is None:
-                title = "".join(xdotool("getactivewindow", "getwindowname")).strip()
-                if title:
-                    return title
-                continue
-            shown = sorted(self.visible_windows() - before, key=int)
-            if shown:
-                active = "".join(xdotool("getactivewindow")).strip()
-                return "".join(xdotool("getwindowname", active if active in shown else shown[-1])).strip() or fallback
-        return fallback or "?"
-
     def dialog_shown(self, dialog):
-        dialog["title"] = self.shown_title(dialog["caption"])
         texts = " | ".join(dialog["texts"])
         self.say(f'dev: a dialog "{dialog["title"]}"' + (f" shows: {texts}" if texts else ""))
 
@@ -196,26 +161,32 @@ class Output:
             if found:
                 self.loaded.append((unix_path(decode(found.group("path"))), int(found.group("base"), 16)))
             return True
-        if not self.boxes or kind != b"trace" or channel not in (b"msgbox", b"dialog", b"richedit"):
+        if not self.boxes or kind != b"trace" or channel not in (b"msgbox", b"dialog", b"richedit", b"win"):
             return False
-        if channel == b"richedit":
+        if channel == b"win":
+            # A message box is given its caption once its controls are made, just before it traces its text.
+            if function == b"set_window_text":
+                texts = texts_of(text)
+                self.window_text[thread] = texts[0] if texts else ""
+        elif channel == b"richedit":
             self.rich_edit(thread, function, text)
         elif function == b"MSGBOX_OnInit":
             said = " ".join(texts_of(text)).replace("\n", "\n    ")
-            self.say(f'dev: a message box "{self.shown_title("")}" says: ' + said)
+            self.say(f'dev: a message box "{self.window_text.pop(thread, None) or "?"}" says: ' + said)
         elif function == b"DIALOG_ParseTemplate32" and text.startswith(b" CAPTION"):
             captions = texts_of(text)
-            self.dialogs[thread] = {"caption": captions[0] if captions else "", "title": "", "texts": []}
+            self.dialogs[thread] = {"title": captions[0] if captions else "", "texts": []}
         elif function == b"DIALOG_GetControl32" and thread in self.dialogs:
             found = texts_of(text)
             if len(found) >= 2 and found[0].lower() == "static" and found[1]:
                 self.dialogs[thread]["texts"].append(found[1])
             if found and found[0].lower() in RICH_EDIT_CLASSES:
                 self.awaited_rich_edit[thread] = self.dialogs[thread]
-        elif function == b"DIALOG_CreateControls32" and text.strip() == b"END" and thread in self.dialogs:
-            dialog = self.dialogs.pop(thread)
+        elif function == b"DIALOG_CreateControls32" and text.strip() == b"END":
+            self.window_text.pop(thread, None)
+            dialog = self.dialogs.pop(thread, None)
             # A message box's template has no caption; its text follows in MSGBOX_OnInit.
-            if dialog["caption"] or dialog["texts"] or dialog in self.rich_edits.values():
+            if dialog and (dialog["title"] or dialog["texts"] or dialog in self.rich_edits.values()):
                 self.dialog_shown(dialog)
         return True
 
@@ -281,7 +252,6 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--boxes", action="store_true")
     parser.add_argument("--failed")
-    parser.add_argument("--pid", type=int)
     parser.add_argument("places", nargs="*")
     sys.stdout.reconfigure(errors="backslashreplace")
     Output(parser.parse_args()).run()

@@ -80,9 +80,37 @@ class Boxes(unittest.TestCase):
         ]
         for quoted, said in cases:
             with self.subTest(quoted):
-                line = "00d0:trace:msgbox:MSGBOX_OnInit " + quoted
-                self.assertEqual(run([line, "after"], "--boxes"), ([f'dev: a message box "?" says: {said}', "after"],
-                                                                   False))
+                lines = ["00d0:trace:win:set_window_text " + quoted, "00d0:trace:msgbox:MSGBOX_OnInit " + quoted]
+                self.assertEqual(run([*lines, "after"], "--boxes"),
+                                 ([f'dev: a message box "{said}" says: {said}', "after"], False))
+
+    def test_a_box_is_reported_under_the_caption_that_its_own_thread_gave_it(self):
+        # Two boxes made at once on two threads, after the prompt window, and the traces of their windows.
+        lines = [
+            '00d0:trace:dialog:DIALOG_ParseTemplate32  CAPTION L"\\8ba1\\7b97\\4fe1\\606f"',
+            '00d0:trace:win:set_window_text L"\\8ba1\\7b97\\4fe1\\606f"',
+            '00d0:trace:dialog:DIALOG_CreateControls32  BEGIN',
+            '00d0:trace:dialog:DIALOG_GetControl32     L"RichEdit20W" L"" 1000, 0, 0, 179, 76, 50300000, 0, 0',
+            '00d0:trace:dialog:DIALOG_CreateControls32  END',
+            '00d0:trace:dialog:DIALOG_CreateControls32  BEGIN',
+            '00e4:trace:dialog:DIALOG_CreateControls32  BEGIN',
+            '00d0:trace:win:set_window_text L"OK"',
+            '00e4:trace:win:set_window_text L"Cancel"',
+            '00d0:trace:dialog:DIALOG_CreateControls32  END',
+            '00e4:trace:dialog:DIALOG_CreateControls32  END',
+            '00e4:trace:win:set_window_text L"second"',
+            '00d0:trace:win:set_window_text L"piles"',
+            '00d0:trace:msgbox:MSGBOX_OnInit L"\\6253\\4e0d\\5f00\\6587\\4ef6: pile.dat"',
+            '00d0:trace:win:set_window_text L"\\6253\\4e0d\\5f00\\6587\\4ef6: pile.dat"',
+            '00e4:trace:msgbox:MSGBOX_OnInit L"two"',
+            # A box whose caption Wine did not trace is not given another window's.
+            '00d0:trace:dialog:DIALOG_CreateControls32  END',
+            '00d0:trace:msgbox:MSGBOX_OnInit L"three"',
+        ]
+        self.assertEqual(run(lines, "--boxes"), (['dev: a dialog "计算信息"',
+                                                  'dev: a message box "piles" says: 打不开文件: pile.dat',
+                                                  'dev: a message box "second" says: two',
+                                                  'dev: a message box "?" says: three'], False))
 
     def test_the_notes_of_a_dialogs_rich_edit_control_are_reported(self):
         lines = [
