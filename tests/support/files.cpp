@@ -72,4 +72,13 @@ testing::AssertionResult Succeeded(const Outcome& outcome) {
     return testing::AssertionFailure() << "exit status " << outcome.status << "\n" << outcome.output << outcome.errors;
 }
 
+std::vector<std::istringstream> PythonLines(const std::wstring& script, const std::vector<std::string>& arguments) {
+    const Outcome outcome = RunPython(script, arguments);
+    EXPECT_TRUE(Succeeded(outcome));
+    std::vector<std::istringstream> lines;
+    std::istringstream output(outcome.output);
+    for (std::string line; std::getline(output, line);) lines.emplace_back(line);
+    return lines;
+}
+
 }  // namespace Corvane::Testing

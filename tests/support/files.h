@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <tests/support/outside.h>
 
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,5 +41,9 @@ bool FileExists(const std::wstring& path);
 
 /// For `EXPECT_TRUE(Succeeded(RunPython(...)))`: shows what the program printed when it failed.
 testing::AssertionResult Succeeded(const Outcome& outcome);
+
+/// Each line that a script of the checkout printed, read as fields separated by blanks; a failing script fails the
+/// test that runs it.
+std::vector<std::istringstream> PythonLines(const std::wstring& script, const std::vector<std::string>& arguments = {});
 
 }  // namespace Corvane::Testing

@@ -71,7 +71,7 @@ bool DiscMeetsConvex(Circle<Real> disc, const PolygonView<Real>& polygon, Real t
 
 template <std::floating_point Real>
 bool ConvexesMeet(const PolygonView<Real>& first, const PolygonView<Real>& second, Real tolerance) {
-    if (first.Count() == 0 || second.Count() == 0 || !BoxesMeet(BoxOf(first), BoxOf(second), tolerance)) return false;
+    if (first.Count() == 0 || second.Count() == 0 || !BoxesTouch(BoxOf(first), BoxOf(second), tolerance)) return false;
     const auto holdsAVertex = [](const PolygonView<Real>& outer, const PolygonView<Real>& inner) {
         return inner.AnyVertex([&](Point<Real> vertex) { return InConvex(vertex, outer, FixedTolerance<Real>); });
     };

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <corvane/geometry/detail/containing.h>
-#include <corvane/geometry/detail/line_offset.h>
+#include <corvane/geometry/detail/segment_pair.h>
 
 #include <algorithm>
 #include <utility>
@@ -24,54 +24,36 @@ Meeting<Real> MeetLines(Segment<Real> first, Segment<Real> second, Real toleranc
     return MeetEquations(EquationOf(first), EquationOf(second), tolerance);
 }
 
-/// How the second segment lies to the first's line, for a tolerance below the rounding of their coordinates.
-enum class Side { Apart, OnTheLine, Across, ForTheTolerance };
-
-/// Below the rounding of the coordinates, an end of the second segment lies on the first's line when it lies within
-/// that rounding of it, and no farther. The turned frame is too coarse to tell: its angle is rounded, and so is the
-/// family's full turn, which moves a point by some units in the last place of its distance from the origin.
+/// Segments meet when they touch or cross, or lie within the reach of rounding of each other, or, at a tolerance
+/// above 0, when one comes within the tolerance of the other's line and crosses it within the tolerance of the other.
 template <std::floating_point Real>
-Side SideAtRounding(Segment<Real> first, Segment<Real> second, Real tolerance) {
-    const LineOffset from = OffsetFromLine(second.from, first), to = OffsetFromLine(second.to, first);
-    if (!(tolerance < std::max(from.noise, to.noise))) return Side::ForTheTolerance;
-    const double fromReach = std::max<double>(tolerance, from.noise), toReach = std::max<double>(tolerance, to.noise);
-    if (std::abs(from.distance) <= fromReach && std::abs(to.distance) <= toReach) return Side::OnTheLine;
-    if ((from.distance > fromReach && to.distance > toReach) || (from.distance < -fromReach && to.distance < -toReach))
-        return Side::Apart;
-    return Side::Across;
+bool SegmentsMeetAt(const SegmentPair<Real>& pair, Real tolerance) {
+    if (!pair.Finite()) return false;
+    return pair.Apart() <= pair.RoundingReach() || (tolerance > 0 && pair.MeetWithin(tolerance));
 }
 
+/// Parallel segments that meet give CollinearSegments and no point; others the crossing of their lines.
 template <std::floating_point Real>
 Meeting<Real> MeetSegments(Segment<Real> first, Segment<Real> second, Real tolerance) {
-    if (!BoxesMeet(BoxOf(first), BoxOf(second), tolerance)) return {};
-    const Side side = SideAtRounding(first, second, tolerance);
-    if (side == Side::OnTheLine) return {CollinearSegments};
-    if (side == Side::Apart) return {};
-    const Frame frame(first);
-    const Segment<Real> local{frame.ToLocal(second.from), frame.ToLocal(second.to)};
-    const bool oneSide =
-        std::min(local.from.y, local.to.y) > tolerance || std::max(local.from.y, local.to.y) < -tolerance;
-    if (side == Side::ForTheTolerance && oneSide) return {};
-
-    const LineEquation<Real> line = EquationOf(local);
-    if (std::abs(line.b) < ParallelSlope<Real>) return {std::abs(line.c) <= tolerance ? CollinearSegments : 0};
-    const Real along = -line.c / line.b;
-    if (!Alongside(along, Length(first.Vector()), tolerance)) return {};
-    return Meeting<Real>::At(frame.ToWorld({along, 0}));
+    const SegmentPair<Real> pair(first, second);
+    if (!SegmentsMeetAt(pair, tolerance)) return {};
+    return pair.Parallel() ? Meeting<Real>{CollinearSegments} : Meeting<Real>::At(pair.Crossing());
 }
 
 template <std::floating_point Real>
 Meeting<Real> MeetSegmentsOrPoints(Segment<Real> first, Segment<Real> second, Real tolerance) {
-    if (!BoxesMeet(BoxOf(first), BoxOf(second), tolerance)) return {};
     const Real reach = std::abs(tolerance);
     const auto isPoint = [reach](Segment<Real> segment) {
         return std::abs(segment.Vector().x) < reach && std::abs(segment.Vector().y) < reach;
     };
-    const auto meetPoint = [reach](Point<Real> point, Segment<Real> segment) {
-        return Detour(point, segment) <= reach ? Meeting<Real>::At(point) : Meeting<Real>{};
-    };
-    if (isPoint(second)) return meetPoint(second.from, first);
-    if (isPoint(first)) return meetPoint(first.from, second);
+    const auto liesOn = [reach](Point<Real> point, Segment<Real> segment) { return Detour(point, segment) <= reach; };
+    // A segment that has shrunk to a point meets the other where the point lies on it. That is tried before the
+    // segments themselves, so that a segment found to meet at a tolerance is found at a larger one, at which it may
+    // count as a point.
+    if (BoxesTouch(BoxOf(first), BoxOf(second), tolerance)) {
+        if (isPoint(second) && liesOn(second.from, first)) return Meeting<Real>::At(second.from);
+        if (isPoint(first) && liesOn(first.from, second)) return Meeting<Real>::At(first.from);
+    }
     const Meeting<Real> meeting = MeetSegments(first, second, tolerance);
     return meeting.count == CollinearSegments ? Meeting<Real>{} : meeting;
 }

@@ -240,6 +240,12 @@ bool BoxesMeet(Box<Real> a, Box<Real> b, Real tolerance) {
         return IntervalsMeetStrictly(a.x, b.x, tolerance) && IntervalsMeetStrictly(a.y, b.y, tolerance);
 }
 
+/// Inclusive in both families: the pre-test of figures that meet where they only touch.
+template <std::floating_point Real>
+bool BoxesTouch(Box<Real> a, Box<Real> b, Real tolerance) {
+    return IntervalsMeet(a.x, b.x, tolerance) && IntervalsMeet(a.y, b.y, tolerance);
+}
+
 template <std::floating_point Real>
 Box<Real> BoxOf(Segment<Real> segment) {
     return Box<Real>::At(segment.from).With(segment.to);

@@ -41,7 +41,8 @@ CORVANE_API int JH_TestCrossRegon_Circle_TuPolygon(float cx, float cy, float r, 
 CORVANE_API int _JH_TestCrossRegon_Circle_TuPolygon(double cx, double cy, double r, int count, const double* xs,
                                                     const double* ys, double tol);
 
-/// Two convex polygons.
+/// Two convex polygons. Unlike _JH_TestCrossRegon_Rect, the double twin takes boxes that only touch as meeting, so
+/// that polygons that share a side or a corner meet at tolerance 0 in both families.
 CORVANE_API int JH_TestCrossRegon_TuPolygon_TuPolygon(int count1, const float* xs1, const float* ys1, int count2,
                                                       const float* xs2, const float* ys2, float tol);
 CORVANE_API int _JH_TestCrossRegon_TuPolygon_TuPolygon(int count1, const double* xs1, const double* ys1, int count2,
@@ -59,7 +60,8 @@ CORVANE_API int JH_TestCrossRegon_Arc_TuPolygon(int count, const float* xs, cons
 CORVANE_API int _JH_TestCrossRegon_Arc_TuPolygon(int count, const double* xs, const double* ys, double cx, double cy,
                                                  double r, double start, double end, double tol);
 
-/// Two segments, collinear ones included.
+/// Two segments, collinear ones included: 1 where JH_GetInterPoint_LineSection_LineSection finds them meeting, which
+/// says what tolerance 0 holds. The same whichever is given first.
 CORVANE_API int JH_TestCrossRegon_LineSection_LineSection(float x1, float y1, float x2, float y2, float x3, float y3,
                                                           float x4, float y4, float tol);
 CORVANE_API int _JH_TestCrossRegon_LineSection_LineSection(double x1, double y1, double x2, double y2, double x3,

@@ -19,15 +19,24 @@ CORVANE_API int JH_GetInterPoint_Line(float x1, float y1, float x2, float y2, fl
 CORVANE_API int _JH_GetInterPoint_Line(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                                        double y4, double* x, double* y, double tol);
 
-/// Two segments. 2 means that they are collinear, and writes nothing. Segments that only come within the tolerance
-/// of each other give the crossing of their lines, which can lie beyond the second one's end.
+/// Two segments: 1 with the crossing of their lines, or 2 for segments within a slope of 1e-5 of parallel, which
+/// writes nothing. The answer is the same whichever segment is given first.
+///
+/// At tolerance 0 they meet when they have a point in common, exactly, or lie no more than 2.5 units in the last
+/// place of the largest of the eight coordinates apart (which rounding segments made to touch or to lie on one line
+/// can put them); no pair farther apart meets. At a tolerance above 0 they also meet when either comes within the
+/// tolerance of the other's line and crosses that line within the tolerance of the other, or, parallel, runs along
+/// it within the tolerance; the point is then the crossing of the lines, which can lie beyond an end. What meets at
+/// a tolerance meets at every larger one.
 CORVANE_API int JH_GetInterPoint_LineSection_LineSection(float x1, float y1, float x2, float y2, float x3, float y3,
                                                          float x4, float y4, float* x, float* y, float tol);
 CORVANE_API int _JH_GetInterPoint_LineSection_LineSection(double x1, double y1, double x2, double y2, double x3,
                                                           double y3, double x4, double y4, double* x, double* y,
                                                           double tol);
 
-/// Two segments, either of which may have shrunk to a point. Collinear segments give 0.
+/// Two segments, either of which may have shrunk to a point (both coordinates change by less than the tolerance),
+/// which meets the other where its detour through the point is within the tolerance; that point is written. Other
+/// segments meet as in JH_GetInterPoint_LineSection_LineSection, but parallel ones give 0.
 CORVANE_API int JH_GetInterPoint_LineSection(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
                                              float y4, float* x, float* y, float tol);
 CORVANE_API int _JH_GetInterPoint_LineSection(double x1, double y1, double x2, double y2, double x3, double y3,

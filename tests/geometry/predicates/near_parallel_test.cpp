@@ -5,8 +5,6 @@
 #include <gmock/gmock.h>
 #include <tests/support/files.h>
 
-#include <algorithm>
-#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,12 +20,8 @@ struct Pair {
 };
 
 std::vector<Pair> Pairs() {
-    const Outcome outcome = RunPython(L"tests/geometry/predicates/near_parallel.py");
-    EXPECT_TRUE(Succeeded(outcome));
     std::vector<Pair> pairs;
-    std::istringstream lines(outcome.output);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream in(line);
+    for (std::istringstream& in : PythonLines(L"tests/geometry/predicates/near_parallel.py")) {
         Pair& pair = pairs.emplace_back();
         in >> pair.kind >> pair.precision >> pair.meets;
         for (double number; in >> number;) pair.numbers.push_back(number);
@@ -71,10 +65,6 @@ TEST(NearParallel, OnOneLineWithinRoundingAndApartAsGeosSays) {
     int tried = 0;
     for (const Pair& pair : pairs) {
         const std::vector<double>& n = pair.numbers;
-        // The double twin's box test is strict, and refuses figures along an axis that only touch.
-        const double dx = std::abs(n[2] - n[0]), dy = std::abs(n[3] - n[1]);
-        const bool alongAnAxis = std::min(dx, dy) < 1e-9 * std::max(dx, dy);
-        if (pair.precision == "double" && pair.meets && alongAnAxis) continue;
         const bool isFloat = pair.precision == "float";
         const std::vector<Verdict> verdicts =
             pair.kind == "segments" ? (isFloat ? Segments<float>(n, JH_GetInterPoint_LineSection_LineSection,
