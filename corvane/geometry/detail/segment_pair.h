@@ -22,6 +22,26 @@ namespace Corvane::Figures {
 /// apart by less. No farther pair meets at tolerance 0.
 inline constexpr double RoundingReachInUlps = 2.5;
 
+/// The distance of a point from a segment, given the signed area of the point about the segment's line and the
+/// segment's length.
+template <std::floating_point Real>
+double DistanceFromSegment(Point<Real> point, Segment<Real> segment, double area, double length) {
+    const Point<double> p = Converted<double>(point), from = Converted<double>(segment.from),
+                        to = Converted<double>(segment.to);
+    if (length == 0) return Distance(p, from);
+    const double along = Dot(p - from, to - from) / (length * length);
+    if (along < 0) return Distance(p, from);
+    if (along > 1) return Distance(p, to);
+    return std::abs(area) / length;
+}
+
+/// The same, with the area and length worked out.
+template <std::floating_point Real>
+double DistanceFromSegment(Point<Real> point, Segment<Real> segment) {
+    return DistanceFromSegment(point, segment, ExactDeterminant(segment.from, segment.to, point).Value(),
+                               Length(Converted<double>(segment.Vector())));
+}
+
 template <std::floating_point Real>
 class SegmentPair {
 public:
@@ -63,13 +83,20 @@ public:
         return first.low <= second.high && second.low <= first.high;
     }
 
+    /// Whether each crosses the other's line, from one side to the other, without an end on it.
+    bool CrossProperly() const {
+        const auto [a, b] = m_secondAboutFirst;
+        const auto [c, d] = m_firstAboutSecond;
+        return ((a < 0 && b > 0) || (a > 0 && b < 0)) && ((c < 0 && d > 0) || (c > 0 && d < 0));
+    }
+
     /// How far apart they lie; 0 when they meet.
     double Apart() const {
         if (MeetExactly()) return 0;
-        return std::min({FromSegment(m_second.from, m_first, m_secondAboutFirst[0], m_firstLength),
-                         FromSegment(m_second.to, m_first, m_secondAboutFirst[1], m_firstLength),
-                         FromSegment(m_first.from, m_second, m_firstAboutSecond[0], m_secondLength),
-                         FromSegment(m_first.to, m_second, m_firstAboutSecond[1], m_secondLength)});
+        return std::min({DistanceFromSegment(m_second.from, m_first, m_secondAboutFirst[0], m_firstLength),
+                         DistanceFromSegment(m_second.to, m_first, m_secondAboutFirst[1], m_firstLength),
+                         DistanceFromSegment(m_first.from, m_second, m_firstAboutSecond[0], m_secondLength),
+                         DistanceFromSegment(m_first.to, m_second, m_firstAboutSecond[1], m_secondLength)});
     }
 
     /// How far rounding can have put them apart: RoundingReachInUlps units in the last place of the largest
@@ -118,17 +145,6 @@ private:
         // The crossing lies at firsts[0] / cross of the first's length from its start, and -firsts[1] / cross from its
         // end.
         return length * (firsts[0] / cross) >= -tolerance && length * (-firsts[1] / cross) >= -tolerance;
-    }
-
-    /// The distance of a point from a segment, given the signed area of the point about the segment's line.
-    static double FromSegment(Point<Real> point, Segment<Real> segment, double area, double length) {
-        const Point<double> p = Converted<double>(point), from = Converted<double>(segment.from),
-                            to = Converted<double>(segment.to);
-        if (length == 0) return Distance(p, from);
-        const double along = Dot(p - from, to - from) / (length * length);
-        if (along < 0) return Distance(p, from);
-        if (along > 1) return Distance(p, to);
-        return std::abs(area) / length;
     }
 
     Segment<Real> m_first;

@@ -1,30 +1,29 @@
 // How a pole's plan and a polygon lie to each other.
 #include <corvane/view3d/solids/pole.h>
 
-#include <corvane/geometry/predicates/containment.h>
-#include <corvane/geometry/predicates/intersections.h>
+#include <corvane/geometry/detail/segment_pair.h>
 #include <corvane/geometry/shapes/region.h>
+
+#include <algorithm>
 
 #include <cmath>
 #include <optional>
 
 namespace {
 
-constexpr float Tolerance = 1e-5f;
+using namespace Corvane::Figures;
+
+/// A point this near a side of the plan lies on it.
+constexpr double Tolerance = 1e-5;
 
 using Outline = std::vector<CFPoint>;
 
-struct Edge {
-    CFPoint from;
-    CFPoint to;
+Point<double> At(const CFPoint& point) {
+    return {point.x, point.y};
+}
 
-    bool Holds(const CFPoint& point) const {
-        return JH_TestPointIn_LineSection(point.x, point.y, from.x, from.y, to.x, to.y, Tolerance);
-    }
-};
-
-Edge EdgeOf(const Outline& outline, std::size_t index) {
-    return {outline[index], outline[(index + 1) % outline.size()]};
+Segment<double> EdgeOf(const Outline& outline, std::size_t index) {
+    return {At(outline[index]), At(outline[(index + 1) % outline.size()])};
 }
 
 Outline OutlineOf(int count, const float* xs, const float* ys) {
@@ -41,34 +40,65 @@ CFRegion RegionOf(const Outline& outline) {
     return CFRegion(outline.data(), static_cast<int>(outline.size()));
 }
 
-/// For edges that do not touch, so that two on one line lie apart.
-bool Cross(const Edge& a, const Edge& b) {
-    constexpr int OnePoint = 1;
-    float x = 0, y = 0;
-    return JH_GetInterPoint_LineSection_LineSection(a.from.x, a.from.y, a.to.x, a.to.y, b.from.x, b.from.y, b.to.x,
-                                                    b.to.y, &x, &y, Tolerance) == OnePoint;
+bool Holds(const Segment<double>& edge, Point<double> point) {
+    return DistanceFromSegment(point, edge) <= Tolerance;
 }
 
 /// Where a point lies along an edge: 0 at its start, 1 at its end.
-float Along(const Edge& edge, const CFPoint& point) {
-    const float dx = edge.to.x - edge.from.x, dy = edge.to.y - edge.from.y;
-    return ((point.x - edge.from.x) * dx + (point.y - edge.from.y) * dy) / (dx * dx + dy * dy);
+double Along(const Segment<double>& edge, Point<double> point) {
+    const Point<double> vector = edge.Vector();
+    return Dot(point - edge.from, vector) / Dot(vector, vector);
 }
 
-CFPoint At(const Edge& edge, float along) {
-    return CFPoint(edge.from.x + (edge.to.x - edge.from.x) * along, edge.from.y + (edge.to.y - edge.from.y) * along);
+Point<double> At(const Segment<double>& edge, double along) {
+    return {edge.from.x + edge.Vector().x * along, edge.from.y + edge.Vector().y * along};
 }
 
-/// Where the plan's sides touch or cross an edge, in order along it, with the edge's own ends; nothing when a side
-/// crosses it without touching.
-std::optional<std::vector<float>> Cuts(const Edge& edge, const Outline& plan) {
-    std::vector<float> cuts{0, 1};
-    for (std::size_t j = 0; j < plan.size(); ++j) {
-        const Edge side = EdgeOf(plan, j);
-        const bool touches = side.Holds(edge.from) || side.Holds(edge.to);
-        for (const CFPoint& corner : {side.from, side.to})
-            if (edge.Holds(corner)) cuts.push_back(Along(edge, corner));
-        if (!touches && !edge.Holds(side.from) && !edge.Holds(side.to) && Cross(edge, side)) return std::nullopt;
+/// The plan as a closed region, decided by exact signs, so that a point on a side, or near it, is in it whichever way
+/// the plan runs, and a point beside it is in it or not as it lies.
+class Plan {
+public:
+    explicit Plan(const Outline& outline) : m_outline(outline) {}
+
+    std::size_t Sides() const { return m_outline.size(); }
+    Segment<double> Side(std::size_t index) const { return EdgeOf(m_outline, index); }
+
+    bool OnASide(Point<double> point) const {
+        for (std::size_t j = 0; j < Sides(); ++j)
+            if (Holds(Side(j), point)) return true;
+        return false;
+    }
+
+    bool Covers(Point<double> point) const { return OnASide(point) || Inside(point); }
+
+private:
+    /// By the number of sides that a ray from the point towards +x crosses; a point on a side is left to OnASide.
+    bool Inside(Point<double> point) const {
+        bool inside = false;
+        for (std::size_t j = 0; j < Sides(); ++j) {
+            const Segment<double> side = Side(j);
+            if ((side.from.y > point.y) == (side.to.y > point.y)) continue;
+            const int turn = ExactDeterminant(side.from, side.to, point).Sign();
+            if (side.to.y > side.from.y ? turn > 0 : turn < 0) inside = !inside;
+        }
+        return inside;
+    }
+
+    const Outline& m_outline;
+};
+
+/// Where the plan's sides touch an edge, in order along it, with the edge's own ends; nothing when a side crosses it
+/// without touching.
+std::optional<std::vector<double>> Cuts(const Segment<double>& edge, const Plan& plan) {
+    std::vector<double> cuts{0, 1};
+    for (std::size_t j = 0; j < plan.Sides(); ++j) {
+        const Segment<double> side = plan.Side(j);
+        const bool touches = Holds(side, edge.from) || Holds(side, edge.to);
+        for (const Point<double> corner : {side.from, side.to})
+            if (Holds(edge, corner)) cuts.push_back(Along(edge, corner));
+        if (!touches && !Holds(edge, side.from) && !Holds(edge, side.to) &&
+            SegmentPair<double>(edge, side).CrossProperly())
+            return std::nullopt;
     }
     std::ranges::sort(cuts);
     return cuts;
@@ -76,23 +106,17 @@ std::optional<std::vector<float>> Cuts(const Edge& edge, const Outline& plan) {
 
 /// The polygon is inside when its corners are, and every piece of its edges between the places where they touch the
 /// plan's sides: a piece that leaves the plan between two touching places may cross no side.
-bool Encloses(const Outline& plan, const Outline& polygon) {
-    if (plan.empty() || polygon.empty()) return false;
-    const CFRegion region = RegionOf(Reversed(plan));
-    // The region's own test counts a point on some sides as outside and on others as inside.
-    const auto covers = [&](const CFPoint& point) {
-        for (std::size_t j = 0; j < plan.size(); ++j)
-            if (EdgeOf(plan, j).Holds(point)) return true;
-        return region.InRegion(point) != 0;
-    };
-    if (!std::ranges::all_of(polygon, covers)) return false;
+bool Encloses(const Outline& outline, const Outline& polygon) {
+    if (outline.empty() || polygon.empty()) return false;
+    const Plan plan(outline);
+    if (!std::ranges::all_of(polygon, [&](const CFPoint& corner) { return plan.Covers(At(corner)); })) return false;
 
     for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Edge edge = EdgeOf(polygon, i);
+        const Segment<double> edge = EdgeOf(polygon, i);
         if (edge.from == edge.to) continue;
-        const std::optional<std::vector<float>> cuts = Cuts(edge, plan);
+        const std::optional<std::vector<double>> cuts = Cuts(edge, plan);
         if (!cuts) return false;
-        const auto leavesBetween = [&](float a, float b) { return a < b && !covers(At(edge, (a + b) / 2)); };
+        const auto leavesBetween = [&](double a, double b) { return a < b && !plan.Covers(At(edge, (a + b) / 2)); };
         if (std::ranges::adjacent_find(*cuts, leavesBetween) != cuts->end()) return false;
     }
     return true;

@@ -213,12 +213,11 @@ TEST(Plan, APolygonOfWhichAnyPartLiesOutsideIsNotInside) {
 }
 
 TEST(Plan, APolygonIsInsideWhereGeosFindsItCovered) {
-    const Outcome outcome = RunPython(L"tests/view3d/solids/plan_cases.py", {"500"});
-    ASSERT_TRUE(Succeeded(outcome));
-    std::istringstream lines(outcome.output);
-    int cases = 0, inside = 0;
-    for (std::string line; std::getline(lines, line); ++cases) {
-        std::istringstream in(line);
+    // Ten plans, both windings, three placements.
+    std::vector<std::istringstream> lines = PythonLines(L"tests/view3d/solids/plan_cases.py", {"100"});
+    ASSERT_EQ(lines.size(), 6000u);
+    int inside = 0, wrong = 0;
+    for (std::istringstream& in : lines) {
         const auto outline = [&] {
             int count = 0;
             in >> count;
@@ -233,11 +232,13 @@ TEST(Plan, APolygonIsInsideWhereGeosFindsItCovered) {
         inside += covered;
         const CPolygonPole plan(static_cast<int>(planX.size()), planX.data(), planY.data(), 1);
         const CPolygonPole other(static_cast<int>(xs.size()), xs.data(), ys.data(), 1);
-        EXPECT_EQ(plan.IsPoleInMe(static_cast<int>(xs.size()), xs.data(), ys.data()), covered) << line;
-        EXPECT_EQ(plan.IsPoleInMe(&other), covered) << line;
+        const bool right = plan.IsPoleInMe(static_cast<int>(xs.size()), xs.data(), ys.data()) == covered &&
+                           plan.IsPoleInMe(&other) == covered;
+        // The first few wrong ones are shown, and all counted.
+        EXPECT_TRUE(right || ++wrong > 5) << in.str();
     }
-    EXPECT_EQ(cases, 2000);
-    EXPECT_GT(inside, 500);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(inside, 1500);
 }
 
 TEST_F(Pole, HolesAreOpenAtBothEndsAndSurviveACopy) {
