@@ -74,16 +74,22 @@ function(corvane_example name)
     add_dependencies(examples ${name})
 endfunction()
 
-# Registers a test under a label. The target LABEL_tests builds all that the label needs.
+# Registers a test under a label. The target LABEL_tests builds all that the label needs. A DESKTOP test has one of the
+# desktops that `./dev test` makes to itself, since pointer, focus, clipboard and printers are shared by all programs
+# on one.
 function(corvane_register_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "DESKTOP" "LABEL;TIMEOUT" "COMMAND;NEEDS")
     if(NOT arg_TIMEOUT)
         set(arg_TIMEOUT 240)
     endif()
-    add_test(NAME ${name} COMMAND ${arg_COMMAND} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    set(command ${arg_COMMAND})
+    if(arg_DESKTOP)
+        list(PREPEND command ${PROJECT_SOURCE_DIR}/scripts/on_desktop)
+    endif()
+    add_test(NAME ${name} COMMAND ${command} WORKING_DIRECTORY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
     set_tests_properties(${name} PROPERTIES LABELS ${arg_LABEL} TIMEOUT ${arg_TIMEOUT})
     if(arg_DESKTOP)
-        set_tests_properties(${name} PROPERTIES RUN_SERIAL ON)
+        set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS desktops:1)
     endif()
     if(NOT TARGET ${arg_LABEL}_tests)
         add_custom_target(${arg_LABEL}_tests)
@@ -100,17 +106,28 @@ function(corvane_test_program name)
     add_dependencies(${name} fixtures companions)
 endfunction()
 
-# corvane_test(NAME LABEL label [DESKTOP] [TIMEOUT seconds] SOURCES ... [LIBRARIES ...] [NEEDS target...]):
-# the program NAME_test.exe, run as one test. Pointer, focus and clipboard are shared by all programs on a display,
-# so a DESKTOP test runs alone.
+# corvane_test(NAME LABEL label [DESKTOP] [TIMEOUT seconds] [SHARDS count] SOURCES ... [LIBRARIES ...]
+# [NEEDS target...]): the program NAME_test.exe, run as one test, or as SHARDS tests that each run every SHARDS-th of
+# its cases, side by side, so that a long program does not hold up the rest.
 function(corvane_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "DESKTOP" "LABEL;TIMEOUT" "SOURCES;LIBRARIES;NEEDS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "DESKTOP" "LABEL;TIMEOUT;SHARDS" "SOURCES;LIBRARIES;NEEDS")
     corvane_test_program(${name}_test SOURCES ${arg_SOURCES} LIBRARIES ${arg_LIBRARIES})
     if(arg_DESKTOP)
         set(desktop DESKTOP)
     endif()
-    corvane_register_test(${name} LABEL ${arg_LABEL} ${desktop} TIMEOUT ${arg_TIMEOUT}
-        NEEDS ${name}_test ${arg_NEEDS} COMMAND wine $<TARGET_FILE:${name}_test> --gtest_brief=1)
+    set(command wine $<TARGET_FILE:${name}_test> --gtest_brief=1)
+    if(NOT arg_SHARDS)
+        corvane_register_test(${name} LABEL ${arg_LABEL} ${desktop} TIMEOUT ${arg_TIMEOUT}
+            NEEDS ${name}_test ${arg_NEEDS} COMMAND ${command})
+        return()
+    endif()
+    math(EXPR last "${arg_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+        corvane_register_test(${name}_shard${shard} LABEL ${arg_LABEL} ${desktop} TIMEOUT ${arg_TIMEOUT}
+            NEEDS ${name}_test ${arg_NEEDS} COMMAND ${command})
+        set_tests_properties(${name}_shard${shard} PROPERTIES
+            ENVIRONMENT "GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
 endfunction()
 
 # corvane_benchmark(NAME SOURCES ...): the program NAME_bench.exe, which `./dev bench NAME` runs.

@@ -28,7 +28,7 @@ boot_prefix() (
 
 make_prefix() {
     cmp -s "$ROOT/scripts/wine.reg" "$WINE_HOME/applied.reg" && return
-    echo "Setting up Wine in build/wine" >&2
+    echo "Setting up Wine in ${WINE_HOME#"$ROOT"/}" >&2
     make_launchers
     mkdir -p "$LOCPATH"
     localedef -i zh_CN -f UTF-8 "$LOCPATH/zh_CN.UTF-8"
@@ -60,9 +60,14 @@ start_desktop() {
 }
 
 stop_desktop() {
+    local home
     [[ -d $WINEPREFIX ]] && { wineserver -k && wineserver -w; } 2>/dev/null
     desktop_is_running && kill "$(<"$WINE_HOME/xvfb.pid")"
     rm -f "$WINE_HOME/xvfb.pid" "$WINE_HOME/keep"
+    for home in "$WINE_HOME"/desktops/*/; do
+        [[ -d $home ]] && (WINE_HOME=${home%/} && export_wine_settings && stop_desktop)
+    done
+    return 0
 }
 
 # The last command to leave stops the desktop, unless `./dev start` asked to keep it.
@@ -90,6 +95,37 @@ use_private_desktop() {
             fail "The display did not start: see $WINE_HOME/desktop.log"
     } 8>"$WINE_HOME/setup.lock"
     export DISPLAY=:$(<"$WINE_HOME/display")
+}
+
+# start_test_desktop HOME: makes a desktop of its own for the tests that need one, with its own prefix, display and
+# server under HOME, and starts it unless it runs. It lives as long as the checkout's private desktop.
+start_test_desktop() (
+    WINE_HOME=$1
+    mkdir -p "$WINE_HOME"
+    export_wine_settings
+    {
+        flock 8
+        make_prefix
+        desktop_is_running || start_desktop </dev/null >"$WINE_HOME/desktop.log" 2>&1 8>&- 9>&- ||
+            fail "A test desktop did not start: see $WINE_HOME/desktop.log"
+    } 8>"$WINE_HOME/setup.lock"
+)
+
+# use_test_desktops COUNT: starts COUNT desktops for the tests side by side, and describes them for CTest in the file
+# that $TEST_DESKTOPS names.
+use_test_desktops() {
+    local count=$1 number started=() ids=()
+    for ((number = 1; number <= count; number++)); do
+        start_test_desktop "$WINE_HOME/desktops/$number" &
+        started+=($!)
+        ids+=("{\"id\": \"$number\", \"slots\": 1}")
+    done
+    for number in "${started[@]}"; do
+        wait "$number" || fail "the tests' desktops could not all be started"
+    done
+    TEST_DESKTOPS=$WINE_HOME/desktops.json
+    local IFS=,
+    printf '{"version": {"major": 1, "minor": 0}, "local": [{"desktops": [%s]}]}\n' "${ids[*]}" >"$TEST_DESKTOPS"
 }
 
 # The machine that a Windows program or DLL is built for: 8664 or 014c; nothing for another file.

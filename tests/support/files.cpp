@@ -21,7 +21,7 @@ void RemoveFolder(const std::wstring& path, std::error_code& error) {
 
 WorkFolder::WorkFolder() {
     static int count = 0;
-    m_path = BuildPath(L"work\\" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++count) + L"\\");
+    m_path = BuildPath(L"work\\" + ProcessTag() + L"-" + std::to_wstring(++count) + L"\\");
     std::error_code error;
     RemoveFolder(m_path, error);
     std::filesystem::create_directories(m_path);

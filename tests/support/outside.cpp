@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 
 namespace Corvane::Testing {
 namespace {
@@ -42,6 +43,15 @@ std::wstring BuildPath(const std::wstring& relative) {
     return FullPath(program + std::wstring(L"\\..\\..\\") + relative);
 }
 
+std::wstring ProcessTag() {
+    static const std::wstring tag = [] {
+        wchar_t random[9];
+        swprintf(random, std::size(random), L"%08x", static_cast<unsigned>(std::random_device()()));
+        return std::to_wstring(GetCurrentProcessId()) + L"-" + random;
+    }();
+    return tag;
+}
+
 std::wstring SourcePath(const std::wstring& relative) {
     return BuildPath(L"..\\..\\" + relative);
 }
@@ -71,7 +81,7 @@ std::wstring FromUtf8(const std::string& text) {
 
 // Wine starts a Unix program but gives no handle to wait on, so a shell script leaves the outcome in files.
 Outcome RunOutside(const std::vector<std::string>& command) {
-    const std::wstring stem = BuildPath(L"outside-" + std::to_wstring(GetCurrentProcessId()));
+    const std::wstring stem = BuildPath(L"outside-" + ProcessTag());
     const auto file = [&](const wchar_t* suffix) { return Quoted(UnixPath(stem + suffix)); };
     DeleteFileW((stem + L".status").c_str());
     {

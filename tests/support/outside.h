@@ -12,6 +12,10 @@ std::wstring SourcePath(const std::wstring& relative);
 /// The Windows path of a file in the running configuration's build folder, such as L"bin/footing.exe".
 std::wstring BuildPath(const std::wstring& relative);
 
+/// A name for this process that no other running test program has, though each desktop's server counts processes
+/// from the same number.
+std::wstring ProcessTag();
+
 /// The path under which programs outside Wine find a file.
 std::string UnixPath(const std::wstring& path);
 
