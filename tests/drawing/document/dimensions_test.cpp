@@ -99,10 +99,7 @@ TEST_F(Dimensions, AnAngleIsMeasuredOnTheSideOfItsArc) {
 }
 
 TEST_F(Dimensions, OneThatCannotBeBuiltIsRefused) {
-    const DimensionShape shapes[] = {{.type = DimensionDiameter},
-                                     {.second{0, 50}},
-                                     {.type = DimensionThreePointAngle, .through{0, 0}},
-                                     {.style = L"MISSING"}};
+    const DimensionShape shapes[] = {{.type = DimensionDiameter}, {.type = DimensionThreePointAngle, .through{0, 0}}};
     for (const DimensionShape& shape : shapes) {
         Modals().AnswerBox();
         EXPECT_EQ(AddDimension(drawing, shape), nullptr);
@@ -110,8 +107,36 @@ TEST_F(Dimensions, OneThatCannotBeBuiltIsRefused) {
     }
     EXPECT_TRUE(drawing.m_EntityList.IsEmpty());
     EXPECT_EQ(drawing.m_BlockList.GetCount(), 1);
-    EXPECT_THAT(PromptText(), HasSubstr(L"Write_AlignedDimVirtualBlock()函数没有找到尺寸标注样式MISSING!"));
-    EXPECT_STREQ(AddDimension(drawing)->m_szBlockName, L"*D5");
+    EXPECT_STREQ(AddDimension(drawing)->m_szBlockName, L"*D3");
+}
+
+TEST_F(Dimensions, OneOfNoLengthHasItsArrowsAtOnePoint) {
+    for (const DimensionShape& shape : {DimensionShape{.second{0, 50}}, DimensionShape{.second{0, 0}},
+                                        DimensionShape{.type = DimensionAligned, .second{0, 0}}}) {
+        const ACAD_DIMENSION* dimension = AddDimension(drawing, shape);
+        ASSERT_NE(dimension, nullptr);
+        const CPtrList& parts = PartsOf(drawing, dimension);
+        ASSERT_THAT(KindsIn(parts), ElementsAre(1, 1, 1, 2, 6, 6));
+        EXPECT_THAT(EntityAt<ACAD_LINE>(parts, 2), Runs(0, 20, 0, 20));
+        EXPECT_THAT(EntityAt<ACAD_SOLID>(parts, 4).m_ptCorner[0], PointNear({0, 20}));
+        EXPECT_THAT(EntityAt<ACAD_SOLID>(parts, 5).m_ptCorner[0], PointNear({0, 20}));
+    }
+    const ACAD_DIMENSION* radius = AddDimension(drawing, {.type = DimensionRadius, .second{0, 0}, .centre{0, 0}});
+    ASSERT_NE(radius, nullptr);
+    EXPECT_THAT(EntityAt<ACAD_LINE>(PartsOf(drawing, radius), 0), Runs(0, 0, 0, 0));
+}
+
+TEST_F(Dimensions, OneInAStyleThatTheDrawingLacksIsDrawnInTheDefaultsAndReportedOnce) {
+    for (int k = 0; k < 2; ++k) {
+        const ACAD_DIMENSION* dimension = AddDimension(drawing, {.style = L"MISSING"});
+        ASSERT_NE(dimension, nullptr);
+        const CPtrList& parts = PartsOf(drawing, dimension);
+        ASSERT_THAT(KindsIn(parts), ElementsAre(1, 1, 1, 2, 6, 6));
+        EXPECT_THAT(EntityAt<ACAD_LINE>(parts, 2), Runs(0, 20, 100, 20));
+    }
+    const std::wstring notes = PromptText();
+    EXPECT_THAT(notes, HasSubstr(L"Write_AlignedDimVirtualBlock()函数没有找到尺寸标注样式MISSING!"));
+    EXPECT_EQ(notes.find(L"MISSING"), notes.rfind(L"MISSING"));
 }
 
 TEST_F(Dimensions, TheStyleOfANewDrawingGetsItsArrowBlock) {

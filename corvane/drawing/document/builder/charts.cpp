@@ -26,7 +26,7 @@ struct Scale {
     std::vector<double> Marks() const {
         constexpr double Rounding = 1e-3;
         std::vector<double> marks;
-        if (steps < 1) return marks;
+        if (steps < 1 || !std::isfinite(min) || !std::isfinite(max)) return marks;
         const double step = ParseReal(Format(L"%.0e", Range() / std::min(steps, MostSteps)).View());
         const double first = std::ceil(min / step - Rounding), count = std::floor(max / step + Rounding) - first + 1;
         for (int k = 0; k < count && k < 2 * MostSteps; ++k) marks.push_back((first + k) * step);
@@ -131,7 +131,8 @@ int CBase_SGT::Draw_XY(CURVEINFO info, const CArray<float, float>& x, const CArr
     };
     const Drafter draft(*this);
     const auto label = [&](const CFPoint& at, float value) {
-        draft.Text(at, info.fHeight / 8 * Millimetres, 0, Format(L"%.2f", value * info.fFactor));
+        if (std::isfinite(value * info.fFactor))
+            draft.Text(at, info.fHeight / 8 * Millimetres, 0, Format(L"%.2f", value * info.fFactor));
     };
 
     for (int i = 0; i <= last; ++i) {
@@ -140,7 +141,7 @@ int CBase_SGT::Draw_XY(CURVEINFO info, const CArray<float, float>& x, const CArr
         const bool notable = i == 0 || i == last || IsExtreme(rise(y[i - 1]), rise(y[i]), rise(y[i + 1]));
         if (notable && std::abs(rise(y[i])) > 0.0000001f) label(point, limited(y[i]));
     }
-    if (info.fLimit == 0) return 1;
+    if (info.fLimit == 0 || !std::isfinite(info.fLimit)) return 1;
     SetCurColor(L"1");
     draft.Line(plotted(x[0], rise(info.fLimit)), plotted(x[last], rise(info.fLimit)));
     SetCurColor(L"3");

@@ -27,6 +27,11 @@ const wchar_t* DimensionText(CBase_SGT& builder, const wchar_t* text, float leng
 ACAD_DIMENSION* WriteDimension(CBase_SGT& builder, int type, std::array<CFPoint, 4> points, const wchar_t* text,
                                const wchar_t* styleName) {
     auto& [from, to, onLine, textAt] = points;
+    // Another program would refuse the file, and a box would stop a batch.
+    if (!std::ranges::all_of(points, [](const CFPoint& point) { return std::isfinite(point.x + point.y); })) {
+        tell_error1(Report::Note, L"Dimension Point Error !");
+        return nullptr;
+    }
     ACAD_DIMSTYLE* style = builder.FindDimStyle(styleName);
     if (style) style->DIMSCALE = builder.m_fTextScale;
     const float angle = WithinTurn(Frame(from, to).Angle() + builder.m_fRotate);
@@ -57,7 +62,7 @@ void CBase_SGT::Cal_Text_Position(int above, float length, float textWidth, floa
 }
 
 void CBase_SGT::Draw_Dim_Polar(float x, float y, float length, const wchar_t* text, float angle, int above, int side) {
-    if (std::abs(length) < Shortest) return;
+    if (!(std::abs(length) >= Shortest && std::isfinite(length))) return;
     if (!text) text = DimensionText(*this, nullptr, length, m_nDimDecimals);
     SetCurColor(m_strDimColor);
     angle = WithinTurn(angle);
@@ -146,8 +151,9 @@ void CBase_SGT::Draw_DimJiaoDu(float x, float y, float startAngle, float endAngl
     const Drafter draft(*this, m_strDimColor);
     const CFPoint vertex = draft.Placed(x, y);
     draft.UsePaperSizes();
-    const float arcRadius = (radius - Overshoot) * m_fBiLiChi;
-    Draw_Arc(vertex.x, vertex.y, arcRadius, startAngle, endAngle);
+    // Rays shorter than the overshoot leave no room for the arc.
+    const float arcRadius = std::max(radius - Overshoot, 0.0f) * m_fBiLiChi;
+    if (arcRadius > 0) Draw_Arc(vertex.x, vertex.y, arcRadius, startAngle, endAngle);
     for (const float angle : {startAngle, endAngle})
         draft.Line(vertex, Frame(vertex, Radians(angle)).At(radius * m_fBiLiChi, 0));
 

@@ -28,17 +28,32 @@ void ScaleWidths(int count, float* startWidths, float* endWidths, float scale) {
 }
 
 PolylineArc::PolylineArc(const CFPoint& centre, float radius, float startAngle, float endAngle)
-    : x{}, y{}, z{centre.z, centre.z}, bulges{static_cast<float>(-std::tan(Radians(endAngle - startAngle) / 4)), 0} {
-    for (int i = 0; const double angle : {Radians(endAngle), Radians(startAngle)}) {
-        x[i] = centre.x + radius * std::cos(angle);
-        y[i++] = centre.y + radius * std::sin(angle);
+    : x{}, y{}, z{centre.z, centre.z, centre.z}, bulges{} {
+    const float sweep = endAngle - startAngle;
+    const auto addVertex = [&](double degrees, double bulge) {
+        x[count] = centre.x + radius * std::cos(Radians(degrees));
+        y[count] = centre.y + radius * std::sin(Radians(degrees));
+        bulges[count++] = static_cast<float>(bulge);
+    };
+    count = 0;
+    if (!(std::abs(sweep) >= 360)) {
+        addVertex(endAngle, -std::tan(Radians(sweep) / 4));
+        addVertex(startAngle, 0);
+        return;
     }
+    const double turn = sweep > 0 ? 180 : -180, halfCircle = sweep > 0 ? -1 : 1;
+    addVertex(endAngle, halfCircle);
+    addVertex(endAngle - turn, halfCircle);
+    addVertex(endAngle, 0);
 }
 
 ACAD_POLYLINE* PolylineArc::Write(DXF& drawing, float startWidth, float endWidth, const wchar_t* layer,
                                   const wchar_t* colour, const wchar_t* linetype) const {
-    const float startWidths[] = {startWidth, startWidth}, endWidths[] = {endWidth, endWidth};
-    return drawing.Write_Pline(2, x, y, z, bulges, 0, startWidths, endWidths, 1, layer, colour, linetype);
+    // Halves of a circle taper as the whole arc would.
+    const float middle = (startWidth + endWidth) / 2;
+    const float startWidths[] = {startWidth, count == 2 ? startWidth : middle, endWidth};
+    const float endWidths[] = {count == 2 ? endWidth : middle, endWidth, endWidth};
+    return drawing.Write_Pline(count, x, y, z, bulges, 0, startWidths, endWidths, 1, layer, colour, linetype);
 }
 
 }  // namespace Corvane

@@ -18,13 +18,15 @@ void AddDefaultLinetypes(DXF& drawing);
 /// Multiplies each width once, also where both lists are one. Either may be null.
 void ScaleWidths(int count, float* startWidths, float* endWidths, float scale);
 
-/// The vertex arrays of an arc drawn as a polyline, from the end angle back to the start angle (degrees).
+/// The vertex arrays of an arc drawn as a polyline, from the end angle back to the start angle (degrees). An arc of a
+/// whole turn or more is the whole circle, in two halves, since one bulge can't describe it.
 struct PolylineArc {
     PolylineArc(const CFPoint& centre, float radius, float startAngle, float endAngle);
     ACAD_POLYLINE* Write(DXF& drawing, float startWidth, float endWidth, const wchar_t* layer, const wchar_t* colour,
                          const wchar_t* linetype) const;
 
-    float x[2], y[2], z[2], bulges[2];
+    int count = 2;
+    float x[3], y[3], z[3], bulges[3];
 };
 
 template <class Environment>

@@ -63,6 +63,8 @@ void CBase_SGT::Draw_TuMianXian(float x1, float y1, float x2, float y2, float sp
 
 void CBase_SGT::Draw_BiaoGao(float x, float y, float level, int leftward) {
     constexpr wchar_t PlusMinus = 128;
+    // A level that a calculation failed to find is marked nowhere, rather than with the run-time's text for it.
+    if (!std::isfinite(level)) return;
     const CString label = std::abs(level) < 0.0001f ? Format(L"%c%.3f", PlusMinus, 0.0) : Format(L"%.3f", level);
     const float size = 3 * m_fBiLiChi, top = y + size, reach = size + label.GetLength() * m_fZiGao[0] * 0.85f;
     const float sense = leftward ? -1 : 1;

@@ -12,6 +12,17 @@ namespace {
 
 constexpr int AnonymousBlock = 1;
 
+/// What a dimension in a style that the drawing lacks is drawn with: every variable at its default, and arrowheads of
+/// its own, since the drawing need not hold the default's arrow block.
+const ACAD_DIMSTYLE& StandInStyle() {
+    static const ACAD_DIMSTYLE style = [] {
+        ACAD_DIMSTYLE defaults;
+        defaults.DIMBLK[0] = defaults.DIMBLK1[0] = defaults.DIMBLK2[0] = 0;
+        return defaults;
+    }();
+    return style;
+}
+
 }  // namespace
 
 LayoutPoint LayoutPoint::Turned(float radians) const {
@@ -20,18 +31,20 @@ LayoutPoint LayoutPoint::Turned(float radians) const {
     return turned;
 }
 
-std::optional<DimensionMetrics> DimensionMetrics::Of(DXF& document, const ACAD_DIMENSION& dimension,
-                                                     const wchar_t* builder) {
+DimensionMetrics DimensionMetrics::Of(DXF& document, const ACAD_DIMENSION& dimension, const wchar_t* builder) {
+    // A drawing made in a batch must not lose a dimension over a name, nor fill its notes with one.
     const ACAD_DIMSTYLE* style = document.DimStyleToRead(dimension.m_szStyle);
     if (!style) {
-        tell_error1(Report::Note, L"%s函数没有找到尺寸标注样式%s!\n", builder, dimension.m_szStyle);
-        return std::nullopt;
+        constexpr wchar_t Missing[] = L"%s函数没有找到尺寸标注样式%s!\n";
+        if (document.IsFirstReport(Missing, dimension.m_szStyle))
+            tell_error1(Report::Note, Missing, builder, dimension.m_szStyle);
+        style = &StandInStyle();
     }
     const ACAD_STYLE* textStyle = document.StyleToRead(style->DIMTXSTY);
     if (!textStyle) {
-        tell_error1(Report::Note, L"%s函数没有找到尺寸标注样式%s的字型%s!\n", builder, style->m_szName,
-                    style->DIMTXSTY);
-        return std::nullopt;
+        constexpr wchar_t Missing[] = L"%s函数没有找到尺寸标注样式%s的字型%s!\n";
+        if (document.IsFirstReport(Missing, style->DIMTXSTY))
+            tell_error1(Report::Note, Missing, builder, style->m_szName, style->DIMTXSTY);
     }
     DimensionMetrics metrics;
     metrics.style = style;
@@ -41,7 +54,7 @@ std::optional<DimensionMetrics> DimensionMetrics::Of(DXF& document, const ACAD_D
     metrics.arrowSize = static_cast<float>(metrics.scale * style->DIMASZ);
     metrics.textHeight = static_cast<float>(metrics.scale * style->DIMTXT);
     metrics.textGap = static_cast<float>(metrics.scale * style->DIMGAP);
-    metrics.widthFactor = textStyle->m_dWidthFactor;
+    metrics.widthFactor = textStyle ? textStyle->m_dWidthFactor : 1;
     metrics.textWidth = document.GetTextWidth(dimension.m_szText, metrics.textHeight,
                                               static_cast<float>(metrics.widthFactor), style->DIMTXSTY);
     return metrics;

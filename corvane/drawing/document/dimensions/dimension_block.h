@@ -5,7 +5,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 
 namespace Corvane {
 
@@ -21,8 +20,9 @@ struct LayoutPoint {
 
 /// What a dimension takes from its style. The lengths are multiplied by the dimension's scale.
 struct DimensionMetrics {
-    /// Looks up the dimension's style and its text style. A missing one is reported in the name of `builder`.
-    static std::optional<DimensionMetrics> Of(DXF& document, const ACAD_DIMENSION& dimension, const wchar_t* builder);
+    /// Looks up the dimension's style and its text style. A missing one is reported, once for a drawing, in the name
+    /// of `builder`, and the dimension drawn in a style of default values, or a text of width factor 1.
+    static DimensionMetrics Of(DXF& document, const ACAD_DIMENSION& dimension, const wchar_t* builder);
 
     /// Whether the document holds the arrowhead blocks that the style names.
     bool HasArrowBlocksIn(const DXF& document) const;

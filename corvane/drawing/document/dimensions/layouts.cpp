@@ -11,7 +11,7 @@ using namespace Corvane;
 
 namespace {
 
-constexpr float LeastLength = 1e-6f;
+constexpr float LeastRadius = 1e-6f;  // Of an angle's arc.
 
 float ToRadians(double degrees) {
     return static_cast<float>(Radians(degrees));
@@ -108,8 +108,8 @@ int DXF::Write_DimVirtualBlock(const ACAD_DIMENSION* dimension) {
 
 int DXF::Write_LengthDimVirtualBlock(const ACAD_DIMENSION* dimension) {
     if (!dimension) return 0;
-    const auto metrics = DimensionMetrics::Of(*this, *dimension, L"Write_AlignedDimVirtualBlock()");
-    if (!metrics || !metrics->HasArrowBlocksIn(*this)) return 0;
+    const DimensionMetrics metrics = DimensionMetrics::Of(*this, *dimension, L"Write_AlignedDimVirtualBlock()");
+    if (!metrics.HasArrowBlocksIn(*this)) return 0;
 
     LayoutPoint first = InPlan(dimension->m_ptFirst), second = InPlan(dimension->m_ptSecond);
     const bool aligned = dimension->m_nDimType == DimensionAligned;
@@ -119,41 +119,42 @@ int DXF::Write_LengthDimVirtualBlock(const ACAD_DIMENSION* dimension) {
     const LayoutPoint end = aligned ? LayoutPoint{Distance(first, second), 0} : SeenFrom(first, direction, second);
     const float length = end.x;
     const float height = SeenFrom(first, direction, InPlan(dimension->m_ptDefinition)).y;
-    if (!(length >= LeastLength)) return 0;
+    // A dimension of no length is drawn too, its text between two arrowheads at one point.
+    if (!(length >= 0)) return 0;
 
-    DimensionBlock block(*this, *dimension, *metrics, first, direction);
-    AddExtensionLine(block, *metrics, {0, 0}, height);
-    AddExtensionLine(block, *metrics, end, height);
+    DimensionBlock block(*this, *dimension, metrics, first, direction);
+    AddExtensionLine(block, metrics, {0, 0}, height);
+    AddExtensionLine(block, metrics, end, height);
     block.AddLine({0, height}, {length, height});
-    AddTextAlong(block, *dimension, *metrics, length, aligned ? Squared(angle) : angle, height);
-    if (metrics->UsesArrowBlock()) {
+    AddTextAlong(block, *dimension, metrics, length, aligned ? Squared(angle) : angle, height);
+    if (metrics.UsesArrowBlock()) {
         block.AddArrowBlock({0, height}, angle + 180);
         block.AddArrowBlock({length, height}, angle);
     } else {
-        AddStraightArrow(block, {0, height}, metrics->arrowSize, metrics->ArrowHalfWidth());
-        AddStraightArrow(block, {length, height}, -metrics->arrowSize, metrics->ArrowHalfWidth());
+        AddStraightArrow(block, {0, height}, metrics.arrowSize, metrics.ArrowHalfWidth());
+        AddStraightArrow(block, {length, height}, -metrics.arrowSize, metrics.ArrowHalfWidth());
     }
     return block.Finish();
 }
 
 int DXF::Write_RadiusDimVirtualBlock(const ACAD_DIMENSION* dimension) {
     if (!dimension) return 0;
-    const auto metrics = DimensionMetrics::Of(*this, *dimension, L"Write_RadiusDimVirtualBlock()");
-    if (!metrics || !metrics->HasArrowBlocksIn(*this)) return 0;
+    const DimensionMetrics metrics = DimensionMetrics::Of(*this, *dimension, L"Write_RadiusDimVirtualBlock()");
+    if (!metrics.HasArrowBlocksIn(*this)) return 0;
 
     const LayoutPoint centre = InPlan(dimension->m_ptCentre);
     const float radius = Distance(centre, InPlan(dimension->m_ptSecond));
     const auto angle = static_cast<float>(dimension->m_dRotation);
-    if (!(radius >= LeastLength)) return 0;
+    if (!(radius >= 0)) return 0;
 
-    DimensionBlock block(*this, *dimension, *metrics, centre, ToRadians(angle));
+    DimensionBlock block(*this, *dimension, metrics, centre, ToRadians(angle));
     const LayoutPoint tip{radius, 0};
     block.AddLine({0, 0}, tip);
-    AddTextAlong(block, *dimension, *metrics, radius, angle, metrics->extensionOffset);
-    if (metrics->UsesArrowBlock()) {
+    AddTextAlong(block, *dimension, metrics, radius, angle, metrics.extensionOffset);
+    if (metrics.UsesArrowBlock()) {
         block.AddArrowBlock(tip, angle + 180);
     } else {
-        const LayoutPoint upper{radius - metrics->arrowSize, metrics->ArrowHalfWidth()};
+        const LayoutPoint upper{radius - metrics.arrowSize, metrics.ArrowHalfWidth()};
         const LayoutPoint lower{upper.x, -upper.y};
         block.AddSolid({tip, upper, lower, tip});
         block.AddLine(upper, lower);
@@ -165,8 +166,7 @@ int DXF::Write_RadiusDimVirtualBlock(const ACAD_DIMENSION* dimension) {
 
 int DXF::Write_AngularDimVirtualBlock(const ACAD_DIMENSION* dimension) {
     if (!dimension) return 0;
-    const auto metrics = DimensionMetrics::Of(*this, *dimension, L"Write_AngularDimVirtualBlock()");
-    if (!metrics) return 0;
+    const DimensionMetrics metrics = DimensionMetrics::Of(*this, *dimension, L"Write_AngularDimVirtualBlock()");
 
     const LayoutPoint vertex = InPlan(dimension->m_ptCentre);
     const auto rayTo = [vertex](const DxfPoint& point) {
@@ -174,7 +174,7 @@ int DXF::Write_AngularDimVirtualBlock(const ACAD_DIMENSION* dimension) {
     };
     Ray start = rayTo(dimension->m_ptFirst), end = rayTo(dimension->m_ptSecond);
     const auto [through, radius] = rayTo(dimension->m_ptDefinition);
-    if (!(radius >= LeastLength)) return 0;
+    if (!(radius >= LeastRadius)) return 0;
     if (start.direction > end.direction) std::swap(start, end);
     float sweep = end.direction - start.direction;
     if (through < start.direction || through > end.direction) {
@@ -182,16 +182,16 @@ int DXF::Write_AngularDimVirtualBlock(const ACAD_DIMENSION* dimension) {
         sweep = static_cast<float>(TwoPi - sweep);
     }
 
-    DimensionBlock block(*this, *dimension, *metrics, vertex, start.direction);
-    const float outer = radius + metrics->extensionOvershoot;
-    block.AddLine(Polar(start.reach + metrics->extensionOffset, 0), Polar(outer, 0));
-    block.AddLine(Polar(end.reach + metrics->extensionOffset, sweep), Polar(outer, sweep));
+    DimensionBlock block(*this, *dimension, metrics, vertex, start.direction);
+    const float outer = radius + metrics.extensionOvershoot;
+    block.AddLine(Polar(start.reach + metrics.extensionOffset, 0), Polar(outer, 0));
+    block.AddLine(Polar(end.reach + metrics.extensionOffset, sweep), Polar(outer, sweep));
     block.AddArc(radius, ToDegrees(start.direction), ToDegrees(end.direction));
-    AddTextOnArc(block, *metrics, radius, start.direction, sweep);
+    AddTextOnArc(block, metrics, radius, start.direction, sweep);
     // The angle of a chord as long as the arrow. As a sine it stays exact for small arrows on large arcs.
-    const float arrowAngle = 2 * std::asin(std::min(std::abs(metrics->arrowSize) / (2 * radius), 1.0f));
-    AddCurvedArrow(block, radius, metrics->ArrowHalfWidth(), 0, arrowAngle);
-    AddCurvedArrow(block, radius, metrics->ArrowHalfWidth(), sweep, sweep - arrowAngle);
+    const float arrowAngle = 2 * std::asin(std::min(std::abs(metrics.arrowSize) / (2 * radius), 1.0f));
+    AddCurvedArrow(block, radius, metrics.ArrowHalfWidth(), 0, arrowAngle);
+    AddCurvedArrow(block, radius, metrics.ArrowHalfWidth(), sweep, sweep - arrowAngle);
     return block.Finish();
 }
 
