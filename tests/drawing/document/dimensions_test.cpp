@@ -126,17 +126,28 @@ TEST_F(Dimensions, OneOfNoLengthHasItsArrowsAtOnePoint) {
     EXPECT_THAT(EntityAt<ACAD_LINE>(PartsOf(drawing, radius), 0), Runs(0, 0, 0, 0));
 }
 
-TEST_F(Dimensions, OneInAStyleThatTheDrawingLacksIsDrawnInTheDefaultsAndReportedOnce) {
+// A new drawing's first style has a text of no height, so the first that has one stands in.
+TEST_F(Dimensions, OneInAStyleThatTheDrawingLacksIsDrawnInAnotherAndReportedOnce) {
+    const auto textHeight = [](const CPtrList& parts) { return EntityAt<ACAD_TEXT>(parts, 3).m_dHeight; };
+    const std::vector<int> kinds = KindsIn(Parts({.style = L"TICKS"}));
     for (int k = 0; k < 2; ++k) {
         const ACAD_DIMENSION* dimension = AddDimension(drawing, {.style = L"MISSING"});
         ASSERT_NE(dimension, nullptr);
         const CPtrList& parts = PartsOf(drawing, dimension);
-        ASSERT_THAT(KindsIn(parts), ElementsAre(1, 1, 1, 2, 6, 6));
+        EXPECT_EQ(KindsIn(parts), kinds);
         EXPECT_THAT(EntityAt<ACAD_LINE>(parts, 2), Runs(0, 20, 100, 20));
+        EXPECT_EQ(textHeight(parts), 3);
     }
     const std::wstring notes = PromptText();
     EXPECT_THAT(notes, HasSubstr(L"Write_AlignedDimVirtualBlock()函数没有找到尺寸标注样式MISSING!"));
     EXPECT_EQ(notes.find(L"MISSING"), notes.rfind(L"MISSING"));
+
+    Drawing bare;
+    const ACAD_DIMENSION* alone = AddDimension(bare, {.style = L"MISSING"});
+    ASSERT_NE(alone, nullptr);
+    const CPtrList& parts = PartsOf(bare, alone);
+    EXPECT_THAT(KindsIn(parts), ElementsAre(1, 1, 1, 2, 6, 6));
+    EXPECT_GT(textHeight(parts), 0);
 }
 
 TEST_F(Dimensions, TheStyleOfANewDrawingGetsItsArrowBlock) {

@@ -6,17 +6,21 @@
 #include <corvane/geometry/plane/transforms.h>
 
 #include <algorithm>
+#include <span>
 
 namespace Corvane {
 namespace {
 
 constexpr int AnonymousBlock = 1;
 
-/// What a dimension in a style that the drawing lacks is drawn with: every variable at its default, and arrowheads of
-/// its own, since the drawing need not hold the default's arrow block.
-const ACAD_DIMSTYLE& StandInStyle() {
+/// Every variable at its default, but for sizes that show, and arrowheads of the dimension's own, since the drawing
+/// need not hold the default's arrow block.
+const ACAD_DIMSTYLE& DefaultStyle() {
     static const ACAD_DIMSTYLE style = [] {
+        constexpr double TextHeight = 2.5, ArrowSize = 2.5;
         ACAD_DIMSTYLE defaults;
+        defaults.DIMTXT = TextHeight;
+        defaults.DIMASZ = ArrowSize;
         defaults.DIMBLK[0] = defaults.DIMBLK1[0] = defaults.DIMBLK2[0] = 0;
         return defaults;
     }();
@@ -31,15 +35,20 @@ LayoutPoint LayoutPoint::Turned(float radians) const {
     return turned;
 }
 
+const ACAD_DIMSTYLE& DimensionStyleFor(const DXF& document, const wchar_t* name) {
+    if (const ACAD_DIMSTYLE* style = document.DimStyleToRead(name)) return *style;
+    // A new drawing's first style has a text of no height.
+    const std::span styles(document.m_pDimStyle, std::max(document.m_nNumDimStyle, 0));
+    const auto shown = std::ranges::find_if(styles, [](const ACAD_DIMSTYLE& style) { return style.DIMTXT > 0; });
+    return shown == styles.end() ? DefaultStyle() : *shown;
+}
+
 DimensionMetrics DimensionMetrics::Of(DXF& document, const ACAD_DIMENSION& dimension, const wchar_t* builder) {
     // A drawing made in a batch must not lose a dimension over a name, nor fill its notes with one.
-    const ACAD_DIMSTYLE* style = document.DimStyleToRead(dimension.m_szStyle);
-    if (!style) {
-        constexpr wchar_t Missing[] = L"%s函数没有找到尺寸标注样式%s!\n";
-        if (document.IsFirstReport(Missing, dimension.m_szStyle))
-            tell_error1(Report::Note, Missing, builder, dimension.m_szStyle);
-        style = &StandInStyle();
-    }
+    constexpr wchar_t Missing[] = L"%s函数没有找到尺寸标注样式%s!\n";
+    if (!document.DimStyleToRead(dimension.m_szStyle) && document.IsFirstReport(Missing, dimension.m_szStyle))
+        tell_error1(Report::Note, Missing, builder, dimension.m_szStyle);
+    const ACAD_DIMSTYLE* style = &DimensionStyleFor(document, dimension.m_szStyle);
     const ACAD_STYLE* textStyle = document.StyleToRead(style->DIMTXSTY);
     if (!textStyle) {
         constexpr wchar_t Missing[] = L"%s函数没有找到尺寸标注样式%s的字型%s!\n";

@@ -18,10 +18,15 @@ struct LayoutPoint {
     float y = 0;
 };
 
+/// The dimension style of that name; for a name that the drawing lacks, its first style that draws a text of some
+/// height, or one of default values when it has none.
+const ACAD_DIMSTYLE& DimensionStyleFor(const DXF& document, const wchar_t* name);
+
 /// What a dimension takes from its style. The lengths are multiplied by the dimension's scale.
 struct DimensionMetrics {
     /// Looks up the dimension's style and its text style. A missing one is reported, once for a drawing, in the name
-    /// of `builder`, and the dimension drawn in a style of default values, or a text of width factor 1.
+    /// of `builder`; the dimension is then drawn in the style that `DimensionStyleFor` gives, or its text with width
+    /// factor 1.
     static DimensionMetrics Of(DXF& document, const ACAD_DIMENSION& dimension, const wchar_t* builder);
 
     /// Whether the document holds the arrowhead blocks that the style names.

@@ -1,4 +1,5 @@
 // The calls that add a dimension or an arrowhead block to a drawing.
+#include <corvane/drawing/document/dimensions/dimension_block.h>
 #include <corvane/drawing/document/entity_calls.h>
 #include <corvane/foundation/messages/messages.h>
 #include <corvane/foundation/text/encoding.h>
@@ -53,9 +54,8 @@ void AddDefaultArrowBlock(DXF& document, const wchar_t* name) {
 
 /// A style may name arrow blocks that the drawing lacks, as that of a new drawing does.
 void AddMissingArrowBlocks(DXF& document, const ACAD_DIMENSION& dimension) {
-    const ACAD_DIMSTYLE* style = document.DimStyleToRead(dimension.m_szStyle);
-    if (!style) return;
-    for (const wchar_t* name : {style->DIMBLK, style->DIMBLK1, style->DIMBLK2})
+    const ACAD_DIMSTYLE& style = DimensionStyleFor(document, dimension.m_szStyle);
+    for (const wchar_t* name : {style.DIMBLK, style.DIMBLK1, style.DIMBLK2})
         if (name[0] && !document.FindBlock(name)) AddDefaultArrowBlock(document, name);
 }
 

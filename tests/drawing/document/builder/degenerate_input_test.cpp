@@ -83,6 +83,9 @@ TEST(DegenerateInput, ADimensionInAStyleThatTheDrawingLacksIsWrittenAndReportedO
     ASSERT_EQ(dimensions.size(), 6u);
     EXPECT_STREQ(dimensions[0]->m_szStyle, L"NONE");
     EXPECT_STREQ(dimensions[0]->m_szText, L"3000");
+    const ACAD_BLOCK* block = s->FindBlock(dimensions[0]->m_szBlockName);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(EntitiesOf<ACAD_TEXT>(block->m_EntityList).at(0)->m_dHeight, 300);
     const std::wstring notes = PromptText();
     EXPECT_THAT(notes, HasSubstr(L"NONE"));
     EXPECT_EQ(notes.find(L"\r\n"), notes.size() - 2) << ToUtf8(notes);
