@@ -3,6 +3,7 @@
 #include <corvane/tables/grid/table_wnd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 using Corvane::ArrowCursor;
@@ -12,9 +13,54 @@ namespace {
 
 constexpr int NoRow = -1;
 
+struct ScrollRequest {
+    UINT message;
+    UINT code;
+};
+
+/// What a press on one of the window's own scroll bars asks for: a line or a page either way. None on the thumb, whose
+/// drag only the system's own tracking can follow, and none off both bars.
+std::optional<ScrollRequest> RequestOfBarAt(HWND window, POINT screen) {
+    for (const auto& [object, message] :
+         {std::pair(OBJID_VSCROLL, UINT{WM_VSCROLL}), std::pair(OBJID_HSCROLL, UINT{WM_HSCROLL})}) {
+        SCROLLBARINFO bar{};
+        bar.cbSize = sizeof bar;
+        if (!::GetScrollBarInfo(window, object, &bar) || (bar.rgstate[0] & STATE_SYSTEM_INVISIBLE) ||
+            !::PtInRect(&bar.rcScrollBar, screen))
+            continue;
+        const bool vertical = message == WM_VSCROLL;
+        const CRect rect = bar.rcScrollBar;
+        const int along = vertical ? screen.y - rect.top : screen.x - rect.left;
+        const int length = vertical ? rect.Height() : rect.Width();
+        if (along < bar.dxyLineButton) return ScrollRequest{message, SB_LINEUP};
+        if (along >= length - bar.dxyLineButton) return ScrollRequest{message, SB_LINEDOWN};
+        if (along < bar.xyThumbTop) return ScrollRequest{message, SB_PAGEUP};
+        if (along >= bar.xyThumbBottom) return ScrollRequest{message, SB_PAGEDOWN};
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
+// A press reaches the window in client coordinates beyond its client area while the window holds the mouse capture,
+// or from a host that passes presses on. There it lies on a scroll bar or the frame, never on a cell, though the last
+// column and the row at the bottom may reach that far; on a bar it works the bar once, as a press of its own would.
+bool CTableWnd::PressOffTheCells(CPoint point) {
+    if (ClientRectOf(*this).PtInRect(point)) return false;
+    ClientToScreen(&point);
+    if (const std::optional<ScrollRequest> request = RequestOfBarAt(m_hWnd, point)) {
+        SendMessage(request->message, request->code);
+        if (::IsWindow(m_hWnd)) SendMessage(request->message, SB_ENDSCROLL);
+    }
+    return true;
+}
+
 void CTableWnd::OnLButtonDown(UINT nFlags, CPoint point) {
+    if (PressOffTheCells(point)) {
+        CWnd::OnLButtonDown(nFlags, point);
+        return;
+    }
     if (point.y <= m_nTitleHeight) {
         ClickTitle(point);
         return;
@@ -132,7 +178,8 @@ LRESULT CTableWnd::OnTableButtonClick(WPARAM, LPARAM) {
 }
 
 void CTableWnd::OnLButtonDblClk(UINT nFlags, CPoint point) {
-    OnEditLDBClick(0, 0);
+    // The second press of a double click on a scroll bar works it again, and opens nothing.
+    if (!PressOffTheCells(point)) OnEditLDBClick(0, 0);
     CWnd::OnLButtonDblClk(nFlags, point);
 }
 

@@ -375,6 +375,8 @@ private:
     void StepEditor(Step step);
 
     // mouse.cpp, row_menu.cpp
+    /// Whether a press lies beyond the client area; one on a scroll bar is carried out there.
+    bool PressOffTheCells(CPoint point);
     void ClickTitle(CPoint point);
     void ClickCell(int hang, int lie, CPoint point);
     void BeginBoundaryDrag(int x);

@@ -1,0 +1,348 @@
+// The scroll bars worked with the display's own pointer, with presses and with keys: where the editor goes, and where
+// typing lands.
+#include <corvane/framework/core/format.h>
+#include <corvane/framework/windows/window_queries.h>
+#include <tests/support/files.h>
+#include <tests/tables/sample_table.h>
+
+#include <optional>
+#include <random>
+#include <string>
+
+using namespace Corvane::Testing;
+
+namespace {
+
+enum class Kind { Text, Int, Short, Float };
+
+/// A table of random shape whose cells are bound to variables of all kinds, and which counts the ends of scrolls.
+class ScrolledTable : public CEasyTableWnd {
+public:
+    ScrolledTable(std::mt19937& random, int rows, int columns) : texts(rows), ints(rows), shorts(rows), floats(rows) {
+        const auto any = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
+        m_nTitleHeight = any(18, 34);
+        m_nHangHeight = any(17, 30);
+        std::vector<int> boundaries = {0};
+        for (int i = 0; i < columns; ++i) boundaries.push_back(boundaries.back() + any(45, 110));
+        boundaries.push_back(-1);
+        IniEasyTable(rows, 0, boundaries.data(), std::vector<CString>(columns, L"T").data());
+        for (int lie = 2; lie <= columns; ++lie) {
+            kinds.push_back(static_cast<Kind>(any(0, 3)));
+            for (int hang = 1; hang <= rows; ++hang) Bind(hang, lie);
+        }
+    }
+
+    /// What the variable of a cell holds, as the user would type it.
+    std::wstring Value(int hang, int lie) const {
+        const int row = hang - 1;
+        switch (kinds[lie - 2]) {
+            case Kind::Text: return texts[row][lie].GetString();
+            case Kind::Int: return std::to_wstring(ints[row][lie]);
+            case Kind::Short: return std::to_wstring(shorts[row][lie]);
+            case Kind::Float: return std::to_wstring(static_cast<int>(floats[row][lie]));
+        }
+        return {};
+    }
+    std::vector<std::wstring> Values() const {
+        std::vector<std::wstring> values;
+        for (int hang = 1; hang <= m_nHangNum; ++hang) {
+            for (int lie = 2; lie <= ColumnCount(); ++lie) values.push_back(Value(hang, lie));
+        }
+        return values;
+    }
+    /// A text that a cell of the column stores as it stands.
+    std::wstring Typed(int lie, int number) const {
+        return (kinds[lie - 2] == Kind::Text ? L"E" : L"") + std::to_wstring(number);
+    }
+
+    int DealTitleClicked(int) override {
+        ++titlesClicked;
+        return 1;
+    }
+
+    int scrollsEnded = 0;
+    int titlesClicked = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        const LRESULT result = CEasyTableWnd::WindowProc(message, wParam, lParam);
+        if ((message == WM_VSCROLL || message == WM_HSCROLL) && LOWORD(wParam) == SB_ENDSCROLL) ++scrollsEnded;
+        return result;
+    }
+
+private:
+    void Bind(int hang, int lie) {
+        const int row = hang - 1;
+        switch (kinds[lie - 2]) {
+            case Kind::Text: AddCString(hang, lie, &texts[row][lie]); break;
+            case Kind::Int: AddInt(hang, lie, &ints[row][lie]); break;
+            case Kind::Short: AddShort(hang, lie, &shorts[row][lie]); break;
+            case Kind::Float: AddFloat(hang, lie, &floats[row][lie], L"%g"); break;
+        }
+    }
+
+    std::vector<Kind> kinds;
+    std::vector<std::array<CString, 8>> texts;
+    std::vector<std::array<int, 8>> ints;
+    std::vector<std::array<short, 8>> shorts;
+    std::vector<std::array<float, 8>> floats;
+};
+
+enum class Part { LessArrow, MoreArrow, LessPage, MorePage, Thumb };
+
+/// Where a part of a window's scroll bar is on the screen; false when the bar has no such part now.
+bool PointOn(HWND window, int bar, Part part, CPoint& point, std::mt19937& random) {
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetScrollBarInfo(window, bar == SB_VERT ? OBJID_VSCROLL : OBJID_HSCROLL, &info)) return false;
+    if (info.rgstate[0] & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN | STATE_SYSTEM_UNAVAILABLE)) return false;
+    const CRect rect = info.rcScrollBar;
+    const bool vertical = bar == SB_VERT;
+    const int start = vertical ? rect.top : rect.left, length = vertical ? rect.Height() : rect.Width();
+    const int across = vertical ? rect.CenterPoint().x : rect.CenterPoint().y;
+    int along = 0;
+    switch (part) {
+        case Part::LessArrow: along = info.dxyLineButton / 2; break;
+        case Part::MoreArrow: along = length - info.dxyLineButton / 2 - 1; break;
+        case Part::LessPage:
+            if (info.xyThumbTop - info.dxyLineButton < 3) return false;
+            along = std::uniform_int_distribution(info.dxyLineButton + 1, info.xyThumbTop - 2)(random);
+            break;
+        case Part::MorePage:
+            if (length - info.dxyLineButton - info.xyThumbBottom < 3) return false;
+            along = std::uniform_int_distribution(info.xyThumbBottom + 1, length - info.dxyLineButton - 2)(random);
+            break;
+        case Part::Thumb: along = (info.xyThumbTop + info.xyThumbBottom) / 2; break;
+    }
+    point = vertical ? CPoint(across, start + along) : CPoint(start + along, across);
+    return true;
+}
+
+std::string Number(int value) {
+    return std::to_string(value);
+}
+
+/// Presses the display's own button on a point and lets go of it at another, as a hand does.
+void Drag(CPoint from, CPoint to) {
+    ASSERT_TRUE(Succeeded(RunOutside({"xdotool", "mousemove", Number(from.x), Number(from.y), "mousedown", "1",
+                                      "mousemove", Number(to.x), Number(to.y), "mouseup", "1"})));
+}
+
+/// The cell under a client point, worked out from the shape of the table alone.
+Place CellAt(const ScrolledTable& table, CPoint point) {
+    const int hang = table.m_nVScrollPos + (point.y - table.m_nTitleHeight) / table.m_nHangHeight + 1;
+    int lie = 1;
+    for (int x = point.x - table.m_nXOffset;
+         lie < table.ColumnCount() && x >= static_cast<int>(table.m_LieWidth[lie - 1]); ++lie)
+        x -= table.m_LieWidth[lie - 1];
+    return {hang, lie};
+}
+
+/// The cells that lie wholly in view and take an editor.
+std::vector<Place> EditableInView(ScrolledTable& table) {
+    std::vector<Place> cells;
+    CRect client;
+    table.GetClientRect(&client);
+    for (int hang = 1; hang <= table.m_nHangNum; ++hang) {
+        for (int lie = 2; lie <= table.ColumnCount(); ++lie) {
+            const CRect cell = RectOf(table, hang, lie);
+            if (cell.top >= table.m_nTitleHeight && cell.bottom <= client.bottom && cell.left >= 0 &&
+                cell.right <= client.right && table.CanEdit(hang, lie))
+                cells.emplace_back(hang, lie);
+        }
+    }
+    return cells;
+}
+
+/// How the user asks for a scroll: with the display's own pointer, with a press that reaches the table in client
+/// coordinates (as while it holds the capture, or from a host that passes presses on), or with a key in the editor.
+enum class Way { Pointer, Press, DoublePress, RightPress, Key };
+
+struct Action {
+    const char* name;
+    Way way;
+    int bar;
+    Part part;
+};
+
+std::vector<Action> AllActions() {
+    const std::pair<const char*, Part> parts[] = {{"arrow up or left", Part::LessArrow},
+                                                  {"arrow down or right", Part::MoreArrow},
+                                                  {"page up or left", Part::LessPage},
+                                                  {"page down or right", Part::MorePage},
+                                                  {"thumb", Part::Thumb}};
+    std::vector<Action> actions;
+    for (const auto& [name, way] : {std::pair("pointer", Way::Pointer), std::pair("press", Way::Press),
+                                    std::pair("right press", Way::RightPress)}) {
+        for (const int bar : {SB_VERT, SB_HORZ}) {
+            for (const auto& [part, kind] : parts) actions.push_back({name, way, bar, kind});
+        }
+    }
+    // The second press of a double click on a page area may find the thumb there.
+    for (const int bar : {SB_VERT, SB_HORZ}) {
+        for (const Part part : {Part::LessArrow, Part::MoreArrow})
+            actions.push_back({"double press", Way::DoublePress, bar, part});
+    }
+    for (const Part part : {Part::LessArrow, Part::MoreArrow, Part::LessPage, Part::MorePage})
+        actions.push_back({"key", Way::Key, SB_VERT, part});
+    return actions;
+}
+
+/// The key that asks for the scroll, and the row that the editor must stand on for it to scroll, or 0 for any row.
+UINT KeyFor(Part part, const ScrolledTable& table, int page, int& hang) {
+    switch (part) {
+        case Part::LessArrow: hang = table.m_nVScrollPos + 1; return VK_UP;
+        case Part::MoreArrow: hang = table.m_nVScrollPos + page; return VK_DOWN;
+        case Part::LessPage: return VK_PRIOR;
+        default: return VK_NEXT;
+    }
+}
+
+/// By how much the action asks the bar to move, before the ends of its range cut that short.
+int Asked(const Action& action, int page) {
+    const int times = action.way == Way::RightPress ? 0 : action.way == Way::DoublePress ? 2 : 1;
+    switch (action.part) {
+        case Part::LessArrow: return -times;
+        case Part::MoreArrow: return times;
+        case Part::LessPage: return -page * times;
+        case Part::MorePage: return page * times;
+        default: return 0;
+    }
+}
+
+/// Does what the action says on the point of the screen, or with the key, and waits until the table has seen it all.
+void Carry(const Action& action, ScrolledTable& table, CPoint point, UINT key, std::mt19937& random) {
+    if (action.way == Way::Pointer) {
+        // Off the screen's left or top edge the pointer would stop, and xdotool would give up with the button held.
+        CPoint to = point;
+        if (action.part == Part::Thumb) {
+            LONG& along = action.bar == SB_VERT ? to.y : to.x;
+            along = std::max(along + std::uniform_int_distribution(-150, 150)(random), 0L);
+        }
+        const int ended = table.scrollsEnded;
+        Drag(point, to);
+        ASSERT_TRUE(PumpUntil([&] { return table.scrollsEnded > ended && !GetCapture(); }));
+    } else if (action.way == Way::Key) {
+        Press(key);
+    } else {
+        table.ScreenToClient(&point);
+        const bool right = action.way == Way::RightPress;
+        SendMouse(table, right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, point, right ? MK_RBUTTON : MK_LBUTTON);
+        SendMouse(table, right ? WM_RBUTTONUP : WM_LBUTTONUP, point);
+        if (action.way == Way::DoublePress) {
+            SendMouse(table, WM_LBUTTONDBLCLK, point, MK_LBUTTON);
+            SendMouse(table, WM_LBUTTONUP, point);
+        }
+    }
+    PumpMessages();
+}
+
+/// Where the editor must be after the scroll: where it was when nothing moved, on the cell that has come to its place
+/// after a vertical scroll, and closed after a sideways one or on a cell that can't be edited.
+void ExpectEditorFollowed(ScrolledTable& table, Place before, int rows, int units) {
+    if (rows == 0 && units == 0) {
+        EXPECT_EQ(EditorPlace(table), before) << "nothing moved, so the editor stays";
+        EXPECT_TRUE(table.m_edit.IsWindowVisible());
+    } else if (units != 0) {
+        EXPECT_FALSE(table.IsEditorOpen()) << "a sideways scroll closes the editor";
+    } else if (const Place follows(before.first + rows, before.second); table.CanEdit(follows.first, follows.second)) {
+        EXPECT_TRUE(table.m_edit.IsWindowVisible());
+        EXPECT_EQ(EditorPlace(table), follows);
+    } else {
+        EXPECT_FALSE(table.m_edit.IsWindowVisible());
+    }
+}
+
+/// Types into the editor, when it has moved, and returns the cell that it shows on the screen.
+std::optional<Place> TypeWhereShown(ScrolledTable& table, Place before, const std::wstring& typed) {
+    if (!table.m_edit.IsWindowVisible() || EditorPlace(table) == before) return std::nullopt;
+    CRect editor;
+    table.m_edit.GetWindowRect(&editor);
+    table.ScreenToClient(&editor);
+    const Place shown = CellAt(table, editor.CenterPoint());
+    SetWindowTextW(table.m_edit, typed.c_str());
+    return shown;
+}
+
+}  // namespace
+
+// After a scroll the editor stands on the cell that has come to its place, in the same column, or it is closed; what
+// was typed before goes to the cell it was typed into, and what is typed after to the cell that the editor shows.
+TEST(ScrollBars, TheEditorFollowsWhatTheyScrollAndTypingLandsWhereItShows) {
+    std::vector<Action> actions = AllActions();
+    HostWindow host(900, 700);
+    int number = 100;
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+        std::mt19937 random(seed);
+        const auto any = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
+        ScrolledTable table(random, any(12, 40), any(3, 7));
+        table.m_bMutiSelect = table.m_bTitleSort = 1;
+        table.Create(CRect(0, 0, any(180, 600), any(120, 420)), &host, 1);
+        table.ShowWindow(SW_SHOW);
+        PumpMessages();
+        std::ranges::shuffle(actions, random);
+        for (int step = 1; const Action& action : actions) {
+            SCOPED_TRACE(Corvane::Format(L"seed %d, step %d: %hs on the %hs bar, part %d", seed, step++, action.name,
+                                         action.bar == SB_VERT ? "vertical" : "horizontal", action.part)
+                             .GetString());
+            const int page = (Corvane::ClientRectOf(table).Height() - table.m_nTitleHeight) / table.m_nHangHeight;
+            int keyHang = 0;
+            const UINT key = KeyFor(action.part, table, page, keyHang);
+            std::vector<Place> cells = EditableInView(table);
+            if (action.way == Way::Key) {
+                std::erase_if(cells,
+                              [&](Place cell) { return !table.bHaveVScroll() || (keyHang && cell.first != keyHang); });
+            }
+            if (cells.empty()) continue;
+
+            // The editor is open on a cell in view, and sometimes holds a new text.
+            const auto [hang, lie] = cells[any(0, cells.size() - 1)];
+            ClickCell(table, hang, lie);
+            CPoint point;
+            if (action.way != Way::Key && !PointOn(table, action.bar, action.part, point, random)) {
+                host.SetFocus();
+                continue;
+            }
+            const Place before = EditorPlace(table);
+            std::vector<std::wstring> expected = table.Values();
+            const auto expectIn = [&](Place cell, const std::wstring& text) {
+                expected[(cell.first - 1) * (table.ColumnCount() - 1) + cell.second - 2] = text;
+            };
+            if (any(0, 1)) {
+                const std::wstring typed = table.Typed(before.second, ++number);
+                SetWindowTextW(table.m_edit, L"");
+                TypeText(table.m_edit, typed);
+                expectIn(before, typed);
+            }
+            const int rowsBefore = table.m_nVScrollPos, unitsBefore = table.m_nHScrollPos;
+            const int titlesClicked = table.titlesClicked;
+            host.Forget();
+            const std::vector<WORD> selection(table.m_arSelHang.begin(), table.m_arSelHang.end());
+
+            Carry(action, table, point, key, random);
+
+            const int rows = table.m_nVScrollPos - rowsBefore, units = table.m_nHScrollPos - unitsBefore;
+            int least = 0, most = 0;
+            table.GetScrollRange(action.bar, &least, &most);
+            const int position = action.bar == SB_VERT ? rowsBefore : unitsBefore;
+            if (action.part != Part::Thumb || action.way != Way::Pointer) {
+                const int asked = Asked(action, action.bar == SB_VERT ? page : 5);
+                EXPECT_EQ(action.bar == SB_VERT ? rows : units, std::clamp(position + asked, least, most) - position);
+            }
+            EXPECT_EQ(action.bar == SB_HORZ ? rows : units, 0);
+            EXPECT_EQ(table.titlesClicked, titlesClicked);
+            EXPECT_THAT(host.Received(WM_TABLE_DBLCLICK), testing::IsEmpty());
+            EXPECT_EQ(std::vector<WORD>(table.m_arSelHang.begin(), table.m_arSelHang.end()), selection);
+            ExpectEditorFollowed(table, before, rows, units);
+
+            const std::wstring typed = table.Typed(table.m_nEditLie, ++number);
+            if (const std::optional<Place> shown = TypeWhereShown(table, before, typed)) {
+                EXPECT_EQ(EditorPlace(table), *shown);
+                expectIn(*shown, typed);
+            }
+            host.SetFocus();
+            EXPECT_EQ(table.Values(), expected) << "each text went to its own cell, and only there";
+        }
+        table.DestroyWindow();
+    }
+}
