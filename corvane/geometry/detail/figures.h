@@ -177,6 +177,17 @@ struct Meeting {
     }
 
     Meeting WithoutRejected() const { return {count, count, points}; }
+
+    /// The same meeting with its two slots exchanged, where it has two.
+    Meeting Exchanged() const { return filled == 2 ? Meeting{count, filled, {points[1], points[0]}} : *this; }
+
+    /// The same meeting with each of its points moved.
+    template <std::invocable<Point<Real>> Move>
+    Meeting Apply(Move move) const {
+        Meeting moved = *this;
+        for (int i = 0; i < filled; ++i) moved.points[i] = move(points[i]);
+        return moved;
+    }
 };
 
 /// The results that stand for a common stretch in place of points.

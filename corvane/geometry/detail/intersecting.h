@@ -7,6 +7,8 @@
 #include <corvane/geometry/detail/segment_pair.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <tuple>
 #include <utility>
 
 namespace Corvane::Figures {
@@ -82,18 +84,44 @@ Meeting<Real> MeetLevel(Real radius, Real offset, Real tolerance) {
     return Meeting<Real>::At({half, offset}, {-half, offset});
 }
 
-template <std::floating_point Real>
-Meeting<Real> MeetCircleSegment(Circle<Real> circle, Segment<Real> segment, Real tolerance) {
+/// Takes every point.
+struct AnyPoint {
+    template <std::floating_point Real>
+    bool operator()(Point<Real>) const {
+        return true;
+    }
+};
+
+/// The first of the candidates that `serves`, as the one point of a meeting; none when none serves.
+template <std::floating_point Real, std::predicate<Point<Real>> Serves>
+Meeting<Real> FirstServing(std::initializer_list<Point<Real>> candidates, Serves serves) {
+    for (const Point<Real> candidate : candidates)
+        if (serves(candidate)) return Meeting<Real>::At(candidate);
+    return {};
+}
+
+/// Of two points, the first is the farther from the segment's start. Within the tolerance of the tangent one point
+/// stands for the meeting: the foot of the centre on the segment's line, or, where the foot misses the segment or
+/// does not serve the caller, one of the points where the line still cuts the circle, so that whatever is found at a
+/// tolerance is also found at a larger one.
+template <std::floating_point Real, std::predicate<Point<Real>> Serves = AnyPoint>
+Meeting<Real> MeetCircleSegment(Circle<Real> circle, Segment<Real> segment, Real tolerance, Serves serves = {}) {
     const Frame frame(segment);
     const Point<Real> centre = frame.ToLocal(circle.centre);
     const Real length = frame.ToLocal(segment.to).x;
+    const Real offset = std::abs(centre.y);
+    if (!(offset <= circle.radius + tolerance)) return {};
 
-    Meeting<Real> meeting = MeetLevel(circle.radius, centre.y, tolerance);
-    const bool tangent = meeting.count == 1;
-    for (Point<Real>& point : meeting.points) point = {centre.x + point.x, 0};
-    meeting = meeting.Where([&](Point<Real> point) { return Alongside(point.x, length, tolerance); });
+    const Real half = HalfChord(circle.radius, centre.y);
+    const auto alongside = [&](Point<Real> local) { return Alongside(local.x, length, tolerance); };
+    if (offset > circle.radius - tolerance) {
+        return FirstServing<Real>({{centre.x, 0}, {centre.x + half, 0}, {centre.x - half, 0}},
+                                  [&](Point<Real> local) { return alongside(local) && serves(frame.ToWorld(local)); })
+            .Apply([&](Point<Real> local) { return frame.ToWorld(local); });
+    }
+    Meeting<Real> meeting = Meeting<Real>::At({centre.x + half, 0}, {centre.x - half, 0}).Where(alongside);
     for (int i = 0; i < meeting.count; ++i) meeting.points[i] = frame.ToWorld(meeting.points[i]);
-    return tangent ? meeting.WithoutRejected() : meeting;
+    return meeting;
 }
 
 /// Those of a circle's points that lie on an arc of it.
@@ -104,12 +132,22 @@ Meeting<Real> OnlyOn(const CircularArc<Real>& arc, const Meeting<Real>& meeting,
 
 template <std::floating_point Real>
 Meeting<Real> MeetSegmentArc(Segment<Real> segment, const CircularArc<Real>& arc, Real tolerance) {
-    return OnlyOn(arc, MeetCircleSegment(arc, segment, tolerance), tolerance).WithoutRejected();
+    const auto onArc = [&](Point<Real> point) { return Faces(arc, point, tolerance); };
+    return OnlyOn(arc, MeetCircleSegment(arc, segment, tolerance, onArc), tolerance).WithoutRejected();
+}
+
+/// Whether two circles are to be worked out the other way round, so that they give the same points whichever order
+/// they are given in. Circles with a NaN never are.
+template <std::floating_point Real>
+bool ComeReversed(Circle<Real> first, Circle<Real> second) {
+    return std::tuple(second.centre.x, second.centre.y, second.radius) <
+           std::tuple(first.centre.x, first.centre.y, first.radius);
 }
 
 /// The two points of circles that are known to cross: first the one left of the way from one centre to the other.
 template <std::floating_point Real>
 Meeting<Real> CrossingsOfCircles(Circle<Real> first, Circle<Real> second) {
+    if (ComeReversed(first, second)) return CrossingsOfCircles(second, first).Exchanged();
     const Real apart = Distance(first.centre, second.centre);
     const Real along = (apart * apart - second.radius * second.radius + first.radius * first.radius) / (2 * apart);
     const Real across = HalfChord(first.radius, along);
@@ -117,36 +155,86 @@ Meeting<Real> CrossingsOfCircles(Circle<Real> first, Circle<Real> second) {
     return Meeting<Real>::At(frame.ToWorld({along, across}), frame.ToWorld({along, -across}));
 }
 
+/// The points that can stand for the meeting of circles near a contact, in this order: the point of external contact
+/// and that of internal contact, each where the circles lie within the tolerance of that contact, and the points
+/// where they cross, where they do.
 template <std::floating_point Real>
-Meeting<Real> MeetCircles(Circle<Real> first, Circle<Real> second, Real tolerance) {
+class ContactPoints {
+public:
+    ContactPoints(Circle<Real> first, Circle<Real> second, Real tolerance) {
+        const Real apart = Distance(first.centre, second.centre);
+        const Real sum = first.radius + second.radius, difference = std::abs(first.radius - second.radius);
+        if (apart > sum - tolerance && sum != 0) {
+            const auto [dx, dy] = second.centre - first.centre;
+            Add(first.centre + Point<Real>{dx * first.radius / sum, dy * first.radius / sum});
+        }
+        if (difference - tolerance <= apart && apart < difference + tolerance) {
+            const auto& [outer, inner] =
+                first.radius > second.radius ? std::pair(first, second) : std::pair(second, first);
+            Add(inner.At(Direction(outer.centre, inner.centre)));
+        }
+        if (difference < apart && apart < sum) {
+            const Meeting<Real> crossings = CrossingsOfCircles(first, second);
+            Add(crossings.points[0]);
+            Add(crossings.points[1]);
+        }
+    }
+
+    /// The first point that serves, as the one point of a meeting. When none does, the meeting has no point, but the
+    /// first candidate stays in the first slot, where the functions of arcs leave the point of contact.
+    template <std::predicate<Point<Real>> Serves>
+    Meeting<Real> FirstServing(Serves serves) const {
+        for (int i = 0; i < m_count; ++i)
+            if (serves(m_points[i])) return Meeting<Real>::At(m_points[i]);
+        return {0, std::min(m_count, 1), {m_points[0]}};
+    }
+
+private:
+    void Add(Point<Real> point) { m_points[m_count++] = point; }
+
+    std::array<Point<Real>, 4> m_points{};
+    int m_count = 0;
+};
+
+/// Where circles meet. Within the tolerance of a contact, one point stands for the meeting: the point of contact on
+/// the line of the centres, or, where that does not serve the caller, another of the contact points. Since each of
+/// them stays among the candidates as the tolerance grows, whatever is found at a tolerance is found at a larger
+/// one; for the same reason circles that are one within the tolerance are so even when they also lie within it of
+/// an external contact.
+template <std::floating_point Real, std::predicate<Point<Real>> Serves = AnyPoint>
+Meeting<Real> MeetCircles(Circle<Real> first, Circle<Real> second, Real tolerance, Serves serves = {}) {
+    if (ComeReversed(first, second)) return MeetCircles(second, first, tolerance, serves).Exchanged();
     const Real apart = Distance(first.centre, second.centre);
     const Real sum = first.radius + second.radius;
     const Real difference = std::abs(first.radius - second.radius);
     if (!(apart <= sum + tolerance)) return {};
-    if (apart > sum - tolerance && sum != 0) {
-        const auto [dx, dy] = second.centre - first.centre;
-        return Meeting<Real>::At(first.centre + Point<Real>{dx * first.radius / sum, dy * first.radius / sum});
-    }
     if (apart <= tolerance && difference <= tolerance) return {SameCircle};
+    if (apart > sum - tolerance && sum != 0) return ContactPoints(first, second, tolerance).FirstServing(serves);
     if (difference - tolerance > apart) return {};
     if (apart >= difference + tolerance) return CrossingsOfCircles(first, second);
-
-    const auto& [outer, inner] = first.radius > second.radius ? std::pair(first, second) : std::pair(second, first);
-    return Meeting<Real>::At(inner.At(Direction(outer.centre, inner.centre)));
+    return ContactPoints(first, second, tolerance).FirstServing(serves);
 }
 
 template <std::floating_point Real>
 Meeting<Real> MeetCircleArc(Circle<Real> circle, const CircularArc<Real>& arc, Real tolerance) {
-    return OnlyOn(arc, MeetCircles(circle, arc, tolerance), tolerance);
+    const auto onArc = [&](Point<Real> point) { return Faces(arc, point, tolerance); };
+    return OnlyOn(arc, MeetCircles(circle, arc, tolerance, onArc), tolerance);
 }
 
+/// Arcs of circles that are one within the tolerance meet where their ends overlap, or else at a contact point on
+/// both.
 template <std::floating_point Real>
 Meeting<Real> MeetArcs(const CircularArc<Real>& first, const CircularArc<Real>& second, Real tolerance) {
-    const Meeting<Real> meeting = MeetCircles(first, second, tolerance);
+    const auto onBoth = [&](Point<Real> point) {
+        return Faces(first, point, tolerance) && Faces(second, point, tolerance);
+    };
+    const Meeting<Real> meeting = MeetCircles(first, second, tolerance, onBoth);
     if (meeting.count != SameCircle) return OnlyOn(second, OnlyOn(first, meeting, tolerance), tolerance);
     const bool overlap = Covers(second, first.start, tolerance) || Covers(second, first.end, tolerance) ||
                          Covers(first, second.start, tolerance) || Covers(first, second.end, tolerance);
-    return {overlap ? SameCircle : 0};
+    if (overlap) return {SameCircle};
+    const Circle<Real>&a = first, &b = second;
+    return (ComeReversed(a, b) ? ContactPoints(b, a, tolerance) : ContactPoints(a, b, tolerance)).FirstServing(onBoth);
 }
 
 template <std::floating_point Real>

@@ -49,14 +49,17 @@ CORVANE_API int JH_GetInterPoint_LineSection_Old(float x1, float y1, float x2, f
 CORVANE_API int _JH_GetInterPoint_LineSection_Old(double x1, double y1, double x2, double y2, double x3, double y3,
                                                   double x4, double y4, double* x, double* y, double tol);
 
-/// A circle and a segment. Of two points, the first is the farther from the segment's start.
+/// A circle and a segment. Of two points, the first is the farther from the segment's start. Where the segment's line
+/// lies within the tolerance of a tangent, one point stands for both: the foot of the centre, or, where that misses
+/// the segment, a point where the line still cuts the circle; so what meets at a tolerance meets at a larger one.
 CORVANE_API int JH_GetInterPoint_Circle_LineSection(float cx, float cy, float r, float x1, float y1, float x2, float y2,
                                                     float* ax, float* ay, float* bx, float* by, float tol);
 CORVANE_API int _JH_GetInterPoint_Circle_LineSection(double cx, double cy, double r, double x1, double y1, double x2,
                                                      double y2, double* ax, double* ay, double* bx, double* by,
                                                      double tol);
 
-/// A segment and an arc, in the same order.
+/// A segment and an arc, in the same order. Near a tangent the one point is the first of those of
+/// JH_GetInterPoint_Circle_LineSection that lies on the arc.
 CORVANE_API int JH_GetInterPoint_LineSection_Arc(float x1, float y1, float x2, float y2, float cx, float cy, float r,
                                                  float start, float end, float* ax, float* ay, float* bx, float* by,
                                                  float tol);
@@ -64,13 +67,17 @@ CORVANE_API int _JH_GetInterPoint_LineSection_Arc(double x1, double y1, double x
                                                   double r, double start, double end, double* ax, double* ay,
                                                   double* bx, double* by, double tol);
 
-/// Two circles; -1 when they are the same. Of two points, the first is left of the way from centre 1 to centre 2.
+/// Two circles; -1 when they are the same. Of two points, the first is left of the way from centre 1 to centre 2, so
+/// that the circles given the other way round give the same points the other way round. Within the tolerance of a
+/// contact one point stands for both: the point of contact on the line of the centres.
 CORVANE_API int JH_GetInterPoint_Circle_Circle(float cx1, float cy1, float r1, float cx2, float cy2, float r2,
                                                float* ax, float* ay, float* bx, float* by, float tol);
 CORVANE_API int _JH_GetInterPoint_Circle_Circle(double cx1, double cy1, double r1, double cx2, double cy2, double r2,
                                                 double* ax, double* ay, double* bx, double* by, double tol);
 
-/// A circle and an arc; -1 when the arc lies on the circle.
+/// A circle and an arc; -1 when the arc lies on the circle. Near a contact the one point is the first on the arc of the
+/// point of contact and the points where the circles still cross; when none is, that point of contact is left in the
+/// first outputs.
 CORVANE_API int JH_GetInterPoint_Circle_Arc(float cx1, float cy1, float r1, float cx2, float cy2, float r2,
                                             float start2, float end2, float* ax, float* ay, float* bx, float* by,
                                             float tol);
@@ -78,7 +85,9 @@ CORVANE_API int _JH_GetInterPoint_Circle_Arc(double cx1, double cy1, double r1, 
                                              double start2, double end2, double* ax, double* ay, double* bx, double* by,
                                              double tol);
 
-/// Two arcs; -1 when they overlap on one circle.
+/// Two arcs; -1 when they overlap on one circle. Near a contact, and on circles that are one within the tolerance but
+/// do not overlap, the one point is the first on both arcs of the points of contact and the points where the circles
+/// still cross. The same whichever arc is given first, its points the other way round.
 CORVANE_API int JH_GetInterPoint_Arc_Arc(float cx1, float cy1, float r1, float start1, float end1, float cx2, float cy2,
                                          float r2, float start2, float end2, float* ax, float* ay, float* bx, float* by,
                                          float tol);
