@@ -35,6 +35,12 @@ void Report::Row(const std::string& work, double ours, double reference, double 
     m_failed |= !met && !m_tiny;
 }
 
+void Report::Figure(const std::string& work, double ours, double reference, const char* unit) {
+    std::printf("%-60s %10.4f %-2s %10.4f %-2s %8.3f %7s  %s\n", work.c_str(), ours, unit, reference, unit,
+                ours / reference, "-", m_tiny ? "(tiny)" : "kept");
+    std::fflush(stdout);
+}
+
 void Report::Require(bool condition, const std::string& what) {
     if (condition) return;
     std::printf("WRONG: %s\n", what.c_str());

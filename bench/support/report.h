@@ -30,6 +30,9 @@ public:
     /// Prints one measurement. The target is met when ours / reference is at most `target`.
     void Row(const std::string& work, double ours, double reference, double target, const char* unit = "s");
 
+    /// Prints a measurement that is kept for the record, against a reference, with no target.
+    void Figure(const std::string& work, double ours, double reference, const char* unit = "s");
+
     /// Fails the benchmark, at any size, when the measured work gave a wrong result.
     void Require(bool condition, const std::string& what);
 

@@ -11,6 +11,7 @@
 #include <corvane/framework/core/rect.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -19,12 +20,22 @@ class CFCoor;
 class CFRegion;
 class CQvQuadTree;
 
+class DXF;
+
 namespace Corvane {
 class NameIndex;
 class DxfReader;
 class ReplacingFile;
 struct DocumentParts;
 struct WorkingParts;
+
+// The library's own lookups while it draws and checks names, as the Find... calls look. A record found may be one
+// that the drawings of components share, so it is read at once and never given to a host. Not exported.
+
+ACAD_LTYPE* ReadLType(const DXF& document, const wchar_t* name);
+ACAD_LAYER* ReadLayer(const DXF& document, const wchar_t* name);
+ACAD_STYLE* ReadStyle(const DXF& document, const wchar_t* name);
+ACAD_DIMSTYLE* ReadDimStyle(const DXF& document, const wchar_t* name);
 }  // namespace Corvane
 
 /// One drawing: its four tables, its block definitions and its entities.
@@ -107,9 +118,7 @@ public:
     /// Whether a complaint about a name is made for the first time since the drawing was set up. Entities report a
     /// missing record through it, so that a drawing painted again and again reports each one once.
     bool IsFirstReport(const wchar_t* complaint, const wchar_t* name) const;
-    /// The same for reading only; nothing may be written through them. The calls above give a component's drawing
-    /// its own copy of the shared default tables first (`CDXF_3D::NewForComponent`), since a host may change the
-    /// record that they give; the library's own lookups while drawing use these, and copy nothing.
+    /// The same as the Find... calls, for hosts that only read the record.
     Corvane::ACAD_LTYPE* LTypeToRead(const wchar_t* name) const;
     Corvane::ACAD_LAYER* LayerToRead(const wchar_t* name) const;
     Corvane::ACAD_STYLE* StyleToRead(const wchar_t* name) const;
@@ -303,10 +312,10 @@ public:
     int m_nNumLayer = 0;
     int m_nNumStyle = 0;
     int m_nNumDimStyle = 0;
-    // Owned arrays, each with room for its capacity (m_nMax...) and with m_nNum... records in use. The built drawing
-    // of a component holds just its records, and points at shared default ones where it left those as they were
-    // until a call asks for a record (`CDXF_3D::NewForComponent`): change the records of such a drawing through the
-    // calls that give them.
+    // Owned arrays, each with room for its capacity (m_nMax...) and with m_nNum... records in use. A record that a
+    // call gives stays where it is, whatever is added, while the document lives. The built drawing of a component
+    // holds just its records, and points at shared default ones where it left those as they were until a call gives
+    // a record (`CDXF_3D::NewForComponent`): change the records of such a drawing through the calls that give them.
     Corvane::ACAD_LTYPE* m_pLType = nullptr;
     Corvane::ACAD_LAYER* m_pLayer = nullptr;
     Corvane::ACAD_STYLE* m_pStyle = nullptr;
@@ -350,6 +359,7 @@ protected:
 private:
     friend class Corvane::DxfReader;
     friend struct Corvane::DocumentParts;
+    friend Corvane::ACAD_LAYER* Corvane::ReadLayer(const DXF& document, const wchar_t* name);
 
     DXF(std::unique_ptr<Corvane::WorkingParts> owned, Corvane::WorkingParts* shared);
 
@@ -364,9 +374,10 @@ private:
     mutable std::unique_ptr<Corvane::NameIndex> m_pNameIndex;
     mutable int m_nWalks = 0;      ///< How many IndexedLookups live.
     unsigned m_nFileCodePage = 0;  ///< Of the file being read, where its header names one.
-    /// Which of the four tables, in the order of the counts, is another document's.
-    std::array<bool, 4> m_sharedTables = {};
-    /// How many records each array holds: its capacity, or in a trimmed table those in use.
+    /// What each of the four tables, in the order of the counts, is (`Corvane::TableState`). The drawings of
+    /// components are many, so it takes a byte.
+    std::array<std::uint8_t, 4> m_tableStates = {};
+    /// How many records of each array are constructed, from the first; at least those in use.
     std::array<int, 4> m_tableRooms = {};
 };
 

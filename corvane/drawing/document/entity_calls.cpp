@@ -14,11 +14,11 @@ int ColourFromText(const wchar_t* text) {
 }
 
 bool IsKnownLinetype(const DXF& document, const wchar_t* linetype) {
-    return linetype && (SameName(linetype, LinetypeByLayer) || document.LTypeToRead(linetype));
+    return linetype && (SameName(linetype, LinetypeByLayer) || ReadLType(document, linetype));
 }
 
 bool SetAttributes(DXF& document, ACAD_ENTITY& entity, const wchar_t* layer, int colour, const wchar_t* linetype) {
-    if (!document.LayerToRead(layer)) {
+    if (!ReadLayer(document, layer)) {
         tell_error(Report::Error, L"Layer Name Error !");
         return false;
     }
@@ -66,7 +66,7 @@ bool Begin(DXF& document, Entity& prototype, const Attributes& attributes) {
 }
 
 double LinetypeFactor(ACAD_ENTITY& entity) {
-    const ACAD_LTYPE* linetype = entity.LTypeToRead(entity.m_szLType);
+    const ACAD_LTYPE* linetype = LTypeToDraw(entity, entity.m_szLType);
     return linetype ? linetype->m_dScale : 1;
 }
 
@@ -133,7 +133,7 @@ ACAD_LINE* DXF::Write_Line(double x1, double y1, double z1, double x2, double y2
 ACAD_TEXT* DXF::Write_Text(double x, double y, double z, double height, double rotation, const wchar_t* text,
                            const wchar_t* style, const wchar_t* layer, const wchar_t* colour, const wchar_t* linetype) {
     if (!Begin(*this, m_Text, {layer, colour, linetype})) return nullptr;
-    const ACAD_STYLE* record = StyleToRead(style);
+    const ACAD_STYLE* record = ReadStyle(*this, style);
     if (!record) {
         tell_error(Report::Error, L"Style Name Error !");
         return nullptr;

@@ -64,7 +64,7 @@ void SetDashes(ACAD_LTYPE& linetype, std::wstring_view pattern) {
 }  // namespace
 
 ACAD_LTYPE* DXF::Add_LType(const wchar_t* path, const wchar_t* name) {
-    if (!LinetypesOf(*this).Own()) return nullptr;
+    if (!LinetypesOf(*this).Give()) return nullptr;
     if (ACAD_LTYPE* existing = LinetypesOf(*this).Find(name)) return existing;
     if (!LinetypesOf(*this).Accepts(name)) return nullptr;
     const FileHandle file = OpenFile(path, L"rt");

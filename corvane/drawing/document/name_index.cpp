@@ -96,48 +96,71 @@ NameIndex& DXF::Index() const {
     return *m_pNameIndex;
 }
 
-ACAD_LTYPE* DXF::LTypeToRead(const wchar_t* name) const {
-    return FindRecord(m_pLType, m_nNumLType, name);
+ACAD_LTYPE* Corvane::ReadLType(const DXF& document, const wchar_t* name) {
+    return FindRecord(document.m_pLType, document.m_nNumLType, name);
 }
 
-ACAD_LAYER* DXF::LayerToRead(const wchar_t* name) const {
-    if (m_nNumLayer <= NameIndex::FewLayers) return FindRecord(m_pLayer, m_nNumLayer, name);
-    return Index().FindLayer(m_pLayer, m_nNumLayer, name);
+ACAD_LAYER* Corvane::ReadLayer(const DXF& document, const wchar_t* name) {
+    if (document.m_nNumLayer <= NameIndex::FewLayers) return FindRecord(document.m_pLayer, document.m_nNumLayer, name);
+    return document.Index().FindLayer(document.m_pLayer, document.m_nNumLayer, name);
 }
 
-ACAD_STYLE* DXF::StyleToRead(const wchar_t* name) const {
-    return FindRecord(m_pStyle, m_nNumStyle, name);
+ACAD_STYLE* Corvane::ReadStyle(const DXF& document, const wchar_t* name) {
+    return FindRecord(document.m_pStyle, document.m_nNumStyle, name);
 }
 
-ACAD_DIMSTYLE* DXF::DimStyleToRead(const wchar_t* name) const {
-    return FindRecord(m_pDimStyle, m_nNumDimStyle, name);
+ACAD_DIMSTYLE* Corvane::ReadDimStyle(const DXF& document, const wchar_t* name) {
+    return FindRecord(document.m_pDimStyle, document.m_nNumDimStyle, name);
 }
 
 bool DXF::IsFirstReport(const wchar_t* complaint, const wchar_t* name) const {
     return complaint && Index().IsFirstReport(complaint, name);
 }
 
-// A record that these give may be changed, so a document that shares its tables takes copies first. When memory is
-// short it goes on sharing, and the record is found all the same.
+namespace {
+
+/// A record that a caller may keep and change: the table becomes the document's own first, with room for all that
+/// may be added to it, and the record names the document. Null when memory is short.
+template <class Record, class Read>
+Record* GivenRecord(const RecordTable<Record>& table, Read read, const wchar_t* name) {
+    if (!table.Give()) return nullptr;
+    Record* record = read(table.document, name);
+    if (record) record->m_pDxf = &table.document;
+    return record;
+}
+
+}  // namespace
 
 ACAD_LTYPE* DXF::FindLType(const wchar_t* name) const {
-    LinetypesOf(const_cast<DXF&>(*this)).Own();
-    return LTypeToRead(name);
+    return GivenRecord(LinetypesOf(const_cast<DXF&>(*this)), ReadLType, name);
 }
 
 ACAD_LAYER* DXF::FindLayer(const wchar_t* name) const {
-    LayersOf(const_cast<DXF&>(*this)).Own();
-    return LayerToRead(name);
+    return GivenRecord(LayersOf(const_cast<DXF&>(*this)), ReadLayer, name);
 }
 
 ACAD_STYLE* DXF::FindStyle(const wchar_t* name) const {
-    StylesOf(const_cast<DXF&>(*this)).Own();
-    return StyleToRead(name);
+    return GivenRecord(StylesOf(const_cast<DXF&>(*this)), ReadStyle, name);
 }
 
 ACAD_DIMSTYLE* DXF::FindDimStyle(const wchar_t* name) const {
-    DimStylesOf(const_cast<DXF&>(*this)).Own();
-    return DimStyleToRead(name);
+    return GivenRecord(DimStylesOf(const_cast<DXF&>(*this)), ReadDimStyle, name);
+}
+
+ACAD_LTYPE* DXF::LTypeToRead(const wchar_t* name) const {
+    return FindLType(name);
+}
+
+ACAD_LAYER* DXF::LayerToRead(const wchar_t* name) const {
+    return FindLayer(name);
+}
+
+ACAD_STYLE* DXF::StyleToRead(const wchar_t* name) const {
+    return FindStyle(name);
+}
+
+ACAD_DIMSTYLE* DXF::DimStyleToRead(const wchar_t* name) const {
+    return FindDimStyle(name);
 }
 
 ACAD_BLOCK* DXF::FindBlock(const wchar_t* name) const {

@@ -47,7 +47,7 @@ public:
 
 private:
     static bool IsSwitchedOff(ACAD_ENTITY& entity) {
-        const ACAD_LAYER* layer = entity.LayerToRead(entity.m_szLayer);
+        const ACAD_LAYER* layer = LayerToDraw(entity, entity.m_szLayer);
         return layer && layer->m_nColor < 0;
     }
 

@@ -4,8 +4,11 @@
 #include <corvane/drawing/document/dxf.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <new>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 namespace Corvane {
@@ -30,33 +33,75 @@ Record* FindRecord(Record* records, int count, const wchar_t* name) {
     return nullptr;
 }
 
+/// Memory for `reserve` records, of which none is constructed yet. Null when memory is short. The records that come
+/// into use are constructed there one by one, so room kept for a whole capacity costs address space until it is used.
+template <class Record>
+Record* ReserveRecords(int reserve) {
+    static_assert(std::is_trivially_destructible_v<Record>, "records are given back without being destroyed");
+    return static_cast<Record*>(::operator new[](sizeof(Record) * std::max(reserve, 1), std::nothrow));
+}
+
+template <class Record>
+void ReleaseRecords(Record* records) {
+    ::operator delete[](records);
+}
+
+/// What a document's table is.
+enum class TableState : std::uint8_t {
+    Owned,    ///< The document's own, with memory for its capacity.
+    Shared,   ///< Another document's records, which this one may read but not change.
+    Trimmed,  ///< The document's own, with memory for the records in use only.
+    Given,    ///< Owned, and a record of it was given to a caller, who may keep it while the document lives.
+};
+
 /// The document's private parts that the table code works on.
 struct DocumentParts {
     enum Table { Linetypes, Layers, Styles, DimStyles };
-    static bool& Shares(DXF& document, Table table) { return document.m_sharedTables[table]; }
+    static TableState& State(DXF& document, Table table) {
+        return reinterpret_cast<TableState&>(document.m_tableStates[table]);
+    }
     static int& Room(DXF& document, Table table) { return document.m_tableRooms[table]; }
 };
 
-/// A table's array holds `room` records, of which `count` are in use; records may be added up to `capacity`. A
-/// trimmed table has no room to spare, and grows to its capacity when a record is added.
+/// A table's array has memory for `Reserve()` records, of which the first `room` are constructed and the first
+/// `count` in use; records may be added up to `capacity`. Once a record has been given to a caller the table is the
+/// document's own, with memory for its whole capacity, and its records stay where they are until it is freed.
 template <class Record>
 struct RecordTable {
+    bool Shared() const { return state == TableState::Shared; }
+    bool Given() const { return state == TableState::Given; }
+    /// How many records the array has memory for.
+    int Reserve() const {
+        return state == TableState::Shared || state == TableState::Trimmed ? room : std::max(capacity, room);
+    }
     std::span<Record> InUse() const { return {records, static_cast<std::size_t>(records ? std::max(count, 0) : 0)}; }
     /// Names that differ in case are still told apart when records are added and merged.
     Record* Find(const wchar_t* name) const { return FindExactRecord(records, count, name); }
     bool HasRoom() const { return records && count < capacity; }
-    /// Whether a record of that name can be appended; the table is then the document's own, with room for it.
-    bool Accepts(const wchar_t* name) const { return name && HasRoom() && !Find(name) && MakeRoom(); }
-    /// Takes the next record into use. There must be room (`MakeRoom`).
-    Record& Append() const { return records[count++]; }
+    /// Whether a record of that name can be appended and given; the table is then the document's own, with room
+    /// for it.
+    bool Accepts(const wchar_t* name) const { return name && HasRoom() && !Find(name) && Give() && MakeRoom(); }
+    /// Takes the next record into use, a default one where none was constructed there yet. There must be room
+    /// (`MakeRoom`).
+    Record& Append() const {
+        if (count >= room) {
+            ::new (static_cast<void*>(records + count)) Record();
+            room = count + 1;
+        }
+        Record& record = records[count++];
+        record.m_pDxf = &document;
+        return record;
+    }
 
     /// Replaces the array by default records, at least `needed` and a whole capacity, of which the first `inUse`
     /// count. False, with nothing changed, when memory is short.
     bool Allocate(int needed, int inUse) const {
         const int size = std::max({needed, capacity, 1});
         if (size > MostRecords) return false;
-        Record* fresh = new (std::nothrow) Record[size];
+        Record* fresh = ReserveRecords<Record>(size);
         if (!fresh) return false;
+        for (Record& record : std::span(fresh, size)) ::new (static_cast<void*>(&record)) Record();
+        for (Record& record : std::span(fresh, size)) record.m_pDxf = &document;
         Free();
         records = fresh;
         capacity = room = size;
@@ -68,56 +113,50 @@ struct RecordTable {
     void Share(const RecordTable& other) const {
         Free();
         records = other.records;
-        count = other.count;
-        room = count;
-        shared = records != nullptr;
+        count = room = other.count;
+        if (records) state = TableState::Shared;
     }
 
-    /// Copies shared records into an array of the document's own, just large enough. False when memory is short.
+    /// Copies shared records into an array of the document's own, with memory for its capacity. False when memory is
+    /// short.
     bool Own() const {
-        if (!shared) return true;
-        const int size = std::max(count, 1);
-        Record* own = new (std::nothrow) Record[size];
+        if (!Shared()) return true;
+        Record* own = CopiedInto(std::max(capacity, count));
         if (!own) return false;
-        std::ranges::copy(InUse(), own);
-        for (Record& record : std::span(own, count)) record.m_pDxf = &document;
         records = own;
-        room = size;
-        shared = false;
+        room = count;
+        state = TableState::Owned;
         return true;
     }
 
-    /// Makes the table the document's own, with room for one more record: a full array grows to the capacity at
-    /// once, so that it moves no more than once. False when memory is short or the capacity is reached.
+    /// Makes the table the document's own, with memory for its whole capacity, before a record of it is given to a
+    /// caller, who may keep it as long as the document lives. False when memory is short.
+    bool Give() const {
+        if (Given()) return true;
+        if (!Own() || (Reserve() < capacity && !Move(capacity))) return false;
+        state = TableState::Given;
+        return true;
+    }
+
+    /// Makes the table the document's own, with room for one more record: a trimmed array grows to the capacity at
+    /// once, so that it moves no more than once, and one that has given a record has that room already. False when
+    /// memory is short or the capacity is reached.
     bool MakeRoom() const {
         if (!Own() || count >= capacity) return false;
-        if (count < room) return true;
-        if (capacity > MostRecords) return false;
-        Record* grown = new (std::nothrow) Record[capacity];
-        if (!grown) return false;
-        std::ranges::move(InUse(), grown);
-        delete[] std::exchange(records, grown);
-        room = capacity;
-        return true;
+        return count < Reserve() || (!Given() && Move(capacity));
     }
 
-    /// Gives up the room beyond the records in use, which move.
+    /// Gives up the room beyond the records in use, which move, unless one of them was given.
     void Trim() const {
-        if (shared || count <= 0 || count >= room) return;
-        const std::span<Record> used = InUse();
-        Record* fitted = new (std::nothrow) Record[used.size()];
-        if (!fitted) return;
-        std::ranges::move(used, fitted);
-        delete[] std::exchange(records, fitted);
-        room = static_cast<int>(used.size());
+        if ((state == TableState::Owned) && count > 0 && count < Reserve() && Move(count)) state = TableState::Trimmed;
     }
 
     void Free() const {
-        if (!shared) delete[] records;
+        if (!Shared()) ReleaseRecords(records);
         records = nullptr;
         count = 0;
         room = 0;
-        shared = false;
+        state = TableState::Owned;
     }
 
     /// Every record is constructed up front, so a capacity beyond this would exhaust the machine before it failed.
@@ -128,7 +167,30 @@ struct RecordTable {
     int& count;
     int& capacity;
     int& room;
-    bool& shared;
+    TableState& state;
+
+private:
+    /// A new array with memory for `size` records, the first `count` of them copies of ours, named as this
+    /// document's. Null when memory is short or the size is absurd.
+    Record* CopiedInto(int size) const {
+        if (size > MostRecords) return nullptr;
+        Record* copy = ReserveRecords<Record>(size);
+        if (!copy) return nullptr;
+        std::uninitialized_copy_n(records, std::max(count, 0), copy);
+        for (Record& record : std::span(copy, std::max(count, 0))) record.m_pDxf = &document;
+        return copy;
+    }
+
+    /// Moves the records in use into an array with memory for `size`, which leaves the table Owned. False when
+    /// memory is short.
+    bool Move(int size) const {
+        Record* moved = CopiedInto(size);
+        if (!moved) return false;
+        ReleaseRecords(std::exchange(records, moved));
+        room = count;
+        state = TableState::Owned;
+        return true;
+    }
 };
 
 inline RecordTable<ACAD_LTYPE> LinetypesOf(DXF& document) {
@@ -137,7 +199,7 @@ inline RecordTable<ACAD_LTYPE> LinetypesOf(DXF& document) {
             document.m_nNumLType,
             document.m_nMaxLType,
             DocumentParts::Room(document, DocumentParts::Linetypes),
-            DocumentParts::Shares(document, DocumentParts::Linetypes)};
+            DocumentParts::State(document, DocumentParts::Linetypes)};
 }
 
 inline RecordTable<ACAD_LAYER> LayersOf(DXF& document) {
@@ -146,7 +208,7 @@ inline RecordTable<ACAD_LAYER> LayersOf(DXF& document) {
             document.m_nNumLayer,
             document.m_nMaxLayer,
             DocumentParts::Room(document, DocumentParts::Layers),
-            DocumentParts::Shares(document, DocumentParts::Layers)};
+            DocumentParts::State(document, DocumentParts::Layers)};
 }
 
 inline RecordTable<ACAD_STYLE> StylesOf(DXF& document) {
@@ -155,7 +217,7 @@ inline RecordTable<ACAD_STYLE> StylesOf(DXF& document) {
             document.m_nNumStyle,
             document.m_nMaxStyle,
             DocumentParts::Room(document, DocumentParts::Styles),
-            DocumentParts::Shares(document, DocumentParts::Styles)};
+            DocumentParts::State(document, DocumentParts::Styles)};
 }
 
 inline RecordTable<ACAD_DIMSTYLE> DimStylesOf(DXF& document) {
@@ -164,7 +226,7 @@ inline RecordTable<ACAD_DIMSTYLE> DimStylesOf(DXF& document) {
             document.m_nNumDimStyle,
             document.m_nMaxDimStyle,
             DocumentParts::Room(document, DocumentParts::DimStyles),
-            DocumentParts::Shares(document, DocumentParts::DimStyles)};
+            DocumentParts::State(document, DocumentParts::DimStyles)};
 }
 
 /// Gives each table a new array with its default record in use. False when memory is short.

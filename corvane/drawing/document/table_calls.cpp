@@ -22,8 +22,8 @@ ACAD_STYLE* Fill(ACAD_STYLE& style, const wchar_t* name, const wchar_t* font, co
 
 ACAD_LTYPE* DXF::Add_LType(const wchar_t* name, const wchar_t* description, int count, float length,
                            const float* dashes, float scale) {
-    // A record given to the caller may be changed, so a table that is shared becomes the document's own first.
-    if (!LinetypesOf(*this).Own()) return nullptr;
+    // A record given to the caller may be kept and changed, so the table becomes the document's own first.
+    if (!LinetypesOf(*this).Give()) return nullptr;
     if (ACAD_LTYPE* existing = LinetypesOf(*this).Find(name)) return existing;
     if (!LinetypesOf(*this).Accepts(name) || count < 0 || count > MostGivenDashes || (count > 0 && !dashes))
         return nullptr;
@@ -38,7 +38,7 @@ ACAD_LTYPE* DXF::Add_LType(const wchar_t* name, const wchar_t* description, int 
 }
 
 ACAD_LAYER* DXF::Add_Layer(const wchar_t* name, int colour, const wchar_t* linetype) {
-    if (!LayersOf(*this).Accepts(name) || !LTypeToRead(linetype)) return nullptr;
+    if (!LayersOf(*this).Accepts(name) || !ReadLType(*this, linetype)) return nullptr;
     ACAD_LAYER& layer = LayersOf(*this).Append();
     CopyText(layer.m_szName, name);
     CopyText(layer.m_szLType, linetype);

@@ -13,7 +13,7 @@ float DXF::GetTextWidth(const wchar_t* text, float height, float widthFactor, co
     widthFactor = std::abs(widthFactor);
     ACAD_ENTITY asker;
     asker.m_pDxf = this;
-    const ACAD_STYLE* record = style ? asker.StyleToRead(style) : nullptr;
+    const ACAD_STYLE* record = style ? StyleToDraw(asker, style) : nullptr;
     // Texts in a missing style are drawn in the first.
     if (!record && style && m_pStyle && m_nNumStyle > 0) record = m_pStyle;
     if (record ? IsTrueTypeStyle(record, nullptr) : !G_ShapeFont.m_bTxtLoaded || !G_ShapeFont.m_bHzLoaded) {

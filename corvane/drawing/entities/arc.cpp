@@ -96,7 +96,7 @@ CFRect ACAD_ARC::GetFRect3D(double a, double b) {
 }
 
 void ACAD_ARC::Draw(CDC* dc, CFCoor* coor, double dx, double dy) {
-    const ACAD_LTYPE* linetype = LTypeToRead(m_szLType);
+    const ACAD_LTYPE* linetype = LTypeToDraw(*this, m_szLType);
     if (!linetype) return;
     Stroke stroke(*this, *linetype, m_dLTScale, DrawingColour(dc, m_nColor), *coor);
     const CRect bounds = coor->FPtoDP(SquareAround({m_ptCentre.x + dx, m_ptCentre.y + dy, 0}, m_dRadius));

@@ -63,7 +63,7 @@ CFRect ACAD_CIRCLE::GetFRect3D(double a, double b) {
 }
 
 void ACAD_CIRCLE::Draw(CDC* dc, CFCoor* coor, double dx, double dy) {
-    const ACAD_LTYPE* linetype = LTypeToRead(m_szLType);
+    const ACAD_LTYPE* linetype = LTypeToDraw(*this, m_szLType);
     if (!linetype) return;
     const COLORREF colour = DrawingColour(dc, m_nColor);
     const DxfPoint centre{m_ptCentre.x + dx, m_ptCentre.y + dy, 0};

@@ -33,12 +33,12 @@ void ReportMissing(const DXF& owner, const wchar_t* format, const wchar_t* name)
 }
 
 template <class Record>
-using Lookup = Record* (DXF::*)(const wchar_t*) const;
+using Lookup = Record* (*)(const DXF&, const wchar_t*);
 
 template <class Record>
 Record* RecordOf(DXF* owner, Lookup<Record> lookup, const wchar_t* complaint, const wchar_t* name) {
     if (!owner || !name) return nullptr;
-    Record* record = (owner->*lookup)(name);
+    Record* record = lookup(*owner, name);
     if (!record) ReportMissing(*owner, complaint, name);
     return record;
 }
@@ -47,13 +47,24 @@ ACAD_LTYPE* LinetypeOf(ACAD_ENTITY& entity, Lookup<ACAD_LTYPE> lookup, const wch
     DXF* const owner = entity.m_pDxf;
     if (!owner || !name) return nullptr;
     if (SameNameIgnoringCase(name, LinetypeByLayer)) {  // Other programs write "ByLayer".
-        const ACAD_LAYER* layer = entity.LayerToRead(entity.m_szLayer);
+        const ACAD_LAYER* layer = LayerToDraw(entity, entity.m_szLayer);
         if (!layer) return nullptr;
         name = layer->m_szLType;
     }
-    if (ACAD_LTYPE* linetype = (owner->*lookup)(name)) return linetype;
+    if (ACAD_LTYPE* linetype = lookup(*owner, name)) return linetype;
     if (owner->m_nNumLType > 0) ReportMissing(*owner, MissingLinetype, name);
     return owner->m_pLType;
+}
+
+// The lookups that give a record to the caller, who may keep and change it.
+ACAD_LTYPE* GivenLType(const DXF& owner, const wchar_t* name) {
+    return owner.FindLType(name);
+}
+ACAD_LAYER* GivenLayer(const DXF& owner, const wchar_t* name) {
+    return owner.FindLayer(name);
+}
+ACAD_STYLE* GivenStyle(const DXF& owner, const wchar_t* name) {
+    return owner.FindStyle(name);
 }
 
 template <class Real>
@@ -157,7 +168,7 @@ int ACAD_ENTITY::TransOne(double& x, double& y, double& z, const double* rotatio
 
 unsigned long ACAD_ENTITY::GetColorNew(int colour) {
     if (colour == ColourByLayer || colour == ColourFromLayer) {
-        const ACAD_LAYER* layer = LayerToRead(m_szLayer);
+        const ACAD_LAYER* layer = LayerToDraw(*this, m_szLayer);
         if (!layer) return MissingLayerColour;
         colour = layer->m_nColor;
     }
@@ -181,31 +192,43 @@ int ACAD_ENTITY::GetPenStyle() const {
     return m_bSelected ? PS_DOT : PS_SOLID;
 }
 
-// The lookups that give a record to change first give the owner its own copy of a table that it shares with the
-// drawings of other components; those for reading, which drawing uses, copy nothing.
+// Those that give a record make the owner's table its own first, since the drawing of a component otherwise shares
+// it with others; the library reads while drawing, and copies nothing.
 
 ACAD_STYLE* ACAD_ENTITY::GetStyle(const wchar_t* name) {
-    return RecordOf(m_pDxf, &DXF::FindStyle, MissingStyle, name);
+    return RecordOf(m_pDxf, GivenStyle, MissingStyle, name);
 }
 
 ACAD_STYLE* ACAD_ENTITY::StyleToRead(const wchar_t* name) {
-    return RecordOf(m_pDxf, &DXF::StyleToRead, MissingStyle, name);
+    return GetStyle(name);
 }
 
 ACAD_LAYER* ACAD_ENTITY::GetLayer(const wchar_t* name) {
-    return RecordOf(m_pDxf, &DXF::FindLayer, MissingLayer, name);
+    return RecordOf(m_pDxf, GivenLayer, MissingLayer, name);
 }
 
 ACAD_LAYER* ACAD_ENTITY::LayerToRead(const wchar_t* name) {
-    return RecordOf(m_pDxf, &DXF::LayerToRead, MissingLayer, name);
+    return GetLayer(name);
 }
 
 ACAD_LTYPE* ACAD_ENTITY::GetLType(const wchar_t* name) {
-    return LinetypeOf(*this, &DXF::FindLType, name);
+    return LinetypeOf(*this, GivenLType, name);
 }
 
 ACAD_LTYPE* ACAD_ENTITY::LTypeToRead(const wchar_t* name) {
-    return LinetypeOf(*this, &DXF::LTypeToRead, name);
+    return GetLType(name);
+}
+
+ACAD_STYLE* StyleToDraw(ACAD_ENTITY& entity, const wchar_t* name) {
+    return RecordOf(entity.m_pDxf, ReadStyle, MissingStyle, name);
+}
+
+ACAD_LAYER* LayerToDraw(ACAD_ENTITY& entity, const wchar_t* name) {
+    return RecordOf(entity.m_pDxf, ReadLayer, MissingLayer, name);
+}
+
+ACAD_LTYPE* LTypeToDraw(ACAD_ENTITY& entity, const wchar_t* name) {
+    return LinetypeOf(entity, ReadLType, name);
 }
 
 ACAD_BLOCK* ACAD_ENTITY::GetBlock(const wchar_t* name) {

@@ -146,9 +146,7 @@ public:
     /// The owner's linetype of that name, else its first, and a missing one is reported once for the drawing.
     /// "BYLAYER" is the layer's; null when the layer is missing.
     ACAD_LTYPE* GetLType(const wchar_t* name);
-    /// The same for reading only, as drawing does; nothing may be written through them. The three above give the
-    /// record of the owner's own table, which the drawing of a component otherwise shares with others
-    /// (`DXF::LayerToRead`).
+    /// The same as the three above, for hosts that only read the record.
     ACAD_STYLE* StyleToRead(const wchar_t* name);
     ACAD_LAYER* LayerToRead(const wchar_t* name);
     ACAD_LTYPE* LTypeToRead(const wchar_t* name);
@@ -197,5 +195,12 @@ protected:
     /// `GetColor`, but black on a printer or metafile unless colour printing is on.
     COLORREF DrawingColour(CDC* dc, int colour);
 };
+
+// The library's own lookups while an entity draws: GetStyle(), GetLayer() and GetLType(), but a record found may be
+// one that the drawings of components share, so it is read at once and never given to a host. Not exported.
+
+ACAD_STYLE* StyleToDraw(ACAD_ENTITY& entity, const wchar_t* name);
+ACAD_LAYER* LayerToDraw(ACAD_ENTITY& entity, const wchar_t* name);
+ACAD_LTYPE* LTypeToDraw(ACAD_ENTITY& entity, const wchar_t* name);
 
 }  // namespace Corvane

@@ -67,7 +67,7 @@ CFRect ACAD_LINE::GetFRect3D(double a, double b) {
 }
 
 void ACAD_LINE::Draw(CDC* dc, CFCoor* coor, double dx, double dy) {
-    const ACAD_LTYPE* linetype = LTypeToRead(m_szLType);
+    const ACAD_LTYPE* linetype = LTypeToDraw(*this, m_szLType);
     if (!linetype) return;
     Stroke stroke(*this, *linetype, m_dLTScale, DrawingColour(dc, m_nColor), *coor);
     if (stroke.IsComplex()) return stroke.ComplexLine(dc, m_ptStart, m_ptEnd, dx, dy);

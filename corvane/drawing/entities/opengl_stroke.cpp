@@ -37,7 +37,7 @@ void DrawGlPoints(GLenum mode, std::span<const DxfPoint> points) {
 }
 
 void DrawGlLines(ACAD_ENTITY& entity, GLenum mode, std::span<const DxfPoint> points) {
-    const ACAD_LTYPE* linetype = entity.LTypeToRead(entity.m_szLType);
+    const ACAD_LTYPE* linetype = LTypeToDraw(entity, entity.m_szLType);
     if (!linetype) return;
     const bool dashed = linetype->m_nDashCount > 0 && !IsContinuous(*linetype);
 

@@ -99,7 +99,7 @@ CFRect ACAD_POLYLINE::GetFRect3D(double a, double b) {
 }
 
 void ACAD_POLYLINE::Draw(CDC* dc, CFCoor* coor, double dx, double dy) {
-    const ACAD_LTYPE* linetype = LTypeToRead(m_szLType);
+    const ACAD_LTYPE* linetype = LTypeToDraw(*this, m_szLType);
     if (!linetype) return;
     Stroke stroke(*this, *linetype, m_dLTScale, DrawingColour(dc, m_nColor), *coor);
     const bool complex = stroke.IsComplex();

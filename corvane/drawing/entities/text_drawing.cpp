@@ -105,7 +105,7 @@ void DrawGlyphs(CDC& dc, const Lettering& lettering) {
 
 /// The text's style, or where the drawing lacks it the drawing's first, so that the text is still seen.
 const ACAD_STYLE* DrawingStyle(ACAD_TEXT& text) {
-    if (const ACAD_STYLE* style = text.StyleToRead(text.m_szStyle)) return style;
+    if (const ACAD_STYLE* style = StyleToDraw(text, text.m_szStyle)) return style;
     const DXF* owner = text.m_pDxf;
     return owner && owner->m_pStyle && owner->m_nNumStyle > 0 ? owner->m_pStyle : nullptr;
 }

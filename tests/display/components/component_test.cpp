@@ -46,6 +46,8 @@ public:
     int m_timesBuilt = 0;
 };
 
+enum DocumentTable { Linetypes, Layers, Styles, DimStyles };
+
 void DrawBar(CDXF_3D& builder) {
     builder.Draw_Line(10, -10, 0, 40, -10, 0);
 }
@@ -174,25 +176,203 @@ TEST(Component, WhatAHostChangesInItsModelStaysItsOwn) {
     }
 }
 
-TEST(Component, ModelsThatOnlyReadTheirTablesShareThem) {
+TEST(Component, ModelsThatAreGivenNoRecordShareTheirTables) {
     const auto reader = [](CDXF_3D& builder) {
         DrawBar(builder);
-        builder.FindLType(L"DASHED");
         builder.FindLayer(L"0");
-        builder.FindStyle(L"HZ");
-        builder.FindDimStyle(L"STANDARD");
-        Corvane::ACAD_ENTITY& line = FirstEntity(builder);
-        line.GetLayer(L"0");
-        line.GetLType(L"DOT");
-        line.GetStyle(L"STANDARD");
+        FirstEntity(builder).GetLType(L"DOT");
     };
-    Figure first(reader), second(reader);
-    DXF &a = *first.GetDXF(), &b = *second.GetDXF();
+    Figure first(DrawBar), second(DrawBar), asking(reader), askingToo(reader);
+    DXF &a = *first.GetDXF(), &b = *second.GetDXF(), &c = *asking.GetDXF(), &d = *askingToo.GetDXF();
     EXPECT_EQ(a.m_pLType, b.m_pLType);
     EXPECT_EQ(a.m_pLayer, b.m_pLayer);
     EXPECT_EQ(a.m_pStyle, b.m_pStyle);
     EXPECT_EQ(a.m_pDimStyle, b.m_pDimStyle);
+    EXPECT_EQ(a.m_pStyle, c.m_pStyle) << "a table that gave no record is shared";
+    for (DXF* asker : {&c, &d}) {
+        EXPECT_NE(asker->m_pLayer, a.m_pLayer);
+        EXPECT_NE(asker->m_pLType, a.m_pLType);
+    }
+    EXPECT_NE(c.m_pLayer, d.m_pLayer);
     EXPECT_NE(a.FindLayer(L"0"), b.FindLayer(L"0")) << "a record given to be changed is the model's own";
+}
+
+/// A call that gives a record of one of the four tables, and the name of the record that it gives.
+struct GivingCall {
+    const char* call;
+    DocumentTable table;
+    const wchar_t* name;
+    std::function<void*(CDXF_3D&)> give;
+};
+
+const wchar_t* LinetypeFile() {
+    static const WorkFolder folder;
+    static const std::wstring path = folder.Write(L"mine.lin", "*FROMFILE,long dashes\nA,2,-1\n");
+    return path.c_str();
+}
+
+const float SomeDashes[] = {1, -1};
+
+const GivingCall GivingCalls[] = {
+    {"FindLType", Linetypes, L"DASHED", [](CDXF_3D& m) -> void* { return m.FindLType(L"DASHED"); }},
+    {"LTypeToRead", Linetypes, L"DOT", [](CDXF_3D& m) -> void* { return m.LTypeToRead(L"DOT"); }},
+    {"Add_LType, a new one", Linetypes, L"MINE",
+     [](CDXF_3D& m) -> void* { return m.Add_LType(L"MINE", L"", 2, 2, SomeDashes, 1); }},
+    {"Add_LType, an existing one", Linetypes, L"DASHDOT",
+     [](CDXF_3D& m) -> void* { return m.Add_LType(L"DASHDOT", L"", 2, 2, SomeDashes, 1); }},
+    {"Add_LType from a file", Linetypes, L"FROMFILE",
+     [](CDXF_3D& m) -> void* { return m.Add_LType(LinetypeFile(), L"FROMFILE"); }},
+    {"an entity's GetLType", Linetypes, L"DASHED",
+     [](CDXF_3D& m) -> void* { return FirstEntity(m).GetLType(L"DASHED"); }},
+    {"an entity's GetLType by layer", Linetypes, L"CONTINUOUS",
+     [](CDXF_3D& m) -> void* { return FirstEntity(m).GetLType(ByLayer); }},
+    {"an entity's LTypeToRead", Linetypes, L"DOT",
+     [](CDXF_3D& m) -> void* { return FirstEntity(m).LTypeToRead(L"DOT"); }},
+    {"FindLayer", Layers, L"0", [](CDXF_3D& m) -> void* { return m.FindLayer(L"0"); }},
+    {"LayerToRead", Layers, L"0", [](CDXF_3D& m) -> void* { return m.LayerToRead(L"0"); }},
+    {"Add_Layer", Layers, L"NEW", [](CDXF_3D& m) -> void* { return m.Add_Layer(L"NEW", 3, L"CONTINUOUS"); }},
+    {"an entity's GetLayer", Layers, L"0", [](CDXF_3D& m) -> void* { return FirstEntity(m).GetLayer(L"0"); }},
+    {"an entity's LayerToRead", Layers, L"0", [](CDXF_3D& m) -> void* { return FirstEntity(m).LayerToRead(L"0"); }},
+    {"FindStyle", Styles, L"HZ", [](CDXF_3D& m) -> void* { return m.FindStyle(L"HZ"); }},
+    {"StyleToRead", Styles, L"STANDARD", [](CDXF_3D& m) -> void* { return m.StyleToRead(L"STANDARD"); }},
+    {"Add_STyle", Styles, L"NOTES", [](CDXF_3D& m) -> void* { return m.Add_STyle(L"NOTES", L"txt", L"", 0, 1); }},
+    {"Add_TrueType_STyle", Styles, L"FACE",
+     [](CDXF_3D& m) -> void* { return m.Add_TrueType_STyle(L"FACE", L"宋体", 0, 1); }},
+    {"Modifi_STyle", Styles, L"HZ", [](CDXF_3D& m) -> void* { return m.Modifi_STyle(L"HZ", L"HZ", L"x", L"", 0, 1); }},
+    {"Modifi_TrueType_STyle", Styles, L"STANDARD",
+     [](CDXF_3D& m) -> void* { return m.Modifi_TrueType_STyle(L"STANDARD", L"STANDARD", L"宋体", 0, 1); }},
+    {"an entity's GetStyle", Styles, L"HZ", [](CDXF_3D& m) -> void* { return FirstEntity(m).GetStyle(L"HZ"); }},
+    {"an entity's StyleToRead", Styles, L"STANDARD",
+     [](CDXF_3D& m) -> void* { return FirstEntity(m).StyleToRead(L"STANDARD"); }},
+    {"FindDimStyle", DimStyles, L"STANDARD", [](CDXF_3D& m) -> void* { return m.FindDimStyle(L"STANDARD"); }},
+    {"DimStyleToRead", DimStyles, L"STANDARD", [](CDXF_3D& m) -> void* { return m.DimStyleToRead(L"STANDARD"); }},
+    {"Add_DimStyle", DimStyles, L"MINE",
+     [](CDXF_3D& m) -> void* { return m.Add_DimStyle(L"MINE", 0, 1, 1, 1, 1, 2, L"STANDARD", 2, L"", 1, 1, 0, 7); }},
+};
+
+/// Enough records for any table to need more room than its defaults have.
+constexpr int RecordsAdded = 60;
+
+void AddRecords(CDXF_3D& model, DocumentTable table) {
+    for (int i = 0; i < RecordsAdded; ++i) {
+        const std::wstring name = L"ADDED" + std::to_wstring(i);
+        const void* added = nullptr;
+        switch (table) {
+            case Linetypes: added = model.Add_LType(name.c_str(), L"", 2, 2, SomeDashes, 1); break;
+            case Layers: added = model.Add_Layer(name.c_str(), 2, L"DASHED"); break;
+            case Styles: added = model.Add_STyle(name.c_str(), L"txt", L"", 0, 1); break;
+            case DimStyles:
+                added = model.Add_DimStyle(name.c_str(), 0, 1, 1, 1, 1, 2, L"STANDARD", 2, L"", 1, 1, 0, 7);
+                break;
+        }
+        ASSERT_NE(added, nullptr) << i;
+    }
+}
+
+constexpr int Written = 77;
+
+template <class Record>
+Record* Named(Record* records, int count, const wchar_t* name) {
+    for (int i = 0; records && i < count; ++i)
+        if (std::wcscmp(records[i].m_szName, name) == 0) return records + i;
+    return nullptr;
+}
+
+/// Writes through a record given, as a host does.
+void WriteThrough(void* record, DocumentTable table) {
+    switch (table) {
+        case Linetypes: static_cast<Corvane::ACAD_LTYPE*>(record)->m_dScale = Written; break;
+        case Layers: static_cast<Corvane::ACAD_LAYER*>(record)->m_nColor = Written; break;
+        case Styles: static_cast<Corvane::ACAD_STYLE*>(record)->m_dWidthFactor = Written; break;
+        case DimStyles: static_cast<Corvane::ACAD_DIMSTYLE*>(record)->DIMASZ = Written; break;
+    }
+}
+
+/// The record of that name in the model's own array, where it shows the write, or null.
+const void* WrittenRecord(DXF& model, DocumentTable table, const wchar_t* name) {
+    switch (table) {
+        case Linetypes: {
+            const auto* record = Named(model.m_pLType, model.m_nNumLType, name);
+            return record && record->m_dScale == Written ? record : nullptr;
+        }
+        case Layers: {
+            const auto* record = Named(model.m_pLayer, model.m_nNumLayer, name);
+            return record && record->m_nColor == Written ? record : nullptr;
+        }
+        case Styles: {
+            const auto* record = Named(model.m_pStyle, model.m_nNumStyle, name);
+            return record && record->m_dWidthFactor == Written ? record : nullptr;
+        }
+        case DimStyles: {
+            const auto* record = Named(model.m_pDimStyle, model.m_nNumDimStyle, name);
+            return record && record->DIMASZ == Written ? record : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+const DXF* OwnerOf(void* record, DocumentTable table) {
+    switch (table) {
+        case Linetypes: return static_cast<Corvane::ACAD_LTYPE*>(record)->m_pDxf;
+        case Layers: return static_cast<Corvane::ACAD_LAYER*>(record)->m_pDxf;
+        case Styles: return static_cast<Corvane::ACAD_STYLE*>(record)->m_pDxf;
+        case DimStyles: return static_cast<Corvane::ACAD_DIMSTYLE*>(record)->m_pDxf;
+    }
+    return nullptr;
+}
+
+/// When a record is given, and when records are added and the record is written through: while the model is built
+/// or afterwards.
+struct Moments {
+    bool giveWhileBuilt;
+    bool writeWhileBuilt;
+};
+
+TEST(Component, ARecordGivenStaysInItsModelWhateverIsAdded) {
+    const auto dashedBar = [](CDXF_3D& builder) {
+        builder.SetCurLType(L"DASHED");
+        DrawBar(builder);
+    };
+    for (const GivingCall& giving : GivingCalls) {
+        for (const Moments moments : {Moments{true, true}, Moments{true, false}, Moments{false, false}}) {
+            const std::string moment = std::string(giving.call) +
+                                       (moments.giveWhileBuilt ? ", given while built" : ", given afterwards") +
+                                       (moments.writeWhileBuilt ? ", written while built" : ", written afterwards");
+            void* record = nullptr;
+            const auto giveAndWrite = [&](CDXF_3D& model) {
+                record = giving.give(model);
+                ASSERT_NE(record, nullptr);
+                EXPECT_EQ(OwnerOf(record, giving.table), &model);
+                AddRecords(model, giving.table);
+                WriteThrough(record, giving.table);
+            };
+            Figure earlier(DrawBar), later(dashedBar), changed([&](CDXF_3D&builder) {
+                DrawBar(builder);
+                if (!moments.giveWhileBuilt) return;
+                if (moments.writeWhileBuilt) return giveAndWrite(builder);
+                record = giving.give(builder);
+            });
+            earlier.GetDXF();
+            CDXF_3D& model = ModelOf(changed);
+            ModelOf(later);
+            if (!moments.giveWhileBuilt) {
+                giveAndWrite(model);
+            } else if (!moments.writeWhileBuilt) {
+                ASSERT_NE(record, nullptr) << moment;
+                EXPECT_EQ(OwnerOf(record, giving.table), &model) << moment;
+                AddRecords(model, giving.table);
+                WriteThrough(record, giving.table);
+            }
+            EXPECT_EQ(WrittenRecord(model, giving.table, giving.name), record) << moment;
+            Figure afterwards(dashedBar);
+            for (Figure* other : {&earlier, &later, &afterwards})
+                EXPECT_EQ(WrittenRecord(ModelOf(*other), giving.table, giving.name), nullptr) << moment;
+            changed.set_m_byteStatus(CGouJian::StatusSelected);
+            if (!moments.writeWhileBuilt) {
+                EXPECT_EQ(WrittenRecord(ModelOf(changed), giving.table, giving.name), nullptr) << moment;
+            }
+        }
+    }
 }
 
 TEST(Component, KeepsTheTextsThatItWasBuiltWith) {

@@ -67,30 +67,32 @@ bool SameBytes(const void* first, const void* second, std::size_t size) {
 template <class Record>
 class SpareTable {
 public:
-    /// Has a copy of the defaults ready. False when memory is short.
-    bool Fill(const RecordTable<Record>& defaults) {
+    /// Has a copy of the defaults ready, with memory for the drawing's whole capacity. False when memory is short.
+    bool Fill(const RecordTable<Record>& table, const RecordTable<Record>& defaults) {
         if (m_records) return true;
-        m_records.reset(new (std::nothrow) Record[std::max(defaults.count, 1)]);
+        m_records.reset(ReserveRecords<Record>(std::max(table.capacity, defaults.count)));
         if (!m_records) return false;
         // Byte for byte, so that a copy that is left as it was compares equal to the defaults.
         std::memcpy(static_cast<void*>(m_records.get()), defaults.records, sizeof(Record) * defaults.count);
         return true;
     }
 
-    /// The drawing's table becomes the copy, which is its own while it is drawn.
+    /// The drawing's table becomes the copy, which is its own while it is drawn: records can be added to it up to
+    /// the capacity without moving those that it gave.
     void LendTo(const RecordTable<Record>& table, const RecordTable<Record>& defaults) {
         table.Free();
         m_lent = m_records.release();
         table.records = m_lent;
         table.count = table.room = defaults.count;
+        table.state = TableState::Owned;
         for (Record& record : table.InUse()) record.m_pDxf = &table.document;
     }
 
-    /// Takes the copy back when the drawing has left it as it was, and lets the drawing share the defaults instead.
-    /// Otherwise the drawing keeps it.
+    /// Takes the copy back when the drawing gave none of its records and left them as they were, and lets the
+    /// drawing share the defaults instead. Otherwise the drawing keeps it, since a record that it gave may be held.
     void Settle(const RecordTable<Record>& table, const RecordTable<Record>& defaults) {
         Record* const lent = std::exchange(m_lent, nullptr);
-        if (table.records != lent) return;  // It went with the table that replaced it.
+        if (table.records != lent || table.Given()) return;  // It went with the table that replaced it, or stays.
         const bool sameCount = table.count == defaults.count;
         if (sameCount)
             for (int i = 0; i < defaults.count; ++i) lent[i].m_pDxf = defaults.records[i].m_pDxf;
@@ -104,8 +106,12 @@ public:
     }
 
 private:
-    std::unique_ptr<Record[]> m_records;  ///< Ready for the next drawing.
-    Record* m_lent = nullptr;             ///< The drawing's while it is drawn.
+    struct Release {
+        void operator()(Record* records) const { ReleaseRecords(records); }
+    };
+
+    std::unique_ptr<Record, Release> m_records;  ///< Ready for the next drawing.
+    Record* m_lent = nullptr;                    ///< The drawing's while it is drawn.
 };
 
 /// The four tables, in the order of a document's.
@@ -140,8 +146,9 @@ public:
         // A component may build the drawing of another inside its own, which then needs copies of its own.
         if (m_spares.size() <= m_lent) m_spares.emplace_back();
         SpareTables& spares = m_spares[m_lent];
-        const bool filled = spares.Each(
-            drawing, m_defaults, [](auto& spare, const auto&, const auto& defaults) { return spare.Fill(defaults); });
+        const bool filled = spares.Each(drawing, m_defaults, [](auto& spare, const auto& table, const auto& defaults) {
+            return spare.Fill(table, defaults);
+        });
         if (!filled) return false;
         spares.Each(drawing, m_defaults, [](auto& spare, const auto& table, const auto& defaults) {
             spare.LendTo(table, defaults);

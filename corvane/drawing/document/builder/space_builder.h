@@ -49,12 +49,13 @@ public:
 
     /// The drawing of a component: what NewMem3DDxf() and Add_Default_LineType() make, after `draw` has drawn into
     /// it and the tables have been trimmed to their records. While `draw` runs the tables are the drawing's own,
-    /// whatever is done to them. Those that it leaves as they were are then shared with the drawings of other
-    /// components, as are the buffers and the prototypes, so that each costs what it draws; a call that gives a
-    /// record (Find..., Add_..., an entity's GetLayer, GetLType and GetStyle) makes a shared table the drawing's own
-    /// again first, and a record added moves the trimmed records once. So change the tables of a built drawing
-    /// through those calls, not through m_pLType, m_pLayer, m_pStyle and m_pDimStyle. Null when memory is short;
-    /// the caller deletes it.
+    /// whatever is done to them. Those that it gave no record of and left as they were are then shared with the
+    /// drawings of other components, as are the buffers and the prototypes, so that each costs what it draws. A call
+    /// that gives a record (Find..., ...ToRead, Add_..., Modifi_..., an entity's GetLayer, GetLType and GetStyle)
+    /// makes a shared table the drawing's own first, with room for its capacity, and a record given, during `draw` or
+    /// after it, stays where it is while the drawing lives, whatever is added. So change the tables of a built
+    /// drawing through those calls, not through m_pLType, m_pLayer, m_pStyle and m_pDimStyle. Null when memory is
+    /// short; the caller deletes it.
     static CDXF_3D* NewForComponent(const std::function<void(CDXF_3D&)>& draw);
     /// Tells the drawings that `NewForComponent` made apart, even one that was given the memory of another; 0 for any
     /// other builder.

@@ -36,7 +36,7 @@ LayoutPoint LayoutPoint::Turned(float radians) const {
 }
 
 const ACAD_DIMSTYLE& DimensionStyleFor(const DXF& document, const wchar_t* name) {
-    if (const ACAD_DIMSTYLE* style = document.DimStyleToRead(name)) return *style;
+    if (const ACAD_DIMSTYLE* style = ReadDimStyle(document, name)) return *style;
     // A new drawing's first style has a text of no height.
     const std::span styles(document.m_pDimStyle, std::max(document.m_nNumDimStyle, 0));
     const auto shown = std::ranges::find_if(styles, [](const ACAD_DIMSTYLE& style) { return style.DIMTXT > 0; });
@@ -46,10 +46,10 @@ const ACAD_DIMSTYLE& DimensionStyleFor(const DXF& document, const wchar_t* name)
 DimensionMetrics DimensionMetrics::Of(DXF& document, const ACAD_DIMENSION& dimension, const wchar_t* builder) {
     // A drawing made in a batch must not lose a dimension over a name, nor fill its notes with one.
     constexpr wchar_t Missing[] = L"%s函数没有找到尺寸标注样式%s!\n";
-    if (!document.DimStyleToRead(dimension.m_szStyle) && document.IsFirstReport(Missing, dimension.m_szStyle))
+    if (!ReadDimStyle(document, dimension.m_szStyle) && document.IsFirstReport(Missing, dimension.m_szStyle))
         tell_error1(Report::Note, Missing, builder, dimension.m_szStyle);
     const ACAD_DIMSTYLE* style = &DimensionStyleFor(document, dimension.m_szStyle);
-    const ACAD_STYLE* textStyle = document.StyleToRead(style->DIMTXSTY);
+    const ACAD_STYLE* textStyle = ReadStyle(document, style->DIMTXSTY);
     if (!textStyle) {
         constexpr wchar_t Missing[] = L"%s函数没有找到尺寸标注样式%s的字型%s!\n";
         if (document.IsFirstReport(Missing, style->DIMTXSTY))

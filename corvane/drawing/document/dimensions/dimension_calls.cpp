@@ -101,7 +101,7 @@ ACAD_DIMENSION* DXF::Write_Dimension(const wchar_t* style, double x10, double y1
 
 int DXF::Write_DimBlock(const wchar_t* name, double width, double size, double /*unused*/, int flags, double x,
                         double y, double z, const wchar_t* layer, const wchar_t* colour, const wchar_t* linetype) {
-    if (!name || FindExactBlock(*this, name) || !LayerToRead(layer) || !IsKnownLinetype(*this, linetype)) return 0;
+    if (!name || FindExactBlock(*this, name) || !ReadLayer(*this, layer) || !IsKnownLinetype(*this, linetype)) return 0;
     auto block = std::make_unique<ACAD_BLOCK>();
     CopyText(block->m_szName, name);
     block->m_nFlags = flags;

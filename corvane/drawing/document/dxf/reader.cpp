@@ -209,7 +209,7 @@ private:
             tell_error(Report::Error, kind.badCount);
             return false;
         }
-        if ((!table.records || count > table.room || table.shared) && !table.Allocate(count, count)) {
+        if ((!table.records || count > table.room || table.Shared()) && !table.Allocate(count, count)) {
             tell_error(Report::Error, kind.noMemory);
             return false;
         }

@@ -68,7 +68,7 @@ void WriteValue(GroupWriter& writer, int code, const wchar_t* value) {
 void WriteVariable(GroupWriter& writer, const ACAD_DIMSTYLE& record, int code) {
     if (code != TextStyleHandle)
         std::visit([&](auto field) { WriteValue(writer, code, record.*field); }, VariableOf(code)->field);
-    else if (const ACAD_STYLE* style = record.m_pDxf ? record.m_pDxf->StyleToRead(record.DIMTXSTY) : nullptr)
+    else if (const ACAD_STYLE* style = record.m_pDxf ? ReadStyle(*record.m_pDxf, record.DIMTXSTY) : nullptr)
         writer.Handle(code, style->m_nHandle);
 }
 
