@@ -7,8 +7,11 @@
 #include <tests/support/host_window.h>
 #include <tests/support/messages.h>
 
+#include <array>
 #include <cstring>
 #include <functional>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -55,6 +58,78 @@ public:
     std::function<void()> afterChange;
 };
 using SampleTable = SampleOf<CEasyTableWnd>;
+
+/// A table of random shape whose cells, from column 2 on, are bound to variables of a random kind for each column.
+class MixedTable : public CEasyTableWnd {
+public:
+    enum class Kind { Text, Int, Short, Float, Double };
+
+    MixedTable(std::mt19937& random, int rows, int columns) : m_variables(rows) {
+        const auto any = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
+        m_nTitleHeight = any(18, 34);
+        m_nHangHeight = any(17, 30);
+        std::vector<int> boundaries = {0};
+        for (int i = 0; i < columns; ++i) boundaries.push_back(boundaries.back() + any(45, 110));
+        boundaries.push_back(-1);
+        IniEasyTable(rows, 0, boundaries.data(), std::vector<CString>(columns, L"T").data());
+        for (int lie = 2; lie <= columns; ++lie) {
+            m_kinds.push_back(static_cast<Kind>(any(0, 4)));
+            for (int hang = 1; hang <= rows; ++hang) Bind(hang, lie);
+        }
+    }
+
+    Kind KindOf(int lie) const { return m_kinds[lie - 2]; }
+    /// What the variable of a cell holds, as the user would type it; numbers are whole.
+    std::wstring Value(int hang, int lie) const {
+        const Row& row = m_variables[hang - 1];
+        switch (KindOf(lie)) {
+            case Kind::Text: return row.texts[lie].GetString();
+            case Kind::Int: return std::to_wstring(row.ints[lie]);
+            case Kind::Short: return std::to_wstring(row.shorts[lie]);
+            case Kind::Float: return std::to_wstring(static_cast<long long>(row.floats[lie]));
+            case Kind::Double: return std::to_wstring(static_cast<long long>(row.doubles[lie]));
+        }
+        return {};
+    }
+    /// Those of all cells, row by row.
+    std::vector<std::wstring> Values() const {
+        std::vector<std::wstring> values;
+        for (int hang = 1; hang <= m_nHangNum; ++hang) {
+            for (int lie = 2; lie <= ColumnCount(); ++lie) values.push_back(Value(hang, lie));
+        }
+        return values;
+    }
+    /// Where a cell's value is in `Values`.
+    size_t IndexOf(int hang, int lie) const { return (hang - 1) * (ColumnCount() - 1) + lie - 2; }
+    /// A text that a cell of the column stores as it stands.
+    std::wstring Typed(int lie, int number) const {
+        return (KindOf(lie) == Kind::Text ? L"E" : L"") + std::to_wstring(number);
+    }
+
+private:
+    static constexpr int MostColumns = 8;
+    struct Row {
+        std::array<CString, MostColumns> texts;
+        std::array<int, MostColumns> ints{};
+        std::array<short, MostColumns> shorts{};
+        std::array<float, MostColumns> floats{};
+        std::array<double, MostColumns> doubles{};
+    };
+
+    void Bind(int hang, int lie) {
+        Row& row = m_variables[hang - 1];
+        switch (KindOf(lie)) {
+            case Kind::Text: AddCString(hang, lie, &row.texts[lie]); break;
+            case Kind::Int: AddInt(hang, lie, &row.ints[lie]); break;
+            case Kind::Short: AddShort(hang, lie, &row.shorts[lie]); break;
+            case Kind::Float: AddFloat(hang, lie, &row.floats[lie], L"%g"); break;
+            case Kind::Double: AddDouble(hang, lie, &row.doubles[lie], L"%g"); break;
+        }
+    }
+
+    std::vector<Kind> m_kinds;
+    std::vector<Row> m_variables;
+};
 
 inline CRect RectOf(CTableWnd& table, int hang, int lie) {
     CRect rect;

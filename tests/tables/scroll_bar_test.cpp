@@ -13,47 +13,10 @@ using namespace Corvane::Testing;
 
 namespace {
 
-enum class Kind { Text, Int, Short, Float };
-
-/// A table of random shape whose cells are bound to variables of all kinds, and which counts the ends of scrolls.
-class ScrolledTable : public CEasyTableWnd {
+/// A table of random shape that counts the ends of scrolls and the clicks on titles.
+class ScrolledTable : public MixedTable {
 public:
-    ScrolledTable(std::mt19937& random, int rows, int columns) : texts(rows), ints(rows), shorts(rows), floats(rows) {
-        const auto any = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
-        m_nTitleHeight = any(18, 34);
-        m_nHangHeight = any(17, 30);
-        std::vector<int> boundaries = {0};
-        for (int i = 0; i < columns; ++i) boundaries.push_back(boundaries.back() + any(45, 110));
-        boundaries.push_back(-1);
-        IniEasyTable(rows, 0, boundaries.data(), std::vector<CString>(columns, L"T").data());
-        for (int lie = 2; lie <= columns; ++lie) {
-            kinds.push_back(static_cast<Kind>(any(0, 3)));
-            for (int hang = 1; hang <= rows; ++hang) Bind(hang, lie);
-        }
-    }
-
-    /// What the variable of a cell holds, as the user would type it.
-    std::wstring Value(int hang, int lie) const {
-        const int row = hang - 1;
-        switch (kinds[lie - 2]) {
-            case Kind::Text: return texts[row][lie].GetString();
-            case Kind::Int: return std::to_wstring(ints[row][lie]);
-            case Kind::Short: return std::to_wstring(shorts[row][lie]);
-            case Kind::Float: return std::to_wstring(static_cast<int>(floats[row][lie]));
-        }
-        return {};
-    }
-    std::vector<std::wstring> Values() const {
-        std::vector<std::wstring> values;
-        for (int hang = 1; hang <= m_nHangNum; ++hang) {
-            for (int lie = 2; lie <= ColumnCount(); ++lie) values.push_back(Value(hang, lie));
-        }
-        return values;
-    }
-    /// A text that a cell of the column stores as it stands.
-    std::wstring Typed(int lie, int number) const {
-        return (kinds[lie - 2] == Kind::Text ? L"E" : L"") + std::to_wstring(number);
-    }
+    ScrolledTable(std::mt19937& random, int rows, int columns) : MixedTable(random, rows, columns) {}
 
     int DealTitleClicked(int) override {
         ++titlesClicked;
@@ -65,27 +28,10 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        const LRESULT result = CEasyTableWnd::WindowProc(message, wParam, lParam);
+        const LRESULT result = MixedTable::WindowProc(message, wParam, lParam);
         if ((message == WM_VSCROLL || message == WM_HSCROLL) && LOWORD(wParam) == SB_ENDSCROLL) ++scrollsEnded;
         return result;
     }
-
-private:
-    void Bind(int hang, int lie) {
-        const int row = hang - 1;
-        switch (kinds[lie - 2]) {
-            case Kind::Text: AddCString(hang, lie, &texts[row][lie]); break;
-            case Kind::Int: AddInt(hang, lie, &ints[row][lie]); break;
-            case Kind::Short: AddShort(hang, lie, &shorts[row][lie]); break;
-            case Kind::Float: AddFloat(hang, lie, &floats[row][lie], L"%g"); break;
-        }
-    }
-
-    std::vector<Kind> kinds;
-    std::vector<std::array<CString, 8>> texts;
-    std::vector<std::array<int, 8>> ints;
-    std::vector<std::array<short, 8>> shorts;
-    std::vector<std::array<float, 8>> floats;
 };
 
 enum class Part { LessArrow, MoreArrow, LessPage, MorePage, Thumb };
@@ -306,7 +252,7 @@ TEST(ScrollBars, TheEditorFollowsWhatTheyScrollAndTypingLandsWhereItShows) {
             const Place before = EditorPlace(table);
             std::vector<std::wstring> expected = table.Values();
             const auto expectIn = [&](Place cell, const std::wstring& text) {
-                expected[(cell.first - 1) * (table.ColumnCount() - 1) + cell.second - 2] = text;
+                expected[table.IndexOf(cell.first, cell.second)] = text;
             };
             if (any(0, 1)) {
                 const std::wstring typed = table.Typed(before.second, ++number);

@@ -14,14 +14,30 @@ CStringArray Cut(const CString& text, const wchar_t* separator) {
     return pieces;
 }
 
+/// The lines of a text, which end in CR LF, LF or CR alike, since programs copy text with any of them. A line end at
+/// the very end starts no further line.
+CStringArray LinesOf(const CString& text) {
+    CStringArray lines;
+    const wchar_t* const characters = text.GetString();
+    const int length = text.GetLength();
+    int start = 0;
+    for (int i = 0; i < length; ++i) {
+        if (characters[i] != L'\r' && characters[i] != L'\n') continue;
+        lines.Add(text.Mid(start, i - start));
+        if (characters[i] == L'\r' && i + 1 < length && characters[i + 1] == L'\n') ++i;
+        start = i + 1;
+    }
+    if (start < length) lines.Add(text.Mid(start));
+    return lines;
+}
+
 }  // namespace
 
 int CEasyTableWnd::DealMenuCmdPaste_New() {
     CloseEditor();
     const std::optional<CString> text = Corvane::ClipboardText();
     if (!text || text->IsEmpty()) return 0;
-    CStringArray lines = Cut(*text, L"\r\n");
-    if (lines[lines.GetUpperBound()].IsEmpty()) lines.RemoveAt(lines.GetUpperBound());
+    const CStringArray lines = LinesOf(*text);
 
     const auto pass = BeginCellPass();
     const int firstHang = m_nCurHang, firstLie = m_nCurLie;
