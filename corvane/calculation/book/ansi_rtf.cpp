@@ -12,6 +12,7 @@ int CAnsiRTF::InsertText(FILE* stream, CString text) {
 }
 
 int CAnsiRTF::InsertStrAsIs(FILE* stream, const wchar_t* rtf) {
+    if (stream == m_pPictureParagraph) m_pPictureParagraph = nullptr;
     return !stream || Book::WriteBytes(stream, WideToAnsi(CString(rtf).View(), CP_THREAD_ACP));
 }
 

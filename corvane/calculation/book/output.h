@@ -21,6 +21,11 @@ inline bool WriteBytes(FILE* stream, std::string_view bytes) {
     return (bytes.empty() || WriteStreamBytes(stream, bytes.data(), bytes.size())) && !std::ferror(stream);
 }
 
+/// Whether RTF that the writer made ends the paragraph that it was written into.
+inline bool EndsParagraph(const CString& rtf) {
+    return rtf.Find(L"\\par ") >= 0 || rtf.Find(L"\\cell") >= 0 || rtf.Find(L"\\row") >= 0;
+}
+
 /// Gives the book its text environment back at the end of a scope.
 class ScopedEnvironment {
 public:

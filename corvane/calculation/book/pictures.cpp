@@ -124,7 +124,9 @@ std::vector<BYTE> ConvertEnhancedMetafile(const wchar_t* path) {
 int CRTF::InsertMeta(FILE* stream, const wchar_t* path, float width, float height) {
     if (!stream) return 0;
     const auto file = ReadWholeFile(path);
-    return file && WritePicture(stream, WithoutPlaceableHeader(*file), width, height);
+    if (!file || !WritePicture(stream, WithoutPlaceableHeader(*file), width, height)) return 0;
+    m_pPictureParagraph = stream;
+    return 1;
 }
 
 int CRTF::InsertDXF(FILE* stream, const wchar_t* path, float width, float height) {

@@ -23,6 +23,7 @@ int CRTF::Open(const wchar_t* path) {
     Close();
     m_bComplete = false;
     m_bLineStart = 1;
+    m_pPictureParagraph = nullptr;
     if (path && m_output.emplace(path, L"wt"))
         m_fp = m_output->Stream();
     else
@@ -60,6 +61,7 @@ int CRTF::InsertStrAsIs(FILE* stream, const wchar_t* rtf) {
 }
 
 int CRTF::WriteRtf(FILE* stream, const CString& rtf) {
+    if (stream == m_pPictureParagraph && Book::EndsParagraph(rtf)) m_pPictureParagraph = nullptr;
     if (stream) return Book::WriteBytes(stream, EncodeText(rtf.View()));
     m_strRtf += rtf;
     return 1;

@@ -181,6 +181,9 @@ protected:
     CString TitleAsText(Dialect dialect, CTableWnd* grid, int left, int right);
     CString TableAsText(Dialect dialect, CTableWnd* grid, int left, int right, bool withTitle);
 
+    /// The stream whose open paragraph holds a picture, with any text that followed it on its line.
+    FILE* m_pPictureParagraph = nullptr;
+
 private:
     class TableWriter;
 

@@ -155,6 +155,8 @@ int CRTF::WriteTable(Dialect dialect, CTableWnd* grid, CEasyTableWnd* cells, con
     if (!grid) return 0;
     const ScopedEnvironment restore(*this);
     SetCurLeftMargin(0);
+    // Readers put what stands in an open paragraph into the table's first cell.
+    if (m_fp && m_fp == m_pPictureParagraph) WriteRtf(m_fp, PlainRtf(dialect, L"\n"));
     grid->InitialAllData();
 
     const auto write = [&]() -> int {

@@ -164,7 +164,8 @@ private:
         while (tops.size() < wanted.size() &&
                Send(EM_FINDTEXTEXW, FR_DOWN | FR_MATCHCASE, reinterpret_cast<LPARAM>(&search)) >= 0) {
             search.chrg.cpMin = search.chrgText.cpMax;
-            tops.push_back(PlaceOf(search.chrgText.cpMin).y);
+            const bool isRow = wanted[tops.size()] >= 0;
+            tops.push_back(PlaceOf(isRow ? ParagraphStart(search.chrgText.cpMin) : search.chrgText.cpMin).y);
         }
         const int pixelsPerInch = ::GetDeviceCaps(m_host.TxGetDC(), LOGPIXELSY);
         std::vector<int> lacking, heights;  // pixels; of the rows, and of the lines of each size
@@ -180,6 +181,18 @@ private:
             owed = pixels > 0 ? pixels + owed - HeightOf(room.back(), heights) : 0;
         }
         return room;
+    }
+
+    // Where the paragraph that holds a character starts. A row starts there, with its first cell, which takes in what
+    // the paragraph held before the row began, such as a picture.
+    int ParagraphStart(int character) const {
+        for (; character > 0; --character) {
+            wchar_t before[3] = L"";
+            TEXTRANGEW range{{character - 1, character}, before};
+            Send(EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+            if (before[0] == L'\r' || before[0] == L'\n' || before[0] == BreakMark[0]) break;
+        }
+        return character;
     }
 
     // Lines of the largest size, and then the one line nearest to what is left, so that the steps between sizes add

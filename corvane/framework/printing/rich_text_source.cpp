@@ -115,7 +115,8 @@ int LeastHeightOf(std::string_view rest) {
 }
 
 std::string SizesToMeasure() {
-    std::string lines;
+    // They stand in paragraphs of their own, also after a book that ends in an open one, such as a picture's.
+    std::string lines = "\\par";
     for (int size = 1; size <= RowHeights::LargestRoom; ++size)
         lines +=
             "\\pard{\\plain\\fs" + std::to_string(size) + std::string(RowHeights::MarkCharacterInRtf) + "\\~}\\par";

@@ -1,4 +1,5 @@
 // Grids in books.
+#include <corvane/drawing/document/builder/builder.h>
 #include <corvane/tables/tables.h>
 #include <tests/calculation/book/book_fixture.h>
 
@@ -72,6 +73,34 @@ TEST_F(BookTables, FrameIsThickAroundTheTableAndUnderTheTitles) {
         EXPECT_STREQ(frame.Left(frame.Find(L'\\')), firstCell);
         EXPECT_GT(frame.Find(L"l15r30"), 0);
     }
+}
+
+TEST_F(BookTables, APictureBeforeATableStandsInAParagraphOfItsOwn) {
+    // Readers put what an open paragraph holds into the first cell of the table that follows.
+    const std::wstring metafile = Fixture(L"shapes.wmf");
+    CBitmap bitmap;
+    bitmap.Attach(CreateBitmap(96, 48, 1, 32, nullptr));
+    const std::unique_ptr<CBase_SGT> sketch(NewMemDxf());
+    sketch->Draw_Rect_LB(1000, 500, 0, 0, 0);
+    const std::wstring drawing = folder.Path(L"sketch.dxf");
+    sketch->Write_MemDxf_To_File(drawing.c_str(), 1);
+
+    book.InsertMeta(metafile.c_str(), 3000, 1000);
+    book.InsertTable(&grid, 10, 150, 1, 1, 0);
+    book.InsertBitmap(static_cast<HBITMAP>(bitmap), 0, 0);
+    book.InsertTable(&grid, 10, 150, 0, 0, 1);
+    book.InsertDXF(drawing.c_str(), 40, 40);
+    book.InsertText(L"图 1\n");
+    book.InsertFormula(L"x^2");
+    book.InsertTable(&grid, 10, 150, 1, 1, 0);
+    book.InsertMeta(metafile.c_str(), 3000, 1000);
+    book.InsertText(L"图 2");
+    book.InsertTable(&grid, 10, 150, 1, 1, 0);
+    book.InsertMeta(metafile.c_str(), 3000, 1000);
+    const std::string read = AsLibreOfficeReadsIt();
+    for (const char* part : {"[30x10]\n<table>\n桩号|", "</table>\n[25x13]\n", "\n[40x20]图 1\n[5x6]\n<table>\n桩号|",
+                             "</table>\n[30x10]图 2\n<table>\n桩号|", "</table>\n[30x10]\n"})
+        EXPECT_THAT(read, HasSubstr(part));
 }
 
 TEST_F(BookTables, PlainTextPadsItsColumnsAndNeverCuts) {

@@ -3,6 +3,7 @@
 #include <corvane/display/print/preview_frame.h>
 #include <corvane/display/print/print_preview.h>
 #include <corvane/display/print/rich_view.h>
+#include <corvane/drawing/document/builder/builder.h>
 #include <corvane/drawing/document/pictures/slide.h>
 #include <corvane/framework/windows/application.h>
 #include <corvane/geometry/shapes/coor.h>
@@ -16,6 +17,7 @@
 #include <dlgs.h>
 
 #include <array>
+#include <functional>
 #include <sstream>
 
 namespace Corvane::Testing {
@@ -39,6 +41,26 @@ CFRect BoxOf(Canvas& sheet, COLORREF colour) {
 
 auto Within1Mm(double left, double top, double right, double bottom) {
     return RectNear(CFRect(left, top, right, bottom), 1);
+}
+
+/// The first numbered line of each page, on our paper and on LibreOffice's, for each printed file and its book, which
+/// lie in one folder.
+std::vector<std::array<std::vector<int>, 2>> FirstLinesOfPages(const std::vector<std::wstring>& printedAndBooks) {
+    std::vector<std::string> arguments;
+    for (const std::wstring& path : printedAndBooks) arguments.push_back(UnixPath(path));
+    const Outcome breaks = RunPython(L"tests/support/page_breaks.py", arguments);
+    EXPECT_TRUE(Succeeded(breaks)) << breaks.errors;
+    std::istringstream lines(breaks.output);
+    std::vector<std::array<std::vector<int>, 2>> firsts(printedAndBooks.size() / 2);
+    for (auto& pair : firsts) {
+        for (std::vector<int>& numbers : pair) {
+            std::string line;
+            std::getline(lines, line);
+            std::istringstream read(line);
+            for (int number = 0; read >> number;) numbers.push_back(number);
+        }
+    }
+    return firsts;
 }
 
 class Preview : public testing::Test {
@@ -84,6 +106,29 @@ protected:
         if (!paper) throw std::runtime_error("no such page");
         paper->Save(L"paper_" + name);
         return paper;
+    }
+
+    /// Prints each book that `write` makes, and gives the first numbered line of each page, on our paper and on
+    /// LibreOffice's.
+    std::vector<std::array<std::vector<int>, 2>> PrintBooks(
+        const WorkFolder& folder, size_t count, const std::function<void(const std::wstring&, size_t)>& write) {
+        // Both lay the books out on the same area of the page.
+        const RECT bookMargins{1800, 1440, 1440, 1440};
+        std::vector<std::wstring> printedAndBooks;
+        for (size_t book = 0; book < count; ++book) {
+            const std::wstring name = std::to_wstring(book);
+            AfxGetApp()->WriteProfileBinary(L"QvPrint", L"PageMargin", reinterpret_cast<const BYTE*>(&bookMargins),
+                                            sizeof bookMargins);
+            printedAndBooks.push_back(folder.Path(L"printed" + name + L".ps"));
+            printedAndBooks.push_back(folder.Path(L"book" + name + L".rtf"));
+            write(printedAndBooks.back(), book);
+            if (QvPrintRtf(&m_host, printedAndBooks.back().c_str()) != 1) throw std::runtime_error("no preview");
+            Sheet(L"book" + name);
+            Print();
+            if (!::MoveFileW(m_printer.Output().c_str(), printedAndBooks.end()[-2].c_str()))
+                throw std::runtime_error("nothing printed");
+        }
+        return FirstLinesOfPages(printedAndBooks);
     }
 
     const int m_printColour = GetDXFPrintColor();
@@ -479,29 +524,7 @@ void WriteTablesAndLines(const std::wstring& path, const RowShape& shape) {
     book.Close();
 }
 
-/// The first numbered line of each page, on our paper and on LibreOffice's, for each printed file and its book, which
-/// lie in one folder.
-std::vector<std::array<std::vector<int>, 2>> FirstLinesOfPages(const std::vector<std::wstring>& printedAndBooks) {
-    std::vector<std::string> arguments;
-    for (const std::wstring& path : printedAndBooks) arguments.push_back(UnixPath(path));
-    const Outcome breaks = RunPython(L"tests/support/page_breaks.py", arguments);
-    EXPECT_TRUE(Succeeded(breaks)) << breaks.errors;
-    std::istringstream lines(breaks.output);
-    std::vector<std::array<std::vector<int>, 2>> firsts(printedAndBooks.size() / 2);
-    for (auto& pair : firsts) {
-        for (std::vector<int>& numbers : pair) {
-            std::string line;
-            std::getline(lines, line);
-            std::istringstream read(line);
-            for (int number = 0; read >> number;) numbers.push_back(number);
-        }
-    }
-    return firsts;
-}
-
 TEST_F(Preview, ABookBreaksItsPagesWhereLibreOfficeDoes) {
-    // Both lay the book out on the same area of the page.
-    const RECT bookMargins{1800, 1440, 1440, 1440};
     // A row is as tall as its tallest cell, wherever that stands, and at least as tall as its least height.
     const RowShape shapes[] = {
         {20, {1, 1, 1}},       {20, {1, 1, 1}, true}, {60, {2, 1, 1}},       {60, {1, 2, 1}, true},
@@ -509,19 +532,9 @@ TEST_F(Preview, ABookBreaksItsPagesWhereLibreOfficeDoes) {
         {60, {1, 1, 5}, true}, {90, {1, 0, 3}},       {60, {1, 0, 0}, true}, {250, {1, 1, 2}, true},
     };
     const WorkFolder folder;
-    std::vector<std::wstring> printedAndBooks;
-    for (const RowShape& shape : shapes) {
-        const std::wstring name = std::to_wstring(printedAndBooks.size() / 2);
-        AfxGetApp()->WriteProfileBinary(L"QvPrint", L"PageMargin", reinterpret_cast<const BYTE*>(&bookMargins),
-                                        sizeof bookMargins);
-        printedAndBooks.push_back(folder.Path(L"printed" + name + L".ps"));
-        printedAndBooks.push_back(folder.Path(L"book" + name + L".rtf"));
-        WriteTablesAndLines(printedAndBooks.back(), shape);
-        ASSERT_EQ(QvPrintRtf(&m_host, printedAndBooks.back().c_str()), 1);
-        Print();
-        ASSERT_TRUE(::MoveFileW(m_printer.Output().c_str(), printedAndBooks.end()[-2].c_str()));
-    }
-    const auto firsts = FirstLinesOfPages(printedAndBooks);
+    const auto firsts = PrintBooks(folder, std::size(shapes), [&](const std::wstring& path, size_t book) {
+        WriteTablesAndLines(path, shapes[book]);
+    });
     for (size_t book = 0; book < firsts.size(); ++book) {
         const auto& [ours, theirs] = firsts[book];
         const RowShape& shape = shapes[book];
@@ -529,6 +542,102 @@ TEST_F(Preview, ABookBreaksItsPagesWhereLibreOfficeDoes) {
         EXPECT_EQ(ours.size(), theirs.size()) << shape;
         for (size_t page = 0; page < std::min(ours.size(), theirs.size()); ++page)
             EXPECT_NEAR(ours[page], theirs[page], 1) << shape << ", the first line of page " << page + 1;
+    }
+}
+
+/// A book of numbered lines, tables of numbered rows and pictures, in the order that `pieces` gives them: L lines of
+/// text, t a sentence that what follows continues, T a table, B a bitmap, M a metafile, F a formula, D a drawing.
+struct BookShape {
+    std::string pieces;
+    int lines = 10;        ///< in each run of text
+    int rows = 12;         ///< in each table
+    int pixels = 60;       ///< the least height of a row, in the grid's pixels
+    float pictureMm = 40;  ///< the height of each bitmap and metafile
+    int titlePixels = 15;  ///< the least height of a table's title row
+};
+
+std::ostream& operator<<(std::ostream& stream, const BookShape& shape) {
+    return stream << shape.pieces << ", " << shape.lines << " lines, " << shape.rows << " rows of " << shape.pixels
+                  << " pixels, pictures " << shape.pictureMm << " mm, titles " << shape.titlePixels << " pixels";
+}
+
+/// A file that holds the blue metafile.
+std::wstring WriteBlueMetafile(const WorkFolder& folder) {
+    const std::string digits = Metafile.substr(Metafile.find(' ') + 1, Metafile.rfind('}') - Metafile.find(' ') - 1);
+    std::string bytes;
+    for (size_t at = 0; at < digits.size(); at += 2)
+        bytes += static_cast<char>(std::stoi(digits.substr(at, 2), nullptr, 16));
+    return folder.Write(L"blue.wmf", bytes);
+}
+
+void WritePiecesOfBook(const std::wstring& path, const BookShape& shape, const WorkFolder& folder) {
+    const int boundaries[] = {0, 100, 300, 400, -1};
+    const CString titles[] = {L"桩号", L"面积", L"注"};
+    const std::wstring metafile = WriteBlueMetafile(folder);
+    const std::unique_ptr<CBase_SGT> sketch(NewMemDxf());
+    sketch->Draw_Rect_LB(1000, 500, 0, 0, 0);
+    const std::wstring drawing = folder.Path(L"sketch.dxf");
+    sketch->Write_MemDxf_To_File(drawing.c_str(), 1);
+    CBitmap bitmap;
+    {
+        const CClientDC screen(nullptr);
+        bitmap.Attach(CreateCompatibleBitmap(screen.m_hDC, 80, 40));
+        CDC memory;
+        memory.CreateCompatibleDC(&screen);
+        CBitmap* old = memory.SelectObject(&bitmap);
+        memory.FillSolidRect(0, 0, 80, 40, Blue);
+        memory.SelectObject(old);
+    }
+    const float height = shape.pictureMm * 100;
+    CRTF book;
+    book.Open(path.c_str());
+    int line = 1;
+    for (const char piece : shape.pieces) {
+        switch (piece) {
+            case 'L':
+                for (int text = 0; text < shape.lines; ++text) book.InsertText(L"#%d 沉降 s = %d mm\n", line++, text);
+                break;
+            case 'T': {
+                CEasyTableWnd grid;
+                grid.IniEasyTable(shape.rows, 0, boundaries, titles);
+                grid.m_nTitleHeight = shape.titlePixels;
+                grid.m_nHangHeight = shape.pixels;
+                for (int row = 1; row <= shape.rows; ++row) {
+                    grid.AddText(row, 1, Format(L"#%d", line++));
+                    grid.AddText(row, 2, L"0.25");
+                    grid.AddText(row, 3, L"满足");
+                }
+                book.InsertTable(&grid, 10, 150, 1, 1, 0);
+                break;
+            }
+            case 't': book.InsertText(L"#%d 各桩的面积与验算结果见下表：", line++); break;
+            case 'B': book.InsertBitmap(static_cast<HBITMAP>(bitmap), 2 * height, height); break;
+            case 'M': book.InsertMeta(metafile.c_str(), 2 * height, height); break;
+            case 'F': book.InsertFormula(L"\\sigma = \\frac{N}{A} \\le f"); break;
+            case 'D': book.InsertDXF(drawing.c_str(), shape.pictureMm * 2, shape.pictureMm); break;
+        }
+    }
+    book.Close();
+}
+
+TEST_F(Preview, PicturesBeforeBetweenAndAfterTablesBreakPagesWhereLibreOfficeDoes) {
+    std::vector<BookShape> shapes = {
+        {"TBTBTB"},
+        {"BTLT"},
+        {"LMTMTL"},
+        {"LTFTFL", 8, 20, 45},
+        {"DTLDT", 14, 9, 90, 60},
+        {"LBBTMLT", 5, 30, 20, 15},
+        {"LBtTL", 10, 12, 60, 15, 120},
+        {"LtTtT", 10, 12, 60, 15, 90},
+    };
+    const WorkFolder folder;
+    const auto firsts = PrintBooks(folder, shapes.size(), [&](const std::wstring& path, size_t book) {
+        WritePiecesOfBook(path, shapes[book], folder);
+    });
+    for (size_t book = 0; book < firsts.size(); ++book) {
+        const auto& [ours, theirs] = firsts[book];
+        EXPECT_EQ(ours, theirs) << shapes[book];
     }
 }
 
