@@ -67,7 +67,7 @@ public:
     bool Load(std::string_view text) {
         RowHeights rows;
         if (!Read(text, rows)) return false;
-        rows.room = RoomForRows(rows.wanted);
+        rows.room = RoomForRows(rows);
         rows.marking = false;
         // Read once more, without the marks, into an engine of its own: emptying this one takes long.
         if (!rows.wanted.empty() && !Read(text, rows)) return false;
@@ -158,16 +158,22 @@ private:
 
     // Measures the rows, and the lines of each size, between the marks. Gives the blank lines that make up what each
     // row lacks.
-    std::vector<RowHeights::Room> RoomForRows(const std::vector<int>& wanted) {
+    std::vector<RowHeights::Room> RoomForRows(const RowHeights& rows) {
+        const std::vector<int>& wanted = rows.wanted;
+        const int pixelsPerInch = ::GetDeviceCaps(m_host.TxGetDC(), LOGPIXELSY);
         std::vector<int> tops;
         FINDTEXTEXW search{{0, -1}, RowHeights::Mark, {}};
         while (tops.size() < wanted.size() &&
                Send(EM_FINDTEXTEXW, FR_DOWN | FR_MATCHCASE, reinterpret_cast<LPARAM>(&search)) >= 0) {
             search.chrg.cpMin = search.chrgText.cpMax;
-            const bool isRow = wanted[tops.size()] >= 0;
-            tops.push_back(PlaceOf(isRow ? ParagraphStart(search.chrgText.cpMin) : search.chrgText.cpMin).y);
+            const size_t mark = tops.size();
+            if (wanted[mark] < 0) {
+                tops.push_back(PlaceOf(search.chrgText.cpMin).y);
+            } else {
+                const int border = ::MulDiv(rows.topBorders[mark], pixelsPerInch, TwipsPerInch);
+                tops.push_back(PlaceOf(ParagraphStart(search.chrgText.cpMin)).y - border);
+            }
         }
-        const int pixelsPerInch = ::GetDeviceCaps(m_host.TxGetDC(), LOGPIXELSY);
         std::vector<int> lacking, heights;  // pixels; of the rows, and of the lines of each size
         for (size_t mark = 0; mark + 1 < tops.size(); ++mark) {
             const int height = tops[mark + 1] - tops[mark];

@@ -52,6 +52,13 @@ struct RowHeights {
     bool marking = true;
     /// For each mark, in the order of the text.
     std::vector<int> wanted;
+    /// For each mark, in twips, the widest border along the top of the row's cells, which the engine sets between the
+    /// row's top and its text; 0 for other marks.
+    std::vector<int> topBorders;
+    void Add(int what) {
+        wanted.push_back(what);
+        topBorders.push_back(0);
+    }
     /// The blank lines under the text of each of a row's cells, which make up what the row lacks. They are as many of
     /// the largest size as the row needs, and then one of another size.
     struct Room {

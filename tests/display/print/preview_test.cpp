@@ -631,6 +631,8 @@ TEST_F(Preview, PicturesBeforeBetweenAndAfterTablesBreakPagesWhereLibreOfficeDoe
         {"LBtTL", 10, 12, 60, 15, 120},
         {"LtTtT", 10, 12, 60, 15, 90},
     };
+    // A row may end on the bottom margin.
+    for (int lines = 30; lines <= 46; ++lines) shapes.push_back({"LT", lines, 20});
     const WorkFolder folder;
     const auto firsts = PrintBooks(folder, shapes.size(), [&](const std::wstring& path, size_t book) {
         WritePiecesOfBook(path, shapes[book], folder);
