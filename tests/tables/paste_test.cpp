@@ -31,7 +31,10 @@ std::vector<std::wstring> AfterPaste(const MixedTable& table, Place start, const
     for (std::wstring line; std::getline(lines, line); ++hang) {
         int lie = start.second;
         for (const std::wstring& piece : CutAtTabs(line)) {
-            if (hang <= table.m_nHangNum && lie <= table.ColumnCount()) values[table.IndexOf(hang, lie)] = piece;
+            // A list takes no pasted text.
+            const bool takes =
+                hang <= table.m_nHangNum && lie <= table.ColumnCount() && table.KindOf(lie) != MixedTable::Kind::List;
+            if (takes) values[table.IndexOf(hang, lie)] = piece;
             ++lie;
         }
     }
@@ -46,8 +49,7 @@ std::vector<std::vector<std::wstring>> RaggedLines(const MixedTable& table, Plac
     for (std::vector<std::wstring>& line : lines) {
         line.resize(any(1, table.ColumnCount() + 1));
         for (int lie = start.second; std::wstring & piece : line) {
-            const bool text = lie > table.ColumnCount() || table.KindOf(lie) == MixedTable::Kind::Text;
-            piece = (text ? L"w" : L"") + std::to_wstring(any(-500, 500));
+            piece = lie <= table.ColumnCount() ? table.Typed(lie, any(0, 500)) : L"w" + std::to_wstring(any(-500, 500));
             ++lie;
         }
     }

@@ -7,6 +7,7 @@
 #include <tests/support/host_window.h>
 #include <tests/support/messages.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -62,7 +63,9 @@ using SampleTable = SampleOf<CEasyTableWnd>;
 /// A table of random shape whose cells, from column 2 on, are bound to variables of a random kind for each column.
 class MixedTable : public CEasyTableWnd {
 public:
-    enum class Kind { Text, Int, Short, Float, Double };
+    enum class Kind { Text, Int, Short, Float, Double, List };
+    /// The choices of a list cell, which holds one of them.
+    static constexpr const wchar_t* Choices[] = {L"a", L"b", L"c"};
 
     MixedTable(std::mt19937& random, int rows, int columns) : m_variables(rows) {
         const auto any = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
@@ -73,7 +76,7 @@ public:
         boundaries.push_back(-1);
         IniEasyTable(rows, 0, boundaries.data(), std::vector<CString>(columns, L"T").data());
         for (int lie = 2; lie <= columns; ++lie) {
-            m_kinds.push_back(static_cast<Kind>(any(0, 4)));
+            m_kinds.push_back(static_cast<Kind>(any(0, 5)));
             for (int hang = 1; hang <= rows; ++hang) Bind(hang, lie);
         }
     }
@@ -83,7 +86,8 @@ public:
     std::wstring Value(int hang, int lie) const {
         const Row& row = m_variables[hang - 1];
         switch (KindOf(lie)) {
-            case Kind::Text: return row.texts[lie].GetString();
+            case Kind::Text:
+            case Kind::List: return row.texts[lie].GetString();
             case Kind::Int: return std::to_wstring(row.ints[lie]);
             case Kind::Short: return std::to_wstring(row.shorts[lie]);
             case Kind::Float: return std::to_wstring(static_cast<long long>(row.floats[lie]));
@@ -101,9 +105,24 @@ public:
     }
     /// Where a cell's value is in `Values`.
     size_t IndexOf(int hang, int lie) const { return (hang - 1) * (ColumnCount() - 1) + lie - 2; }
-    /// A text that a cell of the column stores as it stands.
+    /// A text that a cell of the column stores as it stands; for a list, one of its choices.
     std::wstring Typed(int lie, int number) const {
+        if (KindOf(lie) == Kind::List) return Choices[number % std::size(Choices)];
         return (KindOf(lie) == Kind::Text ? L"E" : L"") + std::to_wstring(number);
+    }
+    /// The editor of the cell, which shows it when the cell is being edited.
+    CWnd& EditorOf(int hang, int lie) {
+        if (UseCombo(hang, lie)) return *GetComboPtr(hang, lie);
+        return m_edit;
+    }
+    /// Enters a text, as `Typed` gives it, into the open editor of the cell: types it, or chooses it from the list.
+    void Enter(int hang, int lie, const std::wstring& text) {
+        if (!UseCombo(hang, lie)) {
+            ::SetWindowTextW(m_edit, L"");
+            TypeText(m_edit, text);
+        } else if (CComboBox* const list = GetComboPtr(hang, lie)) {
+            list->SetCurSel(static_cast<int>(std::ranges::find(Choices, text) - std::begin(Choices)));
+        }
     }
 
 private:
@@ -124,9 +143,14 @@ private:
             case Kind::Short: AddShort(hang, lie, &row.shorts[lie]); break;
             case Kind::Float: AddFloat(hang, lie, &row.floats[lie], L"%g"); break;
             case Kind::Double: AddDouble(hang, lie, &row.doubles[lie], L"%g"); break;
+            case Kind::List:
+                row.texts[lie] = Choices[0];
+                AddCString(hang, lie, &row.texts[lie], std::size(m_choices), m_choices);
+                break;
         }
     }
 
+    const CString m_choices[3] = {Choices[0], Choices[1], Choices[2]};
     std::vector<Kind> m_kinds;
     std::vector<Row> m_variables;
 };

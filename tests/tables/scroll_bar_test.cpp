@@ -188,25 +188,28 @@ void Carry(const Action& action, ScrolledTable& table, CPoint point, UINT key, s
 void ExpectEditorFollowed(ScrolledTable& table, Place before, int rows, int units) {
     if (rows == 0 && units == 0) {
         EXPECT_EQ(EditorPlace(table), before) << "nothing moved, so the editor stays";
-        EXPECT_TRUE(table.m_edit.IsWindowVisible());
+        EXPECT_TRUE(table.EditorOf(before.first, before.second).IsWindowVisible());
     } else if (units != 0) {
         EXPECT_FALSE(table.IsEditorOpen()) << "a sideways scroll closes the editor";
     } else if (const Place follows(before.first + rows, before.second); table.CanEdit(follows.first, follows.second)) {
-        EXPECT_TRUE(table.m_edit.IsWindowVisible());
         EXPECT_EQ(EditorPlace(table), follows);
+        EXPECT_TRUE(table.EditorOf(follows.first, follows.second).IsWindowVisible());
     } else {
-        EXPECT_FALSE(table.m_edit.IsWindowVisible());
+        EXPECT_FALSE(table.IsEditorOpen());
     }
 }
 
-/// Types into the editor, when it has moved, and returns the cell that it shows on the screen.
-std::optional<Place> TypeWhereShown(ScrolledTable& table, Place before, const std::wstring& typed) {
-    if (!table.m_edit.IsWindowVisible() || EditorPlace(table) == before) return std::nullopt;
-    CRect editor;
-    table.m_edit.GetWindowRect(&editor);
-    table.ScreenToClient(&editor);
-    const Place shown = CellAt(table, editor.CenterPoint());
-    SetWindowTextW(table.m_edit, typed.c_str());
+/// Enters a text into the editor, when it has moved, and returns the cell that the editor shows on the screen.
+std::optional<Place> EnterWhereShown(ScrolledTable& table, Place before, int number) {
+    const auto [hang, lie] = EditorPlace(table);
+    CWnd& editor = table.EditorOf(hang, lie);
+    if (!editor.IsWindowVisible() || EditorPlace(table) == before) return std::nullopt;
+    CRect rect;
+    editor.GetWindowRect(&rect);
+    table.ScreenToClient(&rect);
+    // A list's window reaches down over its list.
+    const Place shown = CellAt(table, {rect.CenterPoint().x, rect.top + table.m_nHangHeight / 2});
+    table.Enter(hang, lie, table.Typed(shown.second, number));
     return shown;
 }
 
@@ -236,8 +239,11 @@ TEST(ScrollBars, TheEditorFollowsWhatTheyScrollAndTypingLandsWhereItShows) {
             const UINT key = KeyFor(action.part, table, page, keyHang);
             std::vector<Place> cells = EditableInView(table);
             if (action.way == Way::Key) {
-                std::erase_if(cells,
-                              [&](Place cell) { return !table.bHaveVScroll() || (keyHang && cell.first != keyHang); });
+                // The arrow keys choose in a list.
+                std::erase_if(cells, [&](Place cell) {
+                    const bool list = table.KindOf(cell.second) == MixedTable::Kind::List;
+                    return !table.bHaveVScroll() || (keyHang && (cell.first != keyHang || list));
+                });
             }
             if (cells.empty()) continue;
 
@@ -256,8 +262,7 @@ TEST(ScrollBars, TheEditorFollowsWhatTheyScrollAndTypingLandsWhereItShows) {
             };
             if (any(0, 1)) {
                 const std::wstring typed = table.Typed(before.second, ++number);
-                SetWindowTextW(table.m_edit, L"");
-                TypeText(table.m_edit, typed);
+                table.Enter(before.first, before.second, typed);
                 expectIn(before, typed);
             }
             const int rowsBefore = table.m_nVScrollPos, unitsBefore = table.m_nHScrollPos;
@@ -281,10 +286,9 @@ TEST(ScrollBars, TheEditorFollowsWhatTheyScrollAndTypingLandsWhereItShows) {
             EXPECT_EQ(std::vector<WORD>(table.m_arSelHang.begin(), table.m_arSelHang.end()), selection);
             ExpectEditorFollowed(table, before, rows, units);
 
-            const std::wstring typed = table.Typed(table.m_nEditLie, ++number);
-            if (const std::optional<Place> shown = TypeWhereShown(table, before, typed)) {
+            if (const std::optional<Place> shown = EnterWhereShown(table, before, ++number)) {
                 EXPECT_EQ(EditorPlace(table), *shown);
-                expectIn(*shown, typed);
+                expectIn(*shown, table.Typed(shown->second, number));
             }
             host.SetFocus();
             EXPECT_EQ(table.Values(), expected) << "each text went to its own cell, and only there";
