@@ -26,9 +26,14 @@ const wchar_t* DimensionText(CBase_SGT& builder, const wchar_t* text, float leng
 /// Points are in builder coordinates: the two that are measured, one on the dimension line, and the text's.
 ACAD_DIMENSION* WriteDimension(CBase_SGT& builder, int type, std::array<CFPoint, 4> points, const wchar_t* text,
                                const wchar_t* styleName) {
-    auto& [from, to, onLine, textAt] = points;
-    // Another program would refuse the file, and a box would stop a batch.
-    if (!std::ranges::all_of(points, [](const CFPoint& point) { return std::isfinite(point.x + point.y); })) {
+    const auto& [from, to, onLine, textAt] = points;
+    // Where the builder's transform puts them: a point that it takes beyond the float range is lost as one that no
+    // number gave. Another program would refuse the file, and a box would stop a batch.
+    std::array<CFPoint, 4> placed = points;
+    for (CFPoint& point : placed) builder.Convert_XY(point.x, point.y);
+    const auto isFinite = [](const CFPoint& point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+    if (!std::ranges::all_of(points, isFinite) || !std::ranges::all_of(placed, isFinite) ||
+        !std::isfinite(Length(from, to)) || !std::isfinite(Length(placed[0], placed[1]))) {
         tell_error1(Report::Note, L"Dimension Point Error !");
         return nullptr;
     }
@@ -37,10 +42,11 @@ ACAD_DIMENSION* WriteDimension(CBase_SGT& builder, int type, std::array<CFPoint,
     const float angle = WithinTurn(Frame(from, to).Angle() + builder.m_fRotate);
     text = DimensionText(builder, text, Length(from, to), style ? style->DIMDEC : builder.m_nDimDecimals);
     builder.SetCurColor(builder.m_strDimColor);
-    for (CFPoint& point : points) builder.Convert_XY(point.x, point.y);
-    return builder.Write_Dimension(styleName, onLine.x, onLine.y, 0, textAt.x, textAt.y, 0, 0, 0, 0, type, text, from.x,
-                                   from.y, 0, to.x, to.y, 0, 0, 0, 0, 0, 0, 0, 0, angle, builder.m_fBiLiChi, 1, L"TC",
-                                   builder.m_strLayer, builder.m_strColor, builder.m_strLType);
+    const auto& [first, second, placedOnLine, placedText] = placed;
+    return builder.Write_Dimension(styleName, placedOnLine.x, placedOnLine.y, 0, placedText.x, placedText.y, 0, 0, 0, 0,
+                                   type, text, first.x, first.y, 0, second.x, second.y, 0, 0, 0, 0, 0, 0, 0, 0, angle,
+                                   builder.m_fBiLiChi, 1, L"TC", builder.m_strLayer, builder.m_strColor,
+                                   builder.m_strLType);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <corvane/drawing/document/builder/shared_steps.h>
 #include <corvane/geometry/angles.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Corvane {
@@ -39,12 +40,24 @@ PolylineArc::PolylineArc(const CFPoint& centre, float radius, float startAngle, 
     if (!(std::abs(sweep) >= 360)) {
         addVertex(endAngle, -std::tan(Radians(sweep) / 4));
         addVertex(startAngle, 0);
-        return;
+        if (!(std::abs(sweep) > 180) || HoldsItsRadius(radius)) return;
+        count = 0;
     }
-    const double turn = sweep > 0 ? 180 : -180, halfCircle = sweep > 0 ? -1 : 1;
-    addVertex(endAngle, halfCircle);
-    addVertex(endAngle - turn, halfCircle);
-    addVertex(endAngle, 0);
+    // Each half has a chord as long as the radius or longer, which floats hold at any place; its ends are taken
+    // within one turn, so that an angle of many turns keeps them apart.
+    const double whole = std::clamp(double{sweep}, -360.0, 360.0), end = std::fmod(double{endAngle}, 360.0);
+    const double bulge = -std::tan(Radians(whole) / 8);
+    addVertex(end, bulge);
+    addVertex(end - whole / 2, bulge);
+    addVertex(end - whole, 0);
+}
+
+bool PolylineArc::HoldsItsRadius(float radius) const {
+    // The radius that another program finds from the chord and bulge as written.
+    constexpr double Precision = 1e-4;
+    const double chord = std::hypot(double{x[1]} - x[0], double{y[1]} - y[0]), bulge = std::abs(double{bulges[0]});
+    const double found = chord * (1 + bulge * bulge) / (4 * bulge);
+    return std::abs(found - std::abs(radius)) <= Precision * std::abs(radius);
 }
 
 ACAD_POLYLINE* PolylineArc::Write(DXF& drawing, float startWidth, float endWidth, const wchar_t* layer,

@@ -19,11 +19,15 @@ void AddDefaultLinetypes(DXF& drawing);
 void ScaleWidths(int count, float* startWidths, float* endWidths, float scale);
 
 /// The vertex arrays of an arc drawn as a polyline, from the end angle back to the start angle (degrees). An arc of a
-/// whole turn or more is the whole circle, in two halves, since one bulge can't describe it.
+/// whole turn or more is the whole circle, in two halves, since one bulge can't describe it. An arc of more than half a
+/// turn whose ends lie too near each other for floats to give back its radius is written as its two halves too.
 struct PolylineArc {
     PolylineArc(const CFPoint& centre, float radius, float startAngle, float endAngle);
     ACAD_POLYLINE* Write(DXF& drawing, float startWidth, float endWidth, const wchar_t* layer, const wchar_t* colour,
                          const wchar_t* linetype) const;
+
+    /// Whether the first two vertices, as floats, and the first bulge give back the radius.
+    bool HoldsItsRadius(float radius) const;
 
     int count = 2;
     float x[3], y[3], z[3], bulges[3];

@@ -95,15 +95,34 @@ TEST(DegenerateInput, ADimensionInAStyleThatTheDrawingLacksIsWrittenAndReportedO
 TEST(DegenerateInput, AnAngleDimensionsArcAndAWholeTurnOfAPolylineArcAreDrawn) {
     const std::unique_ptr<CBase_SGT> s(NewMemDxf(nullptr));
     constexpr float Radius = 500;
-    const struct { float start, end; } turns[] = {{0, 360}, {350, -10}, {90, 450}, {-180, 180}, {10, 730}};
+    // Also arcs just short of a turn, whose ends floats can't keep apart far from the origin, and turns of huge angles.
+    const struct {
+        float start, end;
+    } turns[] = {{0, 360},       {350, -10},       {90, 450},     {-180, 180}, {10, 730},
+                 {0, 359.9999f}, {0, -359.99997f}, {30, 389.99f}, {0, 1e30f}};
     for (const bool turned : {false, true}) {
         s->m_fRotate = turned ? 30 : 0;
-        for (const auto& [start, end] : turns) s->Draw_PArc(1000, 2000, Radius, start, end, 10, 40);
+        for (const float away : {0.0f, 1e6f})
+            for (const auto& [start, end] : turns) s->Draw_PArc(1000 + away, 2000 - away, Radius, start, end, 10, 40);
         for (const float radius : {0.0f, 1.0f, 2.9f, 3.0f, -5.0f, 3.5f, 10.0f})
             s->Draw_DimJiaoDu(100, 200, 30, 75, L"45°", radius);
     }
     EXPECT_EQ(EntitiesOf<ACAD_ARC>(*s).size(), 4u);
     JudgeWithEzdxf(*s, {"shapes", std::to_string(2 * Radius)});
+}
+
+// Points that the builder's scale takes beyond the float range, whose blocks could not be drawn.
+TEST(DegenerateInput, ADimensionThatTheTransformTakesBeyondTheFloatRangeIsNotedAndLeftOut) {
+    const std::unique_ptr<CBase_SGT> s(NewMemDxf(nullptr));
+    s->m_fScale = 100;
+    constexpr float Far = 1e37f;
+    s->Draw_Dim_Points_deviz(Far, 0, Far, Far, L"QV", nullptr, 0, 0);
+    s->Draw_Dim_Polar_deviz(0, 0, Far, L"QV", nullptr, 30, 0, 0);
+    EXPECT_EQ(s->Draw_AlignedDim(0, 0, Far, 0, 0, -500, nullptr, L"QV"), nullptr);
+    const float xs[] = {0, 1000, Far}, ys[] = {0, 0, 0};
+    s->Draw_Dim_Points_deviz(3, xs, ys, L"QV", 1, 0, 0);
+    EXPECT_EQ(DimensionCount(*s), 1);
+    EXPECT_THAT(PromptText(), HasSubstr(L"Dimension Point Error !"));
 }
 
 TEST(DegenerateInput, NoLabelShowsAValueThatIsNoNumber) {
