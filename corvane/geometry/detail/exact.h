@@ -8,6 +8,7 @@
 #include <corvane/geometry/detail/figures.h>
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace Corvane::Figures {
@@ -80,20 +81,16 @@ ExactSum ExactDeterminant(Point<Real> a, Point<Real> b, Point<Real> c) {
     return sum;
 }
 
-/// The cross product of two segments' directions: positive when the second turns left of the first.
+/// Twice the signed area of the triangle a, b, c, of the right sign: worked out in double, and exactly only where
+/// rounding could have given the wrong sign.
 template <std::floating_point Real>
-ExactSum ExactCross(Segment<Real> first, Segment<Real> second) {
-    ExactSum sum;
-    // sign * (a - b) * (c - d)
-    const auto add = [&sum](double sign, double a, double b, double c, double d) {
-        sum.AddProduct(sign * a, c);
-        sum.AddProduct(-sign * a, d);
-        sum.AddProduct(-sign * b, c);
-        sum.AddProduct(sign * b, d);
-    };
-    add(1, first.to.x, first.from.x, second.to.y, second.from.y);
-    add(-1, first.to.y, first.from.y, second.to.x, second.from.x);
-    return sum;
+double Orientation(Point<Real> a, Point<Real> b, Point<Real> c) {
+    // The bound on the rounding of the plain determinant, from the analysis of the usual adaptive predicates.
+    constexpr double RoundingBound = 3.3306690738754716e-16;
+    const double left = (double{a.x} - c.x) * (double{b.y} - c.y), right = (double{a.y} - c.y) * (double{b.x} - c.x);
+    const double plain = left - right, bound = RoundingBound * (std::abs(left) + std::abs(right));
+    if (plain > bound || -plain > bound) return plain;
+    return ExactDeterminant(a, b, c).Value();
 }
 
 }  // namespace Corvane::Figures

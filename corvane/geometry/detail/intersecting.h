@@ -31,12 +31,13 @@ Meeting<Real> MeetLines(Segment<Real> first, Segment<Real> second, Real toleranc
 template <std::floating_point Real>
 bool SegmentsMeetAt(const SegmentPair<Real>& pair, Real tolerance) {
     if (!pair.Finite()) return false;
-    return pair.Apart() <= pair.RoundingReach() || (tolerance > 0 && pair.MeetWithin(tolerance));
+    return (tolerance > 0 && pair.MeetWithin(tolerance)) || pair.WithinRounding();
 }
 
 /// Parallel segments that meet give CollinearSegments and no point; others the crossing of their lines.
 template <std::floating_point Real>
 Meeting<Real> MeetSegments(Segment<Real> first, Segment<Real> second, Real tolerance) {
+    if (!BoxesWithinReach(first, second, tolerance)) return {};
     const SegmentPair<Real> pair(first, second);
     if (!SegmentsMeetAt(pair, tolerance)) return {};
     return pair.Parallel() ? Meeting<Real>{CollinearSegments} : Meeting<Real>::At(pair.Crossing());

@@ -22,6 +22,12 @@ namespace Corvane::Figures {
 /// apart by less. No farther pair meets at tolerance 0.
 inline constexpr double RoundingReachInUlps = 2.5;
 
+/// A segment's direction, worked out in double.
+template <std::floating_point Real>
+Point<double> WideVector(Segment<Real> segment) {
+    return Converted<double>(segment.to) - Converted<double>(segment.from);
+}
+
 /// The distance of a point from a segment, given the signed area of the point about the segment's line and the
 /// segment's length.
 template <std::floating_point Real>
@@ -38,8 +44,32 @@ double DistanceFromSegment(Point<Real> point, Segment<Real> segment, double area
 /// The same, with the area and length worked out.
 template <std::floating_point Real>
 double DistanceFromSegment(Point<Real> point, Segment<Real> segment) {
-    return DistanceFromSegment(point, segment, ExactDeterminant(segment.from, segment.to, point).Value(),
-                               Length(Converted<double>(segment.Vector())));
+    return DistanceFromSegment(point, segment, Orientation(segment.from, segment.to, point),
+                               Length(WideVector(segment)));
+}
+
+/// How far rounding can have put two segments apart: RoundingReachInUlps units in the last place of the largest
+/// coordinate of either.
+template <std::floating_point Real>
+double RoundingReach(Segment<Real> first, Segment<Real> second) {
+    Real largest = 0;
+    for (const Point<Real> p : {first.from, first.to, second.from, second.to})
+        largest = std::max({largest, std::abs(p.x), std::abs(p.y)});
+    if (!(largest > 0)) return 0;
+    return RoundingReachInUlps * std::ldexp(double{std::numeric_limits<Real>::epsilon()}, std::ilogb(largest));
+}
+
+/// Whether the boxes of two segments lie near enough for them to meet at the tolerance or within the reach of
+/// rounding, with room for the rounding of the box test of the tolerant rule. Most pairs are told apart by it
+/// before anything else is worked out.
+template <std::floating_point Real>
+bool BoxesWithinReach(Segment<Real> first, Segment<Real> second, Real tolerance) {
+    const double reach = RoundingReach(first, second);
+    const double margin = std::max<double>(tolerance, reach) * (1 + 1e-6) + 2 * reach;
+    const auto wide = [](Segment<Real> s) {
+        return Segment<double>{Converted<double>(s.from), Converted<double>(s.to)};
+    };
+    return BoxesTouch(BoxOf(wide(first)), BoxOf(wide(second)), margin);
 }
 
 template <std::floating_point Real>
@@ -48,14 +78,14 @@ public:
     SegmentPair(Segment<Real> first, Segment<Real> second)
         : m_first(first),
           m_second(second),
-          m_secondAboutFirst{ExactDeterminant(first.from, first.to, second.from).Value(),
-                             ExactDeterminant(first.from, first.to, second.to).Value()},
-          m_firstAboutSecond{ExactDeterminant(second.from, second.to, first.from).Value(),
-                             ExactDeterminant(second.from, second.to, first.to).Value()},
-          m_cross(ExactCross(first, second).Value()),
-          m_dot(Dot(Converted<double>(first.Vector()), Converted<double>(second.Vector()))),
-          m_firstLength(Length(Converted<double>(first.Vector()))),
-          m_secondLength(Length(Converted<double>(second.Vector()))) {}
+          m_secondAboutFirst{Orientation(first.from, first.to, second.from),
+                             Orientation(first.from, first.to, second.to)},
+          m_firstAboutSecond{Orientation(second.from, second.to, first.from),
+                             Orientation(second.from, second.to, first.to)},
+          m_cross(Cross(WideVector(first), WideVector(second))),
+          m_dot(Dot(WideVector(first), WideVector(second))),
+          m_firstLength(Length(WideVector(first))),
+          m_secondLength(Length(WideVector(second))) {}
 
     bool Finite() const {
         const auto finite = [](Point<Real> p) { return std::isfinite(p.x) && std::isfinite(p.y); };
@@ -99,14 +129,16 @@ public:
                          DistanceFromSegment(m_first.to, m_second, m_firstAboutSecond[1], m_secondLength)});
     }
 
-    /// How far rounding can have put them apart: RoundingReachInUlps units in the last place of the largest
-    /// coordinate of either.
-    double RoundingReach() const {
-        Real largest = 0;
-        for (const Point<Real> p : {m_first.from, m_first.to, m_second.from, m_second.to})
-            largest = std::max({largest, std::abs(p.x), std::abs(p.y)});
-        if (!(largest > 0)) return 0;
-        return RoundingReachInUlps * std::ldexp(double{std::numeric_limits<Real>::epsilon()}, std::ilogb(largest));
+    /// Whether they lie no farther apart than the reach of rounding.
+    bool WithinRounding() const {
+        if (MeetExactly()) return true;
+        const double reach = Figures::RoundingReach(m_first, m_second);
+        // No end lies nearer to a segment than to its line.
+        const auto beyond = [reach](const Ends& ends, double length) {
+            return std::min(std::abs(ends[0]), std::abs(ends[1])) > reach * length;
+        };
+        if (beyond(m_secondAboutFirst, m_firstLength) && beyond(m_firstAboutSecond, m_secondLength)) return false;
+        return Apart() <= reach;
     }
 
     /// The tolerant test, tried with each segment as the first: their boxes meet within the tolerance, the second
@@ -129,7 +161,7 @@ public:
         const bool fromFirst = key(m_first) <= key(m_second);
         const Segment<Real> base = fromFirst ? m_first : m_second;
         const double along = fromFirst ? m_firstAboutSecond[0] / m_cross : m_secondAboutFirst[0] / -m_cross;
-        const Point<double> from = Converted<double>(base.from), vector = Converted<double>(base.Vector());
+        const Point<double> from = Converted<double>(base.from), vector = WideVector(base);
         return Converted<Real>(Point<double>{from.x + vector.x * along, from.y + vector.y * along});
     }
 

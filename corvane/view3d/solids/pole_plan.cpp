@@ -78,7 +78,7 @@ private:
         for (std::size_t j = 0; j < Sides(); ++j) {
             const Segment<double> side = Side(j);
             if ((side.from.y > point.y) == (side.to.y > point.y)) continue;
-            const int turn = ExactDeterminant(side.from, side.to, point).Sign();
+            const double turn = Orientation(side.from, side.to, point);
             if (side.to.y > side.from.y ? turn > 0 : turn < 0) inside = !inside;
         }
         return inside;
