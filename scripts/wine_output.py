@@ -12,7 +12,8 @@ wine_output.py [--boxes] [--failed FILE] [PROGRAM_OR_FOLDER...] < output
   for Wine's own line, the modules that the program loaded are tried, and then the programs named and the DLLs beside
   them.
 
-Every other line is passed on as it came. No line, however long or strange, stops the filter.
+Every other line is passed on as it came, in UTF-8: a line that is not is taken to be in the system's code page, 936,
+in which Wine and the programs print. No line, however long or strange, stops the filter.
 """
 
 import argparse
@@ -28,6 +29,8 @@ REASONS = {(b"winediag", b"nodrv_CreateWindow"), (b"module", b"import_dll"), (b"
 WINE_CRASH = re.compile(rb"^wine: Unhandled .* at address ([0-9A-Fa-f]+)")
 TEST_CRASH = re.compile(rb" in (?P<module>[A-Za-z]:\\[^+]+)\+0x(?P<offset>[0-9A-Fa-f]+)$")
 LOADED = re.compile(r'Loaded L"(?P<path>(?:[^"\\]|\\.)*)" at (?P<base>[0-9A-Fa-f]+)')
+EXPORT_PLACE = re.compile(r"\[\s*(\d+)\] \+base\[\s*\d+\] ([0-9a-fA-F]+) Export RVA")
+EXPORT_NAME = re.compile(r"^\t\[\s*(\d+)\] (\S+)$", re.M)
 # Wine's debugstr_w: a quoted text, followed by "..." where Wine cut it short.
 DEBUG_STRING = re.compile(r'L"((?:[^"\\]|\\.)*)"(\.\.\.)?')
 ESCAPES = {"n": "\n", "r": "\r", "t": "\t", "\\": "\\", '"': '"'}
@@ -56,6 +59,15 @@ def texts_of(text):
     """The texts that a debugging line quotes, each with a sign where Wine cut it short."""
     return [decode(quoted) + (" [cut short by Wine]" if cut else "")
             for quoted, cut in DEBUG_STRING.findall(text.decode("utf-8", "replace"))]
+
+
+def in_utf8(line):
+    """A line as it came where it is UTF-8; otherwise read in the code page that Wine gives the programs."""
+    try:
+        line.decode("utf-8")
+        return line
+    except UnicodeDecodeError:
+        return line.decode("gb18030", "replace").encode("utf-8")
 
 
 def image_range(path):
@@ -93,10 +105,36 @@ def nearest_symbol(path, address):
     return f"{best[0]}+0x{best[1]:X}" if best else None
 
 
+def nearest_export(path, address):
+    """The exported function that precedes an address, with the distance, for a DLL without symbols, such as the
+    system's own."""
+    try:
+        headers = subprocess.run(["x86_64-w64-mingw32-objdump", "-p", path], capture_output=True, text=True).stdout
+    except OSError:
+        return None
+    base = re.search(r"^ImageBase\s+([0-9a-fA-F]+)", headers, re.M)
+    if not base:
+        return None
+    # The address table gives each export's place by its index, and the name table names the index.
+    table = headers.partition("Export Address Table -- Ordinal Base")[2]
+    places = {int(index): int(place, 16) for index, place in EXPORT_PLACE.findall(table)}
+    names = {}
+    for index, name in EXPORT_NAME.findall(table.partition("[Ordinal/Name Pointer] Table")[2]):
+        if int(index) in places:
+            names.setdefault(places[int(index)], name)
+    offset = address - int(base.group(1), 16)
+    best = max(((place, name) for place, name in names.items() if place <= offset), default=None)
+    return f"{best[1]}+0x{offset - best[0]:X}" if best else None
+
+
 def unix_path(windows_path):
+    """Where a module's Windows path lies: on Z:, the root, or on C:, the Wine prefix's own drive."""
     path = windows_path.decode("utf-8", "replace") if isinstance(windows_path, bytes) else windows_path
     if path[:2].upper() == "Z:":
         path = path[2:]
+    elif path[:2].upper() == "C:":
+        prefix = os.environ.get("WINEPREFIX") or os.path.expanduser("~/.wine")
+        path = os.path.join(prefix, "drive_c") + path[2:]
     return path.replace("\\", "/")
 
 
@@ -224,7 +262,7 @@ class Output:
             self.say(f"    which is {where} in {os.path.basename(module)}")
             return True
         if offset is not None:
-            symbol = nearest_symbol(module, address)
+            symbol = nearest_symbol(module, address) or nearest_export(module, address)
             self.say(f"    which is in {os.path.basename(module)}+0x{offset:X}" +
                      (f", in {symbol}" if symbol else ", which has no symbols for it"))
             return True
@@ -235,7 +273,7 @@ class Output:
         match = DEBUG_LINE.match(bare)
         if match and self.debug(match):
             return
-        sys.stdout.buffer.write(line)
+        sys.stdout.buffer.write(in_utf8(line))
         sys.stdout.flush()
         self.crash(bare)
 
@@ -244,7 +282,7 @@ class Output:
             try:
                 self.handle(line)
             except Exception as error:  # a line that we can't read must not hide the ones after it
-                sys.stdout.buffer.write(line)
+                sys.stdout.buffer.write(in_utf8(line))
                 self.say(f"dev: the output filter could not read that line ({type(error).__name__}: {error})")
 
 

@@ -6,6 +6,7 @@
 #include <tests/support/prompt.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 
 namespace Corvane::Testing {
@@ -46,23 +47,51 @@ std::string Utf8(const wchar_t* text) {
 struct Crash {
     DWORD code = 0;
     void* address = nullptr;
+    const void* stack = nullptr;
 };
 Crash g_crash;
 HANDLE g_crashed = nullptr;
 HANDLE g_reported = nullptr;
 
-void WriteCrashReport() {
+const char* TestName(std::string& name) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "no test";
+    name = test ? std::string(test->test_suite_name()) + "." + test->name() : "no test";
+    return name.c_str();
+}
+
+HMODULE ModuleAt(const void* address) {
     HMODULE module = nullptr;
-    wchar_t path[MAX_PATH] = L"?";
     constexpr DWORD ByAddress = GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT;
-    if (GetModuleHandleExW(ByAddress, static_cast<LPCWSTR>(g_crash.address), &module))
-        GetModuleFileNameW(module, path, MAX_PATH);
-    const auto offset =
-        static_cast<unsigned long long>(static_cast<char*>(g_crash.address) - reinterpret_cast<char*>(module));
-    std::fprintf(stderr, "[ CRASHED  ] %s: exception %08lX at %p in %s+0x%llX\n", name.c_str(), g_crash.code,
-                 g_crash.address, Utf8(path).c_str(), offset);
+    return GetModuleHandleExW(ByAddress, static_cast<LPCWSTR>(address), &module) ? module : nullptr;
+}
+
+/// A stack that overflows runs out in the probe that a function with a large frame calls first, which keeps no
+/// record for unwinding. The function that overflowed is the one that called it: the first word near the top of the
+/// stack that returns into a module just after a call.
+void* OverflowingFunction(void* address, const void* stack) {
+    DWORD64 base = 0;
+    if (!stack || RtlLookupFunctionEntry(reinterpret_cast<DWORD64>(address), &base, nullptr)) return address;
+    constexpr int SearchedWords = 8;
+    constexpr unsigned char CallRelative = 0xE8;
+    const auto* words = static_cast<void* const*>(stack);
+    for (int i = 0; i < SearchedWords; ++i) {
+        auto* returnAddress = static_cast<unsigned char*>(words[i]);
+        if (ModuleAt(returnAddress) && ModuleAt(returnAddress - 5) && returnAddress[-5] == CallRelative)
+            return returnAddress - 5;
+    }
+    return address;
+}
+
+void WriteCrashReport() {
+    std::string name;
+    void* const address = g_crash.code == EXCEPTION_STACK_OVERFLOW ? OverflowingFunction(g_crash.address, g_crash.stack)
+                                                                   : g_crash.address;
+    const HMODULE module = ModuleAt(address);
+    wchar_t path[MAX_PATH] = L"?";
+    if (module) GetModuleFileNameW(module, path, MAX_PATH);
+    const auto offset = static_cast<unsigned long long>(static_cast<char*>(address) - reinterpret_cast<char*>(module));
+    std::fprintf(stderr, "[ CRASHED  ] %s: exception %08lX at %p in %s+0x%llX\n", TestName(name), g_crash.code, address,
+                 Utf8(path).c_str(), offset);
 }
 
 DWORD WINAPI ReportCrashes(void*) {
@@ -74,7 +103,8 @@ DWORD WINAPI ReportCrashes(void*) {
 
 LONG WINAPI ReportCrash(EXCEPTION_POINTERS* exception) {
     constexpr DWORD ReportWithin = 10000;  // ms
-    g_crash = {exception->ExceptionRecord->ExceptionCode, exception->ExceptionRecord->ExceptionAddress};
+    g_crash = {exception->ExceptionRecord->ExceptionCode, exception->ExceptionRecord->ExceptionAddress,
+               reinterpret_cast<const void*>(exception->ContextRecord->Rsp)};
     SetEvent(g_crashed);
     WaitForSingleObject(g_reported, ReportWithin);
     // Wine ends a process whose stack overflowed with the exit code 0, which would pass the test.
@@ -82,7 +112,16 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* exception) {
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
+// abort() ends the process without an exception: from an assertion, a terminate or the run-time's own checks.
+void ReportAbort(int) {
+    std::string name;
+    std::fprintf(stderr, "[ CRASHED  ] %s: abort() was called\n", TestName(name));
+    constexpr UINT AbortExitCode = 3;
+    TerminateProcess(GetCurrentProcess(), AbortExitCode);
+}
+
 void ReportCrashesFromAThreadOfTheirOwn() {
+    std::signal(SIGABRT, ReportAbort);
     // What the filter itself needs when the stack has overflowed.
     ULONG reserve = 64 * 1024;
     SetThreadStackGuarantee(&reserve);

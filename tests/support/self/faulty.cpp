@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cwchar>
 
 TEST(Faulty, Crashes) {
     RaiseException(EXCEPTION_ACCESS_VIOLATION, EXCEPTION_NONCONTINUABLE, 0, nullptr);
@@ -11,6 +13,15 @@ TEST(Faulty, Crashes) {
 TEST(Faulty, Traps) {
     std::puts("printed before the trap");
     __builtin_trap();
+}
+
+TEST(Faulty, Aborts) {
+    std::abort();
+}
+
+TEST(Faulty, CrashesInTheSystem) {
+    const wchar_t* volatile nowhere = reinterpret_cast<const wchar_t*>(16);
+    std::printf("%zu\n", std::wcslen(nowhere));
 }
 
 TEST(Faulty, OverrunsTheHeap) {

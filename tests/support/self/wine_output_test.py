@@ -40,6 +40,13 @@ class Reasons(unittest.TestCase):
         lines = ["[ RUN      ] Faulty.Traps", "0024:warn:heap:RtlValidateHeap invalid block", "printed, 打印"]
         self.assertEqual(run(lines), (lines, False))
 
+    def test_lines_in_the_systems_code_page_are_printed_in_utf8(self):
+        lines = ["无法启动程序: nosuch.exe", "计算 ±1.5", "printed, 打印"]
+        output = subprocess.run([sys.executable, "-B", str(FILTER)], capture_output=True, check=True,
+                                input=b"".join(line.encode("gbk") + b"\n" for line in lines[:2]) +
+                                lines[2].encode() + b"\n").stdout
+        self.assertEqual(output.decode("utf-8").splitlines(), lines)
+
 
 class Crashes(unittest.TestCase):
     def test_an_address_in_a_loaded_dll_names_the_dll_and_its_function(self):
@@ -59,6 +66,39 @@ class Crashes(unittest.TestCase):
         output, _ = run(lines)
         self.assertEqual(len(output), 2, output)
         self.assertRegex(output[1], r"operator\+\(CMatrix const&, CMatrix const&\).* in Corvane\.dll")
+
+
+    def test_an_address_in_a_system_dll_without_symbols_names_the_nearest_export(self):
+        with tempfile.TemporaryDirectory() as prefix:
+            folder = pathlib.Path(prefix) / "drive_c" / "windows" / "system32"
+            folder.mkdir(parents=True)
+            source, dll = folder / "tiny.c", folder / "tiny.dll"
+            source.write_text("__declspec(dllexport) int first(int a) { return a * 3 + 1; }\n"
+                              "static int hidden(int a) { return a ^ 5; }\n"
+                              "__declspec(dllexport) int second(int a) { return hidden(a) * 7; }\n")
+            subprocess.run(["x86_64-w64-mingw32-gcc", "-O0", "-shared", "-o", dll, source], check=True)
+            symbols = dict((name, int(address, 16)) for address, kind, name in (line.split() for line in subprocess.run(
+                ["x86_64-w64-mingw32-nm", dll], capture_output=True, text=True, check=True).stdout.splitlines()
+                if len(line.split()) == 3))
+            preferred = int(re.search(r"^ImageBase\s+([0-9a-fA-F]+)", subprocess.run(
+                ["x86_64-w64-mingw32-objdump", "-p", dll], capture_output=True, text=True).stdout, re.M).group(1), 16)
+            subprocess.run(["x86_64-w64-mingw32-strip", dll], check=True)
+            base = 0x6FFFF0000000
+            loaded = '0024:trace:loaddll:build_module Loaded L"C:\\\\windows\\\\system32\\\\tiny.dll" at ' \
+                     f"{base:016X}: builtin"
+            os.environ["WINEPREFIX"] = prefix
+            try:
+                for name, distance in (("first", 0), ("second", 9), ("hidden", 4)):
+                    with self.subTest(name):
+                        address = base + symbols[name] - preferred + distance
+                        output, _ = run([loaded, "wine: Unhandled page fault on read access to 0000000000000010 at "
+                                         f"address {address:016X} (thread 0024), starting debugger..."])
+                        exported = "first" if name == "hidden" else name
+                        offset = address - base
+                        nearest = distance + (symbols["hidden"] - symbols["first"] if name == "hidden" else 0)
+                        self.assertEqual(output[1], f"    which is in tiny.dll+0x{offset:X}, in {exported}+0x{nearest:X}")
+            finally:
+                del os.environ["WINEPREFIX"]
 
 
 class Boxes(unittest.TestCase):
