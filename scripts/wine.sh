@@ -155,15 +155,19 @@ start_program() {
         shift
     fi
     PROGRAM_OUTPUT=$(mktemp "$WINE_HOME/output.XXXXXX")
-    # Wine's desktop process may inherit the program's error output and keep it open, so that goes through a file.
-    # A program in the background would read from /dev/null without the explicit redirection.
-    WINEDEBUG=$WINEDEBUG,$channels wine "$@" <&0 2>"$PROGRAM_OUTPUT" 9>&- &
+    : >"$PROGRAM_OUTPUT.out"
+    # Wine's desktop process may inherit the program's output and keep it open, so that goes through files, whose
+    # followers end with the program. A program in the background would read from /dev/null without the explicit
+    # redirection.
+    WINEDEBUG=$WINEDEBUG,$channels wine "$@" <&0 >"$PROGRAM_OUTPUT.out" 2>"$PROGRAM_OUTPUT" 9>&- &
     PROGRAM=$!
     # A program in the background ignores the terminal's interrupt.
     trap 'kill "$PROGRAM" 2>/dev/null; exit 130' INT TERM
+    # What the program prints comes in the system's code page where it is not UTF-8, as Wine's own words do.
+    tail -s 0.1 -n +1 -f --pid=$PROGRAM "$PROGRAM_OUTPUT.out" | /usr/bin/python3 -B "$ROOT/scripts/wine_output.py" &
+    PROGRAM_PRINTER=$!
     tail -s 0.1 -n +1 -f --pid=$PROGRAM "$PROGRAM_OUTPUT" |
-        /usr/bin/python3 -B "$ROOT/scripts/wine_output.py" $boxes --failed "$PROGRAM_OUTPUT.failed" \
-            "$1" >&2 &
+        /usr/bin/python3 -B "$ROOT/scripts/wine_output.py" $boxes --failed "$PROGRAM_OUTPUT.failed" "$1" >&2 &
     PROGRAM_FILTER=$!
 }
 
@@ -173,7 +177,7 @@ start_program() {
 finish_program() {
     local status=0
     wait "$PROGRAM" || status=$?
-    if ! wait "$PROGRAM_FILTER"; then
+    if ! wait "$PROGRAM_FILTER" || ! wait "$PROGRAM_PRINTER"; then
         echo "dev: not all that $1 printed could be shown: the output filter failed" >&2
         ((status)) || status=1
     fi
@@ -181,7 +185,7 @@ finish_program() {
         echo "dev: $1 could not start or make its windows" >&2
         status=1
     fi
-    rm -f "$PROGRAM_OUTPUT" "$PROGRAM_OUTPUT.failed"
+    rm -f "$PROGRAM_OUTPUT" "$PROGRAM_OUTPUT.out" "$PROGRAM_OUTPUT.failed"
     return $status
 }
 

@@ -57,6 +57,14 @@ class Dev(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertIn(f"cmake --install {DEV.parent}/build/release --prefix {self.folder}/new/prefix", asked)
 
+    def test_what_wine_says_in_the_systems_code_page_is_printed_in_utf8(self):
+        if not os.environ.get("DISPLAY"):
+            self.skipTest("no display")
+        done = subprocess.run([str(DEV), "wine", "nosuch.exe"], capture_output=True, timeout=120)
+        self.assertNotEqual(done.returncode, 0)
+        said = done.stdout.decode("utf-8") + done.stderr.decode("utf-8")
+        self.assertIn("无法启动程序", said)
+
     def test_the_mutation_driver_says_that_a_reader_is_unknown(self):
         if not MUTATE:
             self.skipTest("no mutation driver given")
