@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwctype>
+#include <string>
+#include <string_view>
 
 using namespace Corvane;
 
@@ -62,6 +65,21 @@ bool LoadRecords(FILE* stream, int count, CArray<Record>& records) {
     return records.GetSize() == count;
 }
 
+/// Whether a line holds a text for a value that is no number: the run-time writes infinity as "1.#INF00" and NaN as
+/// "-1.#IND00", other programs as "inf" and "nan". Read as numbers they would give 1, -1 or 0.
+bool NamesANonNumber(std::wstring_view line) {
+    if (line.find(L'#') != std::wstring_view::npos) return true;
+    for (std::wstring_view rest = line;;) {
+        const std::size_t comma = rest.find(L',');
+        const std::wstring_view field = rest.substr(0, comma);
+        std::wstring word(field.substr(std::min(field.find_first_not_of(L" \t+-"), field.size()), 3));
+        for (wchar_t& c : word) c = static_cast<wchar_t>(std::towlower(c));
+        if (word == L"inf" || word == L"nan") return true;
+        if (comma == std::wstring_view::npos) return false;
+        rest.remove_prefix(comma + 1);
+    }
+}
+
 }  // namespace
 
 int CChangNode::SaveData(FILE* stream) const {
@@ -72,7 +90,7 @@ int CChangNode::SaveData(FILE* stream) const {
 
 int CChangNode::LoadData(FILE* stream) {
     CString line;
-    if (!ReadLine(stream, line)) return 0;
+    if (!ReadLine(stream, line) || NamesANonNumber(line.GetString())) return 0;
     float* v = m_fValue;
     YDVsscanf::vsscanf(line, L"%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f,%f\n", &x, &y, v, v + 1, v + 2, v + 3, v + 4, v + 5,
                        v + 6, v + 7, v + 8, v + 9);

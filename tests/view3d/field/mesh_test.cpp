@@ -3,6 +3,8 @@
 #include <tests/support/files.h>
 #include <tests/view3d/field/grid_field.h>
 
+#include <limits>
+
 using namespace Corvane::Testing;
 
 namespace {
@@ -87,11 +89,23 @@ TEST(Field, WritesItsFileAndRefusesADamagedOne) {
           std::string("-1,0\n"), std::string("1,1\n0,0,0\n1,1,2\n"), std::string("a, b\n"),
           // Numbers that a float can't hold.
           std::string("3,1\n0,0,1e39\n1,0\n0,1\n1,2,3\n"), std::string("3,1\n0,0\n-4e38,0\n0,1\n1,2,3\n"),
-          std::string("3,1\n0,0\n1,0,0,0,0,0,0,0,0,0,0,-1e300\n0,1\n1,2,3\n")}) {
+          std::string("3,1\n0,0\n1,0,0,0,0,0,0,0,0,0,0,-1e300\n0,1\n1,2,3\n"),
+          // Texts for values that are no number, as the run-time and other programs write them.
+          std::string("3,1\n0,0,1.#INF00\n1,0\n0,1\n1,2,3\n"), std::string("3,1\n0,0\n1,0,2,-1.#IND00\n0,1\n1,2,3\n"),
+          std::string("3,1\n0,0\n1,0\n0,1, NaN\n1,2,3\n"), std::string("3,1\n-inf,0\n1,0\n0,1\n1,2,3\n")}) {
         EXPECT_EQ(field.LoadData(folder.Write(L"b.chg", damaged).c_str()), 0) << damaged;
         EXPECT_EQ(field.m_arrayNode.GetSize(), 3);
     }
     EXPECT_EQ(field.SaveData(folder.Path(L"missing\\a.chg").c_str()), 0);
+
+    // A field that a host gave a value of no number doesn't come back with another value in its place.
+    for (const float value : {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::infinity()}) {
+        CChang saved;
+        saved.AddTri(corners);
+        saved.m_arrayNode[2].m_fValue[4] = value;
+        ASSERT_EQ(saved.SaveData(folder.Path(L"c.chg").c_str()), 1);
+        EXPECT_EQ(field.LoadData(folder.Path(L"c.chg").c_str()), 0) << value;
+    }
 
     // A missing value is 0; a missing node number is too, and names no node.
     ASSERT_EQ(field.LoadData(folder.Write(L"c.chg", "3,1\n0,0\n1,0,5\n0,1,x\n1,2,3\n").c_str()), 1);
