@@ -72,7 +72,7 @@ int CDataBaseFile::Close_File() {
 void CDataBaseFile::Clear_Map() {
     m_mapIndex.clear();
     m_mapItem.clear();
-    m_sectionStarts.clear();
+    m_order.clear();
     m_scanned.reset();
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 /// See docs/formats/module.md. Names, values and free lines are formatted like printf and cut to 299 characters.
@@ -28,8 +29,9 @@ public:
     ~CDataBaseFile() override;
 
     /// Opens a file of the work folder. 0 on failure, which is reported for writing only. A file to read that has lost
-    /// its end, or whose index points past it, is reported once as damaged; its whole sections still read. Where an
-    /// offset does not lead to its section's header, as after an edit by hand, the section is found by its header.
+    /// its end, or whose index points past it, is reported once as damaged; its whole sections still read. A section
+    /// reads what its text holds after an edit by hand; the index only helps to find it, and where the two disagree
+    /// the file is reported once (docs/formats/module.md).
     int Open_File(const wchar_t* name, IO_MODE mode);
     /// Writes the index of a written file, closes the file and decrements `YD_OpenFileNum`. A written file then takes
     /// the earlier one's place; 0, with the earlier file as it was, when any of its writes failed.
@@ -70,7 +72,8 @@ public:
 
     /// Reads a line, ended by CR, LF or CR LF, and says whether it contains the text.
     int Check_FileVersion(const wchar_t* text);
-    /// Reads a section's items, and leaves the stream at its end. 0 when there is no such section.
+    /// Reads a section's items, and leaves the stream at its end. 0 when its header is in neither the index nor the
+    /// text; 0 and a warning when the index has it and the text lost it.
     template <class... Args>
     int Read_Segment(const wchar_t* format, const Args&... args) {
         return ReadSection(Formatted(format, args...));
@@ -102,25 +105,57 @@ private:
     bool WriteLine(const CString& line);
     bool WriteItem(const CString& key, const CString& value);
     bool Write_Index();
-    /// What the headers give, where the index can't be trusted.
+    /// A line that begins or ends a section where the sections are found by their headers.
+    struct Mark {
+        long start;
+        std::optional<CString> name;  ///< Of a section's header; none for the index's heading and damaged headers.
+        bool isIndexHeading = false;
+    };
+    /// The lines of a file that look like headers, in order, where the index can't be trusted.
     struct Scan {
-        std::map<CString, Range> sections;
-        std::optional<long> indexHeading;  ///< The last "[Index]" line.
+        std::vector<Mark> marks;
+        std::map<CString, std::vector<long>> headers;  ///< The offsets of the headers of each name.
+        std::optional<long> indexHeading;              ///< The last "[Index]" line.
+        std::optional<long> entriesBeforeTrailer;      ///< The first of the index lines before the last trailer.
+    };
+    /// Where the text ends a section: at the first line after its header that looks like a header, and the first
+    /// section's header or the index's heading from there on, which are one unless a damaged header lies between.
+    /// A line of a section: where the line after it starts, and its text.
+    using SectionLine = std::pair<long, CString>;
+    struct TextEnd {
+        long headerEnd;
+        long firstMark;
+        long lastItemEnd;  ///< After the last line before `firstMark` that reads as an item, or after the header.
+        Mark nextHeader;
+        std::vector<SectionLine> lines;  ///< After the header and before `firstMark`.
     };
     void ReadIndex(const wchar_t* name);
+    std::optional<long> FoundIndexHeading(std::int64_t before);
     void ReadIndexLines(std::int64_t first, std::int64_t end);
     bool ReadSection(const CString& name);
-    std::optional<Range> SectionRange(const CString& name);
-    bool IsSoundRange(const CString& name, Range range);
-    void ReadItems(Range section);
+    std::optional<long> FindHeader(const CString& name, const Range* indexed);
+    long SectionEnd(const CString& name, long header, const Range* indexed, const TextEnd& text);
+    TextEnd TextEndAfter(long header);
+    /// The mark that the index puts after the section that starts at `start`: the next section's header, or the
+    /// index's heading.
+    Mark NextInIndex(long start) const;
+    std::optional<CString> PreviousInIndex(long start) const;
+    bool IsMarkFor(const Mark& mark, const Mark& expected) const;
+    void ReadItems(const CString& name, const std::vector<SectionLine>& lines, long end);
     const Scan& ScannedSections();
+    /// Warns once a file that its index and its text disagree, or that a header or line can't be read.
+    void TellDisagreement(const CString& section);
+    void TellDamaged();
 
     std::optional<Corvane::ReplacingFile> m_output;  ///< While a file is written.
     std::map<CString, Range> m_mapIndex;
     std::map<CString, CString> m_mapItem;
-    Corvane::DataFileLines m_lines;     ///< Of a file read.
-    long m_sectionsEnd = 0;             ///< Of a file read: where its index begins, or its end.
-    std::vector<long> m_sectionStarts;  ///< The index's offsets of headers, in order.
+    Corvane::DataFileLines m_lines;                 ///< Of a file read.
+    CString m_readName;                             ///< Of a file read, as the host named it.
+    bool m_told = false;                            ///< Whether the file read was reported.
+    long m_sectionsEnd = 0;                         ///< Of a file read: where its index begins, or its end.
+    long m_indexPosition = 0;                       ///< Where its trailer says that the index begins.
+    std::vector<std::pair<long, CString>> m_order;  ///< The index's headers, by their offsets.
     std::optional<Scan> m_scanned;
 };
 

@@ -1,4 +1,4 @@
-// Reads a sectioned data file: its index, and its sections by the index or, where the index fails, by their headers.
+// Reads a sectioned data file: its index, and its sections by their text, which the index helps to find.
 #include <corvane/calculation/module/sectioned_file.h>
 #include <corvane/foundation/files/stream_buffer.h>
 #include <corvane/foundation/messages/messages.h>
@@ -10,8 +10,13 @@
 #include <charconv>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 using namespace Corvane;
 
@@ -24,6 +29,7 @@ constexpr std::wstring_view IndexHeading = L"[Index]", HeaderStart = L"[ ", Head
 constexpr std::int64_t TrailerSearchSize = 4096;  // Bytes at the end, which may hold blank lines after the trailer.
 constexpr int ShortestLine = 4;                   // Without its line end.
 constexpr wchar_t DamagedFile[] = L"数据文件已损坏，只能读出其中完好的段: %s";
+constexpr wchar_t TextAndIndexDisagree[] = L"数据文件的索引与内容不符，段“%s”按其内容读出: %s";
 
 /// A line without the blanks, tabs, carriage returns and NULs that an editor may leave at its end.
 std::wstring_view Trimmed(std::wstring_view line) {
@@ -79,6 +85,12 @@ bool IsIndexEntry(std::wstring_view line) {
     return SkipBlanks(numbers).empty();
 }
 
+/// Whether a line is read as an item: a key, " = " and a value, and no comment.
+bool IsItemLine(const CString& line) {
+    return line.GetLength() >= ShortestLine && !IsCommentLine(line) &&
+           line.View().find(Separator) != std::wstring_view::npos;
+}
+
 CString Decoded(const DataFileLine& line) {
     return CString(DecodeText(line.bytes));
 }
@@ -123,19 +135,22 @@ std::optional<Trailer> FindTrailer(FILE* stream, std::int64_t size) {
 /// The index, where the trailer leads to it: to the line "[Index]", to what damage left of it, or to the first index
 /// line where the heading is lost. Else the sections have to be found by their headers, and so does the index.
 void CDataBaseFile::ReadIndex(const wchar_t* name) {
+    m_readName = name;
+    m_told = false;
     m_lines.Attach(m_fp);
     const std::int64_t size = m_lines.Size();
     m_sectionsEnd = static_cast<long>(std::min<std::int64_t>(size, LONG_MAX));
     const std::optional<Trailer> trailer = FindTrailer(m_fp, size);
-    bool leadsToHeading = false;
+    bool leadsToHeading = false, damagedHeading = false;
     std::optional<std::int64_t> firstEntry;
     if (trailer && m_lines.FollowsLineEnd(trailer->indexPosition))
         if (const auto line = m_lines.LineAt(trailer->indexPosition, trailer->offset)) {
             const CString text = Decoded(*line);
             const std::wstring_view trimmed = Trimmed(text.View());
             leadsToHeading = trimmed == IndexHeading;
+            damagedHeading = !leadsToHeading && LooksLikeHeader(trimmed) && !HeaderName(trimmed);
             // A trailer without its line end may have lost digits, and only counts where it leads to the heading.
-            if (leadsToHeading || (trailer->ended && LooksLikeHeader(trimmed) && !HeaderName(trimmed)))
+            if (leadsToHeading || (trailer->ended && damagedHeading))
                 firstEntry = line->next;
             else if (trailer->ended && IsIndexEntry(trimmed))
                 firstEntry = line->start;
@@ -143,7 +158,7 @@ void CDataBaseFile::ReadIndex(const wchar_t* name) {
     if (firstEntry) {
         m_sectionsEnd = trailer->indexPosition;
         ReadIndexLines(*firstEntry, trailer->offset);
-    } else if (const std::optional<long> heading = ScannedSections().indexHeading) {
+    } else if (const std::optional<long> heading = FoundIndexHeading(trailer ? trailer->offset : size)) {
         m_sectionsEnd = *heading;
         if (const auto line = m_lines.LineAt(*heading, size))
             ReadIndexLines(line->next, trailer && trailer->offset > *heading ? trailer->offset : size);
@@ -152,7 +167,25 @@ void CDataBaseFile::ReadIndex(const wchar_t* name) {
     const bool hasTrailer = trailer && (trailer->ended || leadsToHeading);
     const bool pointsPastEnd = std::ranges::any_of(
         m_mapIndex, [&](const auto& entry) { return entry.second.start > size || entry.second.end > size; });
-    if (!hasTrailer || pointsPastEnd) tell_error1(Report::Warning, DamagedFile, name);
+    if (!hasTrailer || pointsPastEnd) TellDamaged();
+    if ((firstEntry && damagedHeading) || (hasTrailer && !firstEntry)) TellDisagreement(IndexHeading.data());
+    m_indexPosition = hasTrailer ? trailer->indexPosition : m_sectionsEnd;
+}
+
+/// The last "[Index]" line; else the first of the index lines that end at the trailer; else the last line before
+/// `before` that looks like a damaged header and is followed by an index line.
+std::optional<long> CDataBaseFile::FoundIndexHeading(std::int64_t before) {
+    const Scan& scan = ScannedSections();
+    if (scan.indexHeading) return scan.indexHeading;
+    if (scan.entriesBeforeTrailer && *scan.entriesBeforeTrailer < before) return scan.entriesBeforeTrailer;
+    for (auto mark = scan.marks.rbegin(); mark != scan.marks.rend(); ++mark) {
+        if (mark->start >= before || mark->name) continue;
+        const auto heading = m_lines.LineAt(mark->start, before);
+        const auto entry = heading ? m_lines.LineAt(heading->next, before) : std::nullopt;
+        if (entry && entry->ended && IsIndexEntry(Trimmed(Decoded(*entry).View()))) return mark->start;
+        break;
+    }
+    return std::nullopt;
 }
 
 /// The index lines from the offset `first` up to the offset `end` or a line that is none.
@@ -163,12 +196,16 @@ void CDataBaseFile::ReadIndexLines(std::int64_t first, std::int64_t end) {
         if (text.GetLength() < ShortestLine || IsCommentLine(text)) continue;
         const std::wstring_view entry = text.View();
         const std::size_t split = entry.rfind(Separator);
-        if (split == entry.npos) continue;
+        if (split == entry.npos || !IsIndexEntry(Trimmed(entry))) {
+            TellDisagreement(IndexHeading.data());
+            if (split == entry.npos) continue;
+        }
         Range range{};
         YDVsscanf::vsscanf(CString(entry.substr(split + Separator.size())), L"%d,%d", &range.start, &range.end);
-        if (m_mapIndex.try_emplace(entry.substr(0, split), range).second) m_sectionStarts.push_back(range.start);
+        if (m_mapIndex.try_emplace(entry.substr(0, split), range).second)
+            m_order.emplace_back(range.start, entry.substr(0, split));
     }
-    std::ranges::sort(m_sectionStarts);
+    std::ranges::sort(m_order);
 }
 
 int CDataBaseFile::Check_FileVersion(const wchar_t* text) {
@@ -179,83 +216,185 @@ int CDataBaseFile::Check_FileVersion(const wchar_t* text) {
     return Decoded(*line).Find(text) >= 0;
 }
 
+void CDataBaseFile::TellDamaged() {
+    if (!std::exchange(m_told, true)) tell_error1(Report::Warning, DamagedFile, m_readName);
+}
+
+void CDataBaseFile::TellDisagreement(const CString& section) {
+    if (!std::exchange(m_told, true)) tell_error1(Report::Warning, TextAndIndexDisagree, section, m_readName);
+}
+
+/// A section holds the items of the lines from its header to the next line that looks like a header. The index says
+/// where to look for the header, and where the section ends when the file is as it was written.
 bool CDataBaseFile::ReadSection(const CString& name) {
     if (!IsOpenFor(IO_READ)) return false;
     CopyText(m_szSegName, name);
     m_mapItem.clear();
-    const std::optional<Range> section = SectionRange(name);
-    if (!section) return false;
-    ReadItems(*section);
+    const auto entry = m_mapIndex.find(name);
+    const Range* const indexed = entry != m_mapIndex.end() ? &entry->second : nullptr;
+    const std::optional<long> header = FindHeader(name, indexed);
+    if (!header) {
+        if (indexed) TellDisagreement(name);
+        return false;
+    }
+    const TextEnd text = TextEndAfter(*header);
+    const long end = SectionEnd(name, *header, indexed, text);
+    ReadItems(name, text.lines, end);
+    _fseeki64(m_fp, std::max(end, text.headerEnd), SEEK_SET);
     return true;
 }
 
-std::optional<CDataBaseFile::Range> CDataBaseFile::SectionRange(const CString& name) {
-    if (const auto indexed = m_mapIndex.find(name); indexed != m_mapIndex.end() && IsSoundRange(name, indexed->second))
-        return indexed->second;
-    const auto& scanned = ScannedSections().sections;
-    const auto found = scanned.find(name);
-    if (found == scanned.end()) return std::nullopt;
-    return found->second;
+/// The section's header where the index puts it; else the header of that name that best fits among the sections
+/// that the index puts before and after it, and then the nearest to where the index puts it.
+std::optional<long> CDataBaseFile::FindHeader(const CString& name, const Range* indexed) {
+    if (indexed && indexed->start >= 0 && indexed->start < m_sectionsEnd)
+        if (const auto line = m_lines.LineAt(indexed->start, m_sectionsEnd))
+            if (line->ended && Trimmed(Decoded(*line).View()) == HeaderLine(name).View()) return indexed->start;
+    const Scan& scan = ScannedSections();
+    const auto found = scan.headers.find(name);
+    std::vector<long> headers;
+    if (found != scan.headers.end())
+        std::ranges::copy_if(found->second, std::back_inserter(headers), [&](long at) { return at < m_sectionsEnd; });
+    if (headers.empty()) return std::nullopt;
+    TellDisagreement(name);
+    if (!indexed || headers.size() == 1) return headers.front();
+
+    const Mark next = NextInIndex(indexed->start);
+    const std::optional<CString> previous = PreviousInIndex(indexed->start);
+    const auto fit = [&](long header) {
+        const auto at = std::ranges::lower_bound(scan.marks, header, {}, &Mark::start);
+        auto after = std::next(at);
+        while (after != scan.marks.end() && !after->name && !after->isIndexHeading) ++after;
+        const bool nextFits = after != scan.marks.end() ? IsMarkFor(*after, next) : next.start >= m_sectionsEnd;
+        auto before = at;
+        while (before != scan.marks.begin() && !std::prev(before)->name) --before;
+        const bool previousFits =
+            before == scan.marks.begin() ? !previous : previous && *std::prev(before)->name == *previous;
+        const std::int64_t distance = std::abs(std::int64_t{header} - indexed->start);
+        return std::tuple(nextFits + previousFits, -distance);
+    };
+    return *std::ranges::max_element(headers, {}, fit);
 }
 
-/// An indexed section holds where its header stands at its start, and it ends at a line's end, before the index and
-/// before the next section that the index gives. What follows it then does not matter.
-bool CDataBaseFile::IsSoundRange(const CString& name, Range range) {
-    if (range.start < 0 || range.end < range.start || range.end > m_sectionsEnd) return false;
-    const auto next = std::ranges::upper_bound(m_sectionStarts, range.start);
-    if (next != m_sectionStarts.end() && range.end > *next) return false;
-    if (range.end > range.start && !m_lines.FollowsLineEnd(range.end)) return false;
-    const std::optional<DataFileLine> header = m_lines.LineAt(range.start, m_sectionsEnd);
-    return header && header->ended && Trimmed(Decoded(*header).View()) == HeaderLine(name).View();
+/// Where the section ends: where the index says, when the file around it is as the index has it; else at the next
+/// line that looks like a header, unless the next section's header was lost, when the section keeps the length that
+/// the index gives it.
+long CDataBaseFile::SectionEnd(const CString& name, long header, const Range* indexed, const TextEnd& text) {
+    if (!indexed) return text.firstMark;
+    const Range range = *indexed;
+    const Mark next = NextInIndex(range.start);
+    const bool endsOnALine = range.end == range.start || (range.end > range.start && m_lines.FollowsLineEnd(range.end));
+    const std::int64_t length = std::int64_t{range.end} - range.start;
+    if (header == range.start && endsOnALine && range.end <= text.firstMark && text.nextHeader.start == next.start) {
+        // Lines after the end that read as items are free lines, or the index lost some of the section's own.
+        if (text.lastItemEnd > range.end) TellDisagreement(name);
+        return range.end;
+    }
+
+    TellDisagreement(name);
+    // Where the section that the index puts next stands elsewhere, the sections were moved; where it is lost with its
+    // header, the section keeps the length that the index gives it, if it can.
+    const bool nextIsKnown = text.nextHeader.name ? m_mapIndex.contains(*text.nextHeader.name) : true;
+    if (!next.name || IsMarkFor(text.nextHeader, next) ||
+        (nextIsKnown && ScannedSections().headers.contains(*next.name)))
+        return text.firstMark;
+    const std::int64_t kept = header + length;
+    const bool keepsLength =
+        length >= 0 && kept <= text.firstMark && (length == 0 || (kept > header && m_lines.FollowsLineEnd(kept)));
+    return keepsLength ? static_cast<long>(kept) : text.firstMark;
 }
 
-/// The items after a section's header and before its end. A line that the file's end cuts off is not one.
-void CDataBaseFile::ReadItems(Range section) {
-    const std::optional<DataFileLine> header = m_lines.LineAt(section.start, m_lines.Size());
-    std::int64_t offset = header ? header->next : section.start;
-    while (offset < section.end) {
-        const std::optional<DataFileLine> line = m_lines.LineAt(offset, section.end);
-        if (!line || !line->ended) break;
+CDataBaseFile::TextEnd CDataBaseFile::TextEndAfter(long header) {
+    TextEnd end{header, header, header, {header, std::nullopt, true}, {}};
+    std::optional<long> firstMark;
+    std::int64_t offset = header;
+    bool isHeader = true;
+    for (auto line = m_lines.LineAt(offset, m_sectionsEnd); line && line->ended;
+         line = m_lines.LineAt(offset, m_sectionsEnd)) {
+        CString decoded = Decoded(*line);
+        const std::wstring_view text = Trimmed(decoded.View());
         offset = line->next;
-        const CString text = Decoded(*line);
+        if (std::exchange(isHeader, false)) {
+            end.headerEnd = static_cast<long>(offset);
+            continue;
+        }
+        if (EndsSection(text)) {
+            const long start = static_cast<long>(line->start);
+            if (!firstMark) firstMark = start;
+            const auto name = HeaderName(text);
+            if (text == IndexHeading || name) {
+                end.firstMark = *firstMark;
+                end.nextHeader = {start, name ? std::optional<CString>(*name) : std::nullopt, !name};
+                return end;
+            }
+        }
+        if (firstMark) continue;
+        if (IsItemLine(decoded)) end.lastItemEnd = static_cast<long>(offset);
+        end.lines.emplace_back(static_cast<long>(offset), std::move(decoded));
+    }
+    // The index, or the last line that the file's end leaves whole.
+    const long last = offset >= m_sectionsEnd ? m_sectionsEnd : static_cast<long>(offset);
+    end.firstMark = firstMark.value_or(last);
+    end.nextHeader = {last, std::nullopt, true};
+    return end;
+}
+
+CDataBaseFile::Mark CDataBaseFile::NextInIndex(long start) const {
+    const auto next = std::ranges::upper_bound(m_order, start, {}, &std::pair<long, CString>::first);
+    if (next == m_order.end()) return {m_indexPosition, std::nullopt, true};
+    return {next->first, next->second};
+}
+
+std::optional<CString> CDataBaseFile::PreviousInIndex(long start) const {
+    const auto at = std::ranges::lower_bound(m_order, start, {}, &std::pair<long, CString>::first);
+    if (at == m_order.begin()) return std::nullopt;
+    return std::prev(at)->second;
+}
+
+/// Whether a mark of the text is the one that the index expects, wherever it now stands.
+bool CDataBaseFile::IsMarkFor(const Mark& mark, const Mark& expected) const {
+    return expected.name ? mark.name && *mark.name == *expected.name : mark.isIndexHeading;
+}
+
+/// The items after a section's header and before its end. A line that the file's end cuts off is not one; any other
+/// line that is no item, comment or blank is reported.
+void CDataBaseFile::ReadItems(const CString& name, const std::vector<SectionLine>& lines, long end) {
+    for (const auto& [next, text] : lines) {
+        if (next > end) break;
         if (text.GetLength() < ShortestLine || IsCommentLine(text)) continue;
         const std::wstring_view item = text.View();
         const std::size_t split = item.find(Separator);
-        if (split == item.npos) continue;
+        if (split == item.npos) {
+            TellDisagreement(name);  // A line that can't be read, which may have been an item.
+            continue;
+        }
         CString value = item.substr(split + Separator.size());
         value.Replace(L"%%", L"%");
         m_mapItem.try_emplace(item.substr(0, split), value + L'\n');
     }
-    _fseeki64(m_fp, std::max(offset, static_cast<std::int64_t>(section.end)), SEEK_SET);
 }
 
-/// Each section runs from its header to the next line that looks like a header or the trailer, to the index, or to
-/// the last line that the file's end leaves whole.
+/// Every line that looks like a header or the trailer, up to the index or the last line that the file's end leaves
+/// whole.
 const CDataBaseFile::Scan& CDataBaseFile::ScannedSections() {
     if (m_scanned) return *m_scanned;
     Scan& scan = m_scanned.emplace();
-    CString open;
-    long openStart = -1;  // Without an open section.
-    const auto close = [&](std::int64_t end) {
-        if (openStart >= 0) scan.sections.try_emplace(open, Range{openStart, static_cast<long>(end)});
-        openStart = -1;
-    };
     std::int64_t offset = 0;
+    std::optional<long> entries;  // The first of the index lines just before.
     for (auto line = m_lines.LineAt(0, m_lines.Size()); line && line->ended;
          line = m_lines.LineAt(offset, m_lines.Size())) {
         const CString decoded = Decoded(*line);
         const std::wstring_view text = Trimmed(decoded.View());
-        if (line->start == m_sectionsEnd) close(line->start);
+        const long start = static_cast<long>(line->start);
+        if (LooksLikeTrailer(text)) scan.entriesBeforeTrailer = entries;
+        entries = IsIndexEntry(text) ? std::optional(entries.value_or(start)) : std::nullopt;
         if (EndsSection(text)) {
-            close(line->start);
-            if (text == IndexHeading) scan.indexHeading = static_cast<long>(line->start);
-            if (const auto name = HeaderName(text)) {
-                open = *name;
-                openStart = static_cast<long>(line->start);
-            }
+            if (text == IndexHeading) scan.indexHeading = start;
+            const auto name = HeaderName(text);
+            scan.marks.push_back({start, name ? std::optional<CString>(*name) : std::nullopt, text == IndexHeading});
+            if (name) scan.headers[CString(*name)].push_back(start);
         }
         offset = line->next;
     }
-    close(offset);
     return scan;
 }

@@ -44,6 +44,7 @@ TEST_F(SectionedFile, ReadsBackAndIndexesTheRawBytes) {
     // A section that is not there leaves the stream where it was, and one that is leaves it at its end.
     EXPECT_EQ(file.Read_Segment(L"missing"), 0);
     EXPECT_EQ(file.Check_FileVersion(L"V1"), 1);
+    Modals().AnswerBox();  // For the free line that reads like an item.
     EXPECT_EQ(file.Read_Segment(L"first"), 1);
     CString line;
     EXPECT_TRUE(Corvane::ReadLine(file.m_fp, line));
@@ -117,7 +118,7 @@ TEST_F(SectionedFile, EditedFilesStillReadEverySection) {
     file.Add_Item(L"a", L"1");
     file.Add_Item(L"b", L"2");
     file.Write_Segment();
-    file.Write_Line(L"free = line");
+    file.Write_Line(L"=== free line ===");
     file.Begin_Segment(L"桩 2");
     file.Write_Item1(L"share", L"50%");
     file.Write_Item(L"x", L"3");
@@ -135,29 +136,29 @@ TEST_F(SectionedFile, EditedFilesStillReadEverySection) {
         const char* change;
         std::string bytes;
         const wchar_t* b;
-        bool damaged = false;
+        bool reported = false;  ///< The index no longer agrees with the text, or the file is damaged.
     } cases[] = {
         {"none", written, L"2"},
         {"a line end added", written + "\r\n", L"2"},
         {"the last line end removed", written.substr(0, written.size() - 2), L"2"},
-        {"line feeds alone", WithLineFeeds(written), L"2"},
-        {"carriage returns alone", WithCarriageReturns(written), L"2"},
+        {"line feeds alone", WithLineFeeds(written), L"2", true},
+        {"carriage returns alone", WithCarriageReturns(written), L"2", true},
         {"a trailing blank", written + " ", L"2"},
         {"a trailing NUL", written + std::string(1, '\0'), L"2"},
         {"no padding", Replaced(written, trailer, Replaced(trailer, "=      ", "=")), L"2"},
         {"a comment added", Replaced(Replaced(written, "V1\r\n", "V1\r\n## by hand\r\n"), "x = 3", "// x\r\nx = 3"),
-         L"2"},
+         L"2", true},
         {"a value made longer", Replaced(written, "b = 2", "b = 2000 kN, as measured on the site in May"),
-         L"2000 kN, as measured on the site in May"},
+         L"2000 kN, as measured on the site in May", true},
         {"no index", written.substr(0, written.find("[Index]")), L"2", true},
-        {"the index moved", Replaced(written, index, "\r\n" + index), L"2"},
-        {"the index heading damaged", Replaced(written, "[Index]", "[Index}"), L"2"},
+        {"the index moved", Replaced(written, index, "\r\n" + index), L"2", true},
+        {"the index heading damaged", Replaced(written, "[Index]", "[Index}"), L"2", true},
         {"the index heading moved to the end", Replaced(written, heading, "") + heading, L"2"},
         {"the index lines removed", Replaced(written, index, trailer), L"2", true},
     };
-    for (const auto& [change, bytes, b, damaged] : cases) {
+    for (const auto& [change, bytes, b, reported] : cases) {
         folder.Write(L"data", bytes);
-        if (damaged) Modals().AnswerBox();
+        if (reported) Modals().AnswerBox();
         ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_READ), 1);
         EXPECT_EQ(file.Check_FileVersion(L"V1"), 1) << change;
         const struct {
@@ -178,6 +179,67 @@ TEST_F(SectionedFile, EditedFilesStillReadEverySection) {
         EXPECT_EQ(file.Read_Segment(L"free"), 0) << change;
         file.Close_File();
     }
+}
+
+TEST_F(SectionedFile, AValueMadeLongerOrShorterByHandReadsAsItsTextSays) {
+    const std::string value(80, 'v');
+    ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_WRITE), 1);
+    file.Write_FileVersion(L"V1");
+    for (const wchar_t* name : {L"first", L"second", L"third"}) {
+        file.Write_Line(L"=====");
+        file.Begin_Segment(name);
+        for (const wchar_t* key : {L"a", L"b", L"c"}) file.Write_Item(CString(name) + key, L"%hs", value.c_str());
+        file.End_Segment();
+    }
+    ASSERT_EQ(file.Close_File(), 1);
+    const std::string written = folder.Read(L"data");
+
+    Modals().AllowBoxes();
+    for (int change = -80; change <= 80; ++change) {
+        const std::string edited = value.substr(0, 80 + std::min(change, 0)) + std::string(std::max(change, 0), 'w');
+        for (const char* key : {"firsta", "firstc", "secondb", "thirdc"}) {
+            const std::string what = std::string(key) + " by " + std::to_string(change);
+            folder.Write(L"data",
+                         Replaced(written, std::string(key) + " = " + value, std::string(key) + " = " + edited));
+            const std::size_t boxes = Modals().Seen().size();
+            ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_READ), 1);
+            for (const wchar_t* name : {L"third", L"first", L"second"}) {
+                EXPECT_EQ(file.Read_Segment(name), 1) << what;
+                for (const wchar_t* item : {L"a", L"b", L"c"}) {
+                    const CString itemKey = CString(name) + item;
+                    EXPECT_STREQ(
+                        file.Get_Item(itemKey),
+                        CString((Corvane::Testing::ToUtf8(itemKey.GetString()) == key ? edited : value).c_str()) +
+                            L"\n")
+                        << what << ", " << Corvane::Testing::ToUtf8(itemKey.GetString());
+                }
+            }
+            EXPECT_EQ(Modals().Seen().size(), boxes + (change != 0)) << what;
+            file.Close_File();
+        }
+    }
+}
+
+TEST_F(SectionedFile, AFreeLineBetweenSectionsIsNoItemThoughItReadsLikeOne) {
+    ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_WRITE), 1);
+    file.Begin_Segment(L"first");
+    file.Write_Item(L"a", L"1");
+    file.End_Segment();
+    file.Write_Line(L"free = line");
+    file.Begin_Segment(L"second");
+    file.Write_Item(L"b", L"2");
+    file.End_Segment();
+    ASSERT_EQ(file.Close_File(), 1);
+
+    // The same bytes are what an index that lost the end of a section gives, so the file is reported.
+    Modals().AnswerBox();
+    ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_READ), 1);
+    EXPECT_EQ(file.Read_Segment(L"first"), 1);
+    EXPECT_STREQ(file.Get_Item(L"a"), L"1\n");
+    EXPECT_EQ(file.Get_Item(L"free"), nullptr);
+    EXPECT_EQ(Modals().Last().text, L"数据文件的索引与内容不符，段“first”按其内容读出: data");
+    EXPECT_EQ(file.Read_Segment(L"second"), 1);
+    EXPECT_STREQ(file.Get_Item(L"b"), L"2\n");
 }
 
 TEST_F(SectionedFile, BuiltInCheckPasses) {
