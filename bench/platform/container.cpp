@@ -4,37 +4,48 @@
 #include <corvane/framework/core/format.h>
 #include <corvane/platform/model/container.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <list>
+#include <random>
 #include <unordered_map>
 #include <vector>
 
 namespace {
 
 constexpr int Layers = 10;
+constexpr int ManyLayers = 1'000;
 constexpr int ComponentsPerStep = 100;
 constexpr double MostGrowth = 15;
-constexpr double MostAgainstPlainList = 1.5;
+constexpr double MostAgainstOneLayer = 1.5;
 
 struct Marker : CGouJian {
     int DrawDXF(CDXF_3D*) override { return 0; }
     CGouJian* Clone() const override { return new Marker(*this); }
 };
 
-/// Adds the components layer by layer, and gives their ids.
-std::vector<DWORD> Fill(CObjectUndoContain& container, int count) {
+/// Adds the components, on `layers` layers: one layer after another, or spread over them in turn, and gives their
+/// ids.
+std::vector<DWORD> Fill(CObjectUndoContain& container, int count, int layers = Layers, bool spread = false) {
     std::vector<DWORD> ids;
-    for (int layer = 0; layer < Layers; ++layer) {
-        const CString name = Corvane::Format(L"层%d", layer);
-        for (int i = 0; i < count / Layers; ++i) {
-            if (i % ComponentsPerStep == 0) container.Start();
-            auto* const marker = new Marker;
-            marker->set_m_dwGouJianID(ids.emplace_back(container.GetNextID(1)));
-            marker->m_strLayer = name;
-            container.AddGoujian(marker);
-        }
+    for (int i = 0; i < count; ++i) {
+        if (i % ComponentsPerStep == 0) container.Start();
+        const int layer = spread ? i % layers : i / (count / layers);
+        auto* const marker = new Marker;
+        marker->set_m_dwGouJianID(ids.emplace_back(container.GetNextID(1)));
+        marker->m_strLayer = Corvane::Format(L"层%d", layer);
+        container.AddGoujian(marker);
     }
+    return ids;
+}
+
+/// The orders in which a host deletes components.
+enum class Order { Head, Tail, Shuffled };
+
+std::vector<DWORD> InOrder(std::vector<DWORD> ids, Order order) {
+    if (order == Order::Tail) std::ranges::reverse(ids);
+    if (order == Order::Shuffled) std::ranges::shuffle(ids, std::mt19937(5));
     return ids;
 }
 
@@ -64,15 +75,15 @@ public:
     }
 
     /// By id, which also asks each time whether the layer is still in use.
-    double Emptying(int count, bool newestFirst) {
+    double Emptying(int count, Order order, int layers = Layers, bool spread = false) {
         std::vector<DWORD> ids;
         const double seconds = m_report.Time(
             [&] {
                 CObjectUndoContain& container = m_containers.back();
                 container.Start();
-                for (int i = 0; i < count; ++i) container.DeleteGouJian(ids[newestFirst ? count - 1 - i : i]);
+                for (const DWORD id : ids) container.DeleteGouJian(id);
             },
-            [&] { ids = Fill(m_containers.emplace_back(), count); });
+            [&] { ids = InOrder(Fill(m_containers.emplace_back(), count, layers, spread), order); });
         m_report.Require(m_containers.back().IsEmpty(), "the components take their layers with them");
         return seconds;
     }
@@ -123,9 +134,25 @@ void MeasureContainer(Corvane::Bench::Report& report) {
     const int many = 10 * few;
     Runs runs(report);
     report.Row("filling, 10 times the components", runs.Filling(many), runs.Filling(few), MostGrowth);
+    // What a user meets is the cost of many layers against one; the plain list is kept for the record.
+    const struct {
+        const char* work;
+        Order order;
+        bool spread;
+    } emptyings[] = {
+        {"emptying from the head, 1,000 layers in turn, against one", Order::Head, true},
+        {"emptying from the tail, 1,000 layers in turn, against one", Order::Tail, true},
+        {"deleting by id in any order, 1,000 layers in turn, against one", Order::Shuffled, true},
+        {"emptying from the head, 1,000 layers one after another, against one", Order::Head, false},
+    };
+    for (const auto& [work, order, spread] : emptyings) {
+        report.Row(work, runs.Emptying(many, order, ManyLayers, spread), runs.Emptying(many, order, 1),
+                   MostAgainstOneLayer);
+    }
     for (const bool newestFirst : {false, true}) {
-        report.Row(newestFirst ? "emptying from the tail, against a plain list"
-                               : "emptying from the head, against a plain list",
-                   runs.Emptying(many, newestFirst), runs.EmptyingPlainList(many, newestFirst), MostAgainstPlainList);
+        const Order order = newestFirst ? Order::Tail : Order::Head;
+        report.Figure(newestFirst ? "emptying from the tail, against a plain list"
+                                  : "emptying from the head, against a plain list",
+                      runs.Emptying(many, order), runs.EmptyingPlainList(many, newestFirst));
     }
 }

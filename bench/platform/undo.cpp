@@ -3,7 +3,9 @@
 #include <bench/platform/undo.h>
 #include <corvane/drawing/document/builder/space_builder.h>
 #include <corvane/drawing/document/dxf.h>
+#include <corvane/framework/core/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -15,6 +17,7 @@ constexpr int PerRow = 400;
 constexpr float Spacing = 100;
 constexpr int Lines = 20;
 constexpr double MostAgainstRedo = 2;
+constexpr int NewLayers = 1'000;
 
 /// A truss panel of twenty lines, whose catch points come from its drawing.
 class Panel : public CGouJian {
@@ -62,6 +65,43 @@ void DestroyView(PanelView* view) {
     view->DestroyWindow();
 }
 
+/// Whether every panel lies on a layer of that name, and how many layers there are.
+bool AllOn(CObjectUndoContain& components, const wchar_t* name, int layers) {
+    int found = 0;
+    for (CGouJian* component : components) {
+        if (Corvane::AsLayer(component))
+            ++found;
+        else if (component->m_strLayer != name)
+            return false;
+    }
+    return found == layers;
+}
+
+/// One step that moves every panel onto one of many new layers, as a host moves components: a copy on the new layer
+/// takes each one's place.
+void MeasureLayerMove(Report& report, int count) {
+    std::unique_ptr<PanelView, decltype(&DestroyView)> view(new PanelView(count), DestroyView);
+    std::vector<CGouJian*> panels;
+    for (CGouJian* component : view->components)
+        if (!Corvane::AsLayer(component)) panels.push_back(component);
+    view->components.Start();
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        CGouJian* const moved = panels[i]->Clone();
+        moved->m_strLayer = Corvane::Format(L"层%d", static_cast<int>(i % NewLayers));
+        view->components.DeleteGouJian(panels[i]);
+        view->components.AddGoujian(moved);
+    }
+    view->ValidateRect(nullptr);
+    const int layersAfter = 1 + std::min(count, NewLayers);
+    report.Require(view->components.GetCount() == count + layersAfter, "the moved panels are held on their layers");
+
+    const double undo = report.Time([&] { view->Undo(); }, [&] { view->Deleted(true); });
+    report.Require(AllOn(view->components, L"0", 1), "the undone move brings every panel back to its layer alone");
+    const double redo = report.Time([&] { view->Redo(); }, [&] { view->Deleted(false); });
+    report.Require(view->components.GetCount() == count + layersAfter, "the move done again brings the layers back");
+    report.Row("undo of moving 100,000 components onto 1,000 new layers, against redo", undo, redo, MostAgainstRedo);
+}
+
 }  // namespace
 
 void MeasureUndo(Report& report) {
@@ -83,4 +123,6 @@ void MeasureUndo(Report& report) {
     report.Require(view->components.GetCount() == count + 1 && view->CursorPoint() == CFPoint(250, 0),
                    "the undone deletion brings every panel and its layer back, and the cursor snaps to a panel");
     report.Row("undo of deleting 100,000 twenty-line components, against redo", undo, redo, MostAgainstRedo);
+    view.reset();
+    MeasureLayerMove(report, count);
 }

@@ -58,6 +58,7 @@ int CObjectUndoContain::AddGoujian(CGouJian* component) {
     component->m_pGouJianLayer = itself ? itself : NewLayer(component->m_strLayer);
     // A long name is cut in the record, and the record is later looked up by the component's.
     if (!itself) component->m_strLayer = component->m_pGouJianLayer->m_szLayerName;
+    FileOnLayer(*component, m_tracking.find(component)->second);
     return 1;
 }
 
@@ -67,8 +68,7 @@ int CObjectUndoContain::DeleteGouJian(unsigned long id) {
     if (const CGouJianLayer* const layer = Corvane::AsLayer(component)) {
         return IsPointedAt(layer) ? 1 : DeleteGouJian(component);
     }
-    // What lies on one layer was mostly added together, so the search for another user starts beside this one.
-    const bool lastOnLayer = !IsLayerUsedNear(component->m_strLayer, PositionOf(component));
+    const bool lastOnLayer = !IsLayerUsedBesides(*component);
     DeleteGouJian(component);
     return lastOnLayer ? DeleteGouJian(FindLayer(component->m_strLayer)) : 1;
 }
@@ -109,6 +109,7 @@ int CObjectUndoContain::DeleteGouJianDirect(CGouJian* component) {
 
     const auto entry = m_tracking.find(component);
     Tracking& tracking = entry->second;
+    UnfileFromLayer(tracking);
     // A clone that was added before its source left has taken the id over.
     if (const auto filed = m_byId.find(tracking.id); filed != m_byId.end() && filed->second == component) {
         m_byId.erase(filed);
@@ -136,15 +137,20 @@ void CObjectUndoContain::File(POSITION position) {
     if (!m_departures.empty()) m_departures.erase(component);
     m_byId[tracking.id] = component;
     if (CGouJianLayer* const layer = Corvane::AsLayer(component)) m_layers.push_back(layer);
+    FileOnLayer(*component, tracking);
     ++m_nFiled;
 }
 
 void CObjectUndoContain::FileAll() {
     std::erase_if(m_tracking, [](const auto& entry) { return entry.second.records == 0; });
     std::erase_if(m_departures, [this](const auto& entry) { return !m_tracking.contains(entry.first); });
-    for (auto& entry : m_tracking) entry.second.position = nullptr;
+    for (auto& entry : m_tracking) {
+        entry.second.position = nullptr;
+        entry.second.onLayer = nullptr;
+    }
     m_byId.clear();
     m_layers.clear();
+    m_users.clear();
     m_nFiled = 0;
     m_bListEdited = false;
     for (POSITION position = GetHeadPosition(); position; GetNext(position)) File(position);

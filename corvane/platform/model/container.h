@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 class CFCoor;
@@ -147,6 +149,8 @@ private:
         POSITION position = nullptr;  ///< Null while it is not held.
         DWORD id = 0;                 ///< What it is filed under.
         int records = 0;
+        const CGouJianLayer* onLayer = nullptr;  ///< Where it is in `m_users`; null for none.
+        std::size_t slot = 0;                    ///< Its place there.
     };
 
     /// Gives neighbours in memory neighbouring buckets, so that a run over many components stays in the cache.
@@ -156,6 +160,10 @@ private:
             return reinterpret_cast<std::size_t>(component) / LeastComponentSize;
         }
     };
+
+    using LayerSet = std::unordered_set<const CGouJianLayer*>;
+    /// The first of the layers that stay through a step for each name, made when a component first asks.
+    using LayersByName = std::optional<std::unordered_map<std::wstring_view, CGouJianLayer*>>;
 
     // container.cpp
     List& EditedList() {
@@ -169,8 +177,13 @@ private:
 
     // layers.cpp
     bool IsLayerUsedNear(const wchar_t* name, POSITION start);
+    bool IsLayerUsedBesides(CGouJian& leaving);
     bool IsPointedAt(const CGouJianLayer* layer) const;
-    void RejoinLayer(CGouJian& component, const std::vector<CGouJianLayer*>& leaving);
+    bool HasKnownUser(const CGouJianLayer* layer, const CGouJian* besides);
+    void FileOnLayer(CGouJian& component, Tracking& tracking);
+    void UnfileFromLayer(Tracking& tracking);
+    void DropUnusedLayers(const std::vector<CGouJianLayer*>& leaving);
+    void RejoinLayer(CGouJian& component, const LayerSet& leaving, LayersByName& staying);
     void DetachFrom(const CGouJianLayer* layer);
     static LayerLook LookOf(const CGouJianLayer* layer);
     Departure NoteDeparture(const CGouJian& component);
@@ -197,6 +210,10 @@ private:
     /// Of the components that records keep away; apart from the tracking, which every held component has.
     std::pmr::unordered_map<const CGouJian*, Departure, AddressHash> m_departures{&m_indexMemory};
     std::vector<CGouJianLayer*> m_layers;  ///< The held layer records in list order.
+    /// The held components on each layer record as the container last saw their layer pointers. A host may point a
+    /// component at another layer without telling, so a user found here is checked, and a layer without one is
+    /// searched for in the list.
+    std::unordered_map<const CGouJianLayer*, std::vector<std::pair<CGouJian*, Tracking*>>> m_users;
     /// The looks that layers had when components left them; a layer's newest look is shared until it changes.
     std::vector<LayerLook> m_looks;
     std::unordered_map<const CGouJianLayer*, int> m_newestLook;

@@ -138,13 +138,13 @@ void CObjectUndoContain::Replay(const std::vector<CUndoObject>& records, CWnd* p
         }
     }
     // A model is dropped only where the layer that it was drawn with has changed, so that a large step stays cheap.
+    const LayerSet leaving(leavingLayers.begin(), leavingLayers.end());
+    LayersByName staying;
     for (const auto& [component, departure] : restored) {
         if (!Holds(component)) continue;
-        RejoinLayer(*component, leavingLayers);
+        RejoinLayer(*component, leaving, staying);
         if (!ModelsStillShow(*component, departure)) component->ReGen();
         invalidate(component);
     }
-    for (CGouJianLayer* const layer : leavingLayers) {
-        if (!IsPointedAt(layer)) DeleteGouJianDirect(layer);
-    }
+    DropUnusedLayers(leavingLayers);
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -75,6 +76,53 @@ int CObjectUndoContain::GetLayerUsed(CPtrArray& layers) {
     return 1;
 }
 
+/// Whether a held component other than this one lies on a layer of its layer name. One that the container saw on the
+/// same record answers at once; otherwise the list is searched, since a host may have pointed others at the layer.
+bool CObjectUndoContain::IsLayerUsedBesides(CGouJian& leaving) {
+    const CGouJianLayer* const layer = leaving.m_pGouJianLayer;
+    if (layer && HasName(layer, leaving.m_strLayer.View()) && HasKnownUser(layer, &leaving)) return true;
+    // What lies on one layer was mostly added together, so the search starts beside this one.
+    return IsLayerUsedNear(leaving.m_strLayer, PositionOf(&leaving));
+}
+
+/// Whether a held component other than `besides` that the container filed on the layer record still points at it.
+/// Those that a host has pointed elsewhere are filed where they now are on the way, so each is looked at once.
+bool CObjectUndoContain::HasKnownUser(const CGouJianLayer* layer, const CGouJian* besides) {
+    const auto filed = m_users.find(layer);
+    if (filed == m_users.end()) return false;
+    auto& users = filed->second;
+    for (std::size_t i = users.size(); i-- > 0;) {
+        const auto [user, tracking] = users[i];
+        if (user == besides) continue;
+        if (user->m_pGouJianLayer == layer) return true;
+        FileOnLayer(*user, *tracking);  // One already looked at takes its place.
+    }
+    return false;
+}
+
+/// Files a held component under the layer record that it points at now.
+void CObjectUndoContain::FileOnLayer(CGouJian& component, Tracking& tracking) {
+    const CGouJianLayer* const layer = Corvane::AsLayer(&component) ? nullptr : component.m_pGouJianLayer;
+    if (tracking.onLayer == layer) return;
+    UnfileFromLayer(tracking);
+    if (!layer) return;
+    auto& users = m_users[layer];
+    tracking.onLayer = layer;
+    tracking.slot = users.size();
+    users.emplace_back(&component, &tracking);
+}
+
+/// The last user of the layer takes the place of the one that goes. An emptied list stays until its record is
+/// destroyed.
+void CObjectUndoContain::UnfileFromLayer(Tracking& tracking) {
+    const CGouJianLayer* const layer = std::exchange(tracking.onLayer, nullptr);
+    if (!layer) return;
+    auto& users = m_users.find(layer)->second;
+    users[tracking.slot] = users.back();
+    users[tracking.slot].second->slot = tracking.slot;
+    users.pop_back();
+}
+
 /// Whether a component other than the one at `start` lies on the layer. The search spreads both ways from there.
 bool CObjectUndoContain::IsLayerUsedNear(const wchar_t* name, POSITION start) {
     LiesOn liesOn(name);
@@ -95,20 +143,42 @@ bool CObjectUndoContain::IsPointedAt(const CGouJianLayer* layer) const {
         *this, [&](const CGouJian* component) { return component != layer && component->m_pGouJianLayer == layer; });
 }
 
+/// Removes those of the layers that no held component lies on any more, with one look at the list for all those that
+/// no known user keeps, however many they are.
+void CObjectUndoContain::DropUnusedLayers(const std::vector<CGouJianLayer*>& leaving) {
+    LayerSet unused;
+    for (CGouJianLayer* const layer : leaving) {
+        if (!HasKnownUser(layer, layer)) unused.insert(layer);
+    }
+    if (unused.empty()) return;
+    for (const CGouJian* const component : *this) {
+        if (component != component->m_pGouJianLayer) unused.erase(component->m_pGouJianLayer);
+    }
+    for (CGouJianLayer* const layer : leaving) {
+        if (unused.contains(layer)) DeleteGouJianDirect(layer);
+    }
+}
+
 /// While a component was away, its layer may have been renamed, recoloured, or replaced by another record of its name.
-void CObjectUndoContain::RejoinLayer(CGouJian& component, const std::vector<CGouJianLayer*>& leaving) {
-    const auto stays = [&](const CGouJianLayer* layer) {
-        return Holds(layer) && std::ranges::count(leaving, layer) == 0;
-    };
+void CObjectUndoContain::RejoinLayer(CGouJian& component, const LayerSet& leaving, LayersByName& staying) {
+    const auto stays = [&](const CGouJianLayer* layer) { return Holds(layer) && !leaving.contains(layer); };
     CGouJianLayer*& own = component.m_pGouJianLayer;
     if (own) component.m_strLayer = own->m_szLayerName;
     if (!stays(own)) {
-        const auto namesake = std::ranges::find_if(m_layers, [&](const CGouJianLayer* layer) {
-            return HasName(layer, component.m_strLayer.View()) && stays(layer);
-        });
-        if (namesake != m_layers.end()) own = *namesake;
-        if (m_tracking.contains(own)) AddGouJianDirect(own);
+        if (!staying) {
+            staying.emplace();
+            for (CGouJianLayer* const layer : m_layers) {
+                if (stays(layer)) staying->try_emplace(layer->m_szLayerName, layer);
+            }
+        }
+        if (const auto namesake = staying->find(component.m_strLayer.View()); namesake != staying->end())
+            own = namesake->second;
+        if (own && m_tracking.contains(own) && !Holds(own)) {
+            AddGouJianDirect(own);
+            staying->try_emplace(own->m_szLayerName, own);
+        }
     }
+    FileOnLayer(component, m_tracking.find(&component)->second);
 }
 
 CObjectUndoContain::LayerLook CObjectUndoContain::LookOf(const CGouJianLayer* layer) {
@@ -148,6 +218,11 @@ void CObjectUndoContain::DetachFrom(const CGouJianLayer* layer) {
         if (component->m_pGouJianLayer == layer) component->m_pGouJianLayer = nullptr;
     };
     for (CGouJian* const component : *this) detach(component);
+    // Held components that a host had pointed elsewhere may still be filed under it.
+    if (const auto filed = m_users.find(layer); filed != m_users.end()) {
+        for (const auto& [user, tracking] : filed->second) tracking->onLayer = nullptr;
+        m_users.erase(filed);
+    }
     for (const CUndoObject& record : m_records) {
         if (record.KeepsOut()) detach(record.m_pGouJian);
     }

@@ -5,6 +5,7 @@
 #include <tests/support/geometry_matchers.h>
 #include <tests/support/modal_driver.h>
 
+#include <algorithm>
 #include <deque>
 #include <random>
 #include <set>
@@ -197,6 +198,74 @@ TEST(Container, LayersComeAndGoWithTheirComponents) {
 
     const std::wstring tooLong(40, L'x');
     EXPECT_EQ(AddBeam(container, tooLong.c_str())->m_pGouJianLayer, container.NewLayer(tooLong.c_str()));
+}
+
+/// The components of a container that are not layers.
+std::vector<CGouJian*> HeldComponents(CObjectUndoContain& container) {
+    std::vector<CGouJian*> held;
+    for (CGouJian* const component : container)
+        if (!Corvane::AsLayer(component)) held.push_back(component);
+    return held;
+}
+
+/// Whether a held component other than `besides` lies on a layer record of that name, found by looking at them all.
+bool LiesOnLayerBesides(CObjectUndoContain& container, const CString& name, const CGouJian* besides) {
+    return std::ranges::any_of(HeldComponents(container), [&](const CGouJian* component) {
+        return component != besides && component->m_pGouJianLayer && name == component->m_pGouJianLayer->m_szLayerName;
+    });
+}
+
+TEST(Container, ALayerGoesByIdExactlyWhenNothingElseLiesOnIt) {
+    const wchar_t* const names[] = {L"A", L"B", L"C", L"0"};
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        std::mt19937 random(seed);
+        const auto below = [&](std::size_t limit) { return static_cast<std::size_t>(random() % limit); };
+        Container container;
+        for (int call = 0; call < 300; ++call) {
+            const std::vector<CGouJian*> held = HeldComponents(container);
+            const std::size_t dice = below(20);
+            CGouJian* const some = held.empty() ? nullptr : held[below(held.size())];
+            if (dice < 7 || !some) {
+                AddBeam(container, names[below(4)]);
+            } else if (dice < 10) {
+                // A host moves it to another layer without telling the container, as the layer command does.
+                CGouJianLayer* const layer = container.NewLayer(names[below(4)]);
+                some->m_pGouJianLayer = layer;
+                some->m_strLayer = layer->m_szLayerName;
+            } else if (dice < 12) {
+                // Or moves it through the history, with a copy on the other layer.
+                CGouJian* const copy = some->Clone();
+                copy->m_strLayer = names[below(4)];
+                container.DeleteGouJian(some);
+                container.AddGoujian(copy);
+            } else if (dice < 18) {
+                const CString name = some->m_strLayer;
+                CGouJianLayer* const named = container.FindLayer(name);
+                const bool stays = LiesOnLayerBesides(container, name, some);
+                container.DeleteGouJian(some->GetID());
+                if (named) {
+                    ASSERT_EQ(container.Holds(named), stays) << seed << " " << call;
+                }
+            } else {
+                container.Start();
+                below(3) ? container.Back() : container.Forward();
+                for (CGouJian* const component : container) ASSERT_TRUE(container.Holds(component->m_pGouJianLayer));
+            }
+        }
+    }
+}
+
+TEST(Container, ALayerGivenStaysWhateverIsAdded) {
+    Container container, other;
+    CGouJianLayer* const given[] = {container.NewLayer(L"X"), container.FindLayer(L"X"),
+                                    Corvane::AsLayer(container.GetTail())};
+    for (int i = 0; i < 300; ++i) AddBeam(container, (L"L" + std::to_wstring(i)).c_str());
+    for (CGouJianLayer* const layer : given) {
+        ASSERT_NE(layer, nullptr);
+        layer->m_nColor = 5;
+    }
+    EXPECT_EQ(container.FindLayer(L"X")->m_nColor, 5);
+    EXPECT_EQ(other.NewLayer(L"X")->m_nColor, 0);
 }
 
 TEST(Container, ALayerWithACutNameStillGoesWithItsLastComponent) {
