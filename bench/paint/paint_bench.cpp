@@ -323,6 +323,34 @@ void PaintingDimensions(Report& report) {
     report.Row("10,000 dimensions, against bare GDI", ours, reference, 5);
 }
 
+/// Texts in one TrueType face that cycle through `sizes` heights, painted on a bitmap like the screen's. The heights
+/// spread evenly over the same pixels whatever their number, so that the glyphs cost the same to draw.
+double TimeTextSizes(Report& report, int sizes) {
+    constexpr int Lowest = 10, Highest = 73;
+    DXF drawing;
+    drawing.New_MemDxf();
+    drawing.Add_TrueType_STyle(L"FACE", L"宋体", 0, 1);
+    Scatter scatter;
+    for (int i = 0; i < report.Size(2'000, 20); ++i) {
+        const int pixels = Lowest + (Highest - Lowest) * (i % sizes) / (sizes - 1);
+        const double height = pixels / ViewOf(Side).FPtoDP(1.0);
+        drawing.Write_Text(scatter.Place(), scatter.Place(), 0, height, 0, L"钢筋 3000", L"FACE", L"0", L"7",
+                           L"BYLAYER");
+    }
+    ScreenBitmap dc;
+    const double seconds = TimeDrawing(report, drawing, dc, ViewOf(Side));
+    report.Require(std::ranges::count(dc.Colours(), DWORD{0xFFFFFF}) < Pixels * Pixels, "the texts were drawn");
+    return seconds;
+}
+
+/// A paint that uses more fonts than the system keeps ready, and up to as many as the drawer holds.
+void TextSizes(Report& report) {
+    const double twelve = TimeTextSizes(report, 12);
+    for (const int sizes : {13, 32, 64})
+        report.Row("2,000 texts over " + std::to_string(sizes) + " sizes, against 12", TimeTextSizes(report, sizes),
+                   twelve, 1.5);
+}
+
 double TimeWindowPick(Report& report, int count, bool byId) {
     DXF drawing;
     drawing.New_MemDxf();
@@ -366,6 +394,7 @@ int main(int count, char** arguments) {
     DibDC dc(Pixels, Pixels);
     Dimensions(report, dc);
     PaintingDimensions(report);
+    TextSizes(report);
     Lines(report, dc);
     ZoomedIn(report, dc);
     WindowPicks(report);

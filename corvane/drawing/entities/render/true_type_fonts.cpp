@@ -25,6 +25,8 @@ namespace Corvane {
 namespace {
 
 constexpr std::size_t TableCapacity = 256;
+/// Each takes 64 KB, and a drawing uses few faces.
+constexpr std::size_t MostCoveredFaces = 16;
 constexpr wchar_t FirstPrintable = L' ';
 
 /// Whether GDI+ would draw on this device with a GDI font too, and in the same coordinates.
@@ -94,8 +96,9 @@ bool TrueTypeFonts::Draw(HDC dc, int x, int y, POINTFLOAT origin, double em, dou
     if (!metrics) return false;
     const LONG width = RoundedAsGdiPlus(metrics->averageWidth * xScale / yScale);
     const float degrees = std::atan2(-acrossX, alongX) * 180 / std::numbers::pi_v<float>;
-    const HFONT font = width > 0 ? FontOf(installed, height, width, RoundedAsGdiPlus(degrees * 10)) : nullptr;
-    if (!font) return false;
+    const Font* const cached = width > 0 ? FontOf(installed, height, width, RoundedAsGdiPlus(degrees * 10)) : nullptr;
+    if (!cached || LacksGlyphs(*cached, text)) return false;
+    const HFONT font = cached->handle;
 
     Gdiplus::PointF baseline(origin.x + emSize / 6, origin.y + metrics->ascent / yScale);
     if (transform.TransformPoints(&baseline, 1) != Gdiplus::Ok) return false;
@@ -135,12 +138,46 @@ const std::wstring& TrueTypeFonts::InstalledFace(const wchar_t* face) {
 }
 
 void TrueTypeFonts::Clear() {
-    for (const Font& font : m_fonts) {
-        DrawingPass::ReleaseFont(font.handle);
-        DeleteObject(font.handle);
-    }
+    for (const Font& font : m_fonts) Free(font);
     m_fonts.clear();
     m_metrics.clear();
+    m_coverage.clear();
+}
+
+void TrueTypeFonts::Free(const Font& font) {
+    DrawingPass::ReleaseFont(font.handle);
+    SelectObject(font.holder, font.holdersOwn);
+    DeleteDC(font.holder);
+    DeleteObject(font.handle);
+}
+
+/// Whether the font's face lacks a glyph for a character of the text. What a face has is asked once for each
+/// character, of the font itself, since it is the same at every size and angle.
+bool TrueTypeFonts::LacksGlyphs(const Font& font, const std::wstring& text) {
+    constexpr std::uint8_t Present = 1, Missing = 2;
+    auto coverage = std::ranges::find(m_coverage, font.face, &Coverage::face);
+    if (coverage == m_coverage.end()) {
+        if (m_coverage.size() >= MostCoveredFaces) m_coverage.clear();
+        coverage = m_coverage.insert(m_coverage.end(), {font.face, std::vector<std::uint8_t>(0x10000, 0)});
+    }
+    std::vector<std::uint8_t>& known = coverage->known;
+    std::wstring unknown;
+    for (const wchar_t unit : text) {
+        if (known[unit] == Missing) return true;
+        if (!known[unit]) unknown.push_back(unit);
+    }
+    if (unknown.empty()) return false;
+    std::vector<WORD> glyphs(unknown.size());
+    if (GetGlyphIndicesW(font.holder, unknown.c_str(), static_cast<int>(unknown.size()), glyphs.data(),
+                         GGI_MARK_NONEXISTING_GLYPHS) == GDI_ERROR)
+        return true;
+    bool lacks = false;
+    for (std::size_t i = 0; i < unknown.size(); ++i) {
+        const bool missing = glyphs[i] == 0xFFFF;
+        known[unknown[i]] = missing ? Missing : Present;
+        lacks = lacks || missing;
+    }
+    return lacks;
 }
 
 /// The rotation and stretch of GDI+'s world transform, as GDI+ itself computes them.
@@ -176,24 +213,31 @@ const TrueTypeFonts::Metrics* TrueTypeFonts::MetricsOf(const std::wstring& face,
     return &m_metrics.emplace_back(face, height, text.tmAveCharWidth, text.tmAscent);
 }
 
-HFONT TrueTypeFonts::FontOf(const std::wstring& face, LONG height, LONG width, LONG escapement) {
+/// The font of that face, height, width and angle, made when it is not held.
+///
+/// The system keeps only about a dozen fonts ready that no context has selected, and one that it has dropped costs
+/// more to draw with again than a short text; so each font held stays selected into a memory context of its own.
+const TrueTypeFonts::Font* TrueTypeFonts::FontOf(const std::wstring& face, LONG height, LONG width, LONG escapement) {
     ++m_nUses;
     for (Font& known : m_fonts) {
         if (known.height == height && known.width == width && known.escapement == escapement && known.face == face) {
             known.lastUse = m_nUses;
-            return known.handle;
+            return &known;
         }
     }
     const HFONT made = CreateTextFont(face, height, width, escapement);
-    if (!made) return nullptr;
+    const HDC holder = made ? CreateCompatibleDC(nullptr) : nullptr;
+    if (!holder) {
+        if (made) DeleteObject(made);
+        return nullptr;
+    }
+    const HGDIOBJ holdersOwn = SelectObject(holder, made);
     if (m_fonts.size() >= Capacity) {
         const auto oldest = std::ranges::min_element(m_fonts, {}, &Font::lastUse);
-        DrawingPass::ReleaseFont(oldest->handle);
-        DeleteObject(oldest->handle);
+        Free(*oldest);
         m_fonts.erase(oldest);
     }
-    m_fonts.push_back({face, height, width, escapement, made, m_nUses});
-    return made;
+    return &m_fonts.emplace_back(face, height, width, escapement, made, holder, holdersOwn, m_nUses);
 }
 
 }  // namespace Corvane

@@ -195,6 +195,19 @@ TEST(TrueType, KeepsGdiPlusWherePlainGdiWouldDrawOtherwise) {
                                                    lettering.widthFactor, lettering.face, Blue, lettering.text));
         EXPECT_EQ(Difference(drawer, ours, theirs, lettering), 0) << Described(lettering);
     }
+    // A face that lacks characters of a text borrows them from other fonts, which GDI+ and GDI choose in ways of
+    // their own; a text in its own glyphs alone is drawn in plain GDI.
+    for (const auto& [text, plain] : {std::pair{L"SCRIPT", true}, {L"Script 17", false}, {L"AB 钢筋", false}}) {
+        for (const double height : {8.0, 20.0, 45.0}) {
+            const Lettering lettering{L"rsfs10", 30, 0.75, height, text, {233, 327}};
+            Surface ours(Surface::LikeTheScreen), theirs(Surface::LikeTheScreen);
+            EXPECT_EQ(Corvane::TrueTypeFonts().Draw(ours.m_hDC, lettering.at.x, lettering.at.y, {}, 28, lettering.angle,
+                                                    lettering.widthFactor, lettering.face, Blue, text),
+                      plain)
+                << Described(lettering);
+            EXPECT_EQ(Difference(drawer, ours, theirs, lettering), 0) << Described(lettering);
+        }
+    }
     // On bitmaps with an alpha byte GDI+ rasterises the glyphs itself, and a printer or metafile is its own.
     for (const int bitsPerPixel : {32, 24, 16}) {
         Surface ours(bitsPerPixel), theirs(bitsPerPixel);
@@ -276,7 +289,8 @@ TEST(TrueType, HoldsFewFontsAndFreesThemOnRelease) {
         for (int size = 4; size < 200; size += 2)
             DrawWithDrawer(*GetObjectManager()->GetTTDraw(), surface, {L"宋体", size * 1.0, 1, size / 1.4, L"3000"},
                            Blue);
-    EXPECT_LE(CountGdiObjects(), before + static_cast<int>(Corvane::TrueTypeFonts::Capacity));
+    // Each font held has a memory context of its own.
+    EXPECT_LE(CountGdiObjects(), before + 2 * static_cast<int>(Corvane::TrueTypeFonts::Capacity));
     EXPECT_GT(CountGdiObjects(), before);
     ReleaseObjectManager();
     EXPECT_EQ(CountGdiObjects(), before);
@@ -284,7 +298,7 @@ TEST(TrueType, HoldsFewFontsAndFreesThemOnRelease) {
     TrueTypeDraw original;
     DrawWithDrawer(original, surface, {L"宋体", 0, 1, 20, L"3000"}, Blue);
     const TrueTypeDraw copy = original;
-    EXPECT_EQ(CountGdiObjects(), before + 1);
+    EXPECT_EQ(CountGdiObjects(), before + 2);
 }
 
 }  // namespace
