@@ -154,6 +154,8 @@ int CBase_SGT::Add_DimBlock(const wchar_t* name, float width, float size, int fl
 void CBase_SGT::Draw_DimJiaoDu(float x, float y, float startAngle, float endAngle, const wchar_t* text, float radius) {
     constexpr float Overshoot = 3;
     if (std::abs(endAngle - startAngle) < 1) return;
+    // Rays of no finite length would be written as lines to the origin, and their arc with a radius of 0.
+    if (!std::isfinite(radius * m_fBiLiChi) || !std::isfinite(startAngle + endAngle)) return;
     const Drafter draft(*this, m_strDimColor);
     const CFPoint vertex = draft.Placed(x, y);
     draft.UsePaperSizes();

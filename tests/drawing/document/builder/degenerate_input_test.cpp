@@ -104,7 +104,7 @@ TEST(DegenerateInput, AnAngleDimensionsArcAndAWholeTurnOfAPolylineArcAreDrawn) {
         s->m_fRotate = turned ? 30 : 0;
         for (const float away : {0.0f, 1e6f})
             for (const auto& [start, end] : turns) s->Draw_PArc(1000 + away, 2000 - away, Radius, start, end, 10, 40);
-        for (const float radius : {0.0f, 1.0f, 2.9f, 3.0f, -5.0f, 3.5f, 10.0f})
+        for (const float radius : {0.0f, 1.0f, 2.9f, 3.0f, -5.0f, 3.5f, 10.0f, Infinity, 1e37f})
             s->Draw_DimJiaoDu(100, 200, 30, 75, L"45°", radius);
     }
     EXPECT_EQ(EntitiesOf<ACAD_ARC>(*s).size(), 4u);
