@@ -30,8 +30,7 @@ ACAD_ARC Projected(ACAD_ARC arc, double a, double b) {
 
 /// In degrees, from 0 to a full turn.
 double SweepOf(const ACAD_ARC& arc) {
-    const double sweep = arc.m_dEndAngle - arc.m_dStartAngle;
-    return sweep < 0 ? sweep - FullTurn * std::floor(sweep / FullTurn) : std::min(sweep, FullTurn);
+    return ArcSweep(arc.m_dStartAngle, arc.m_dEndAngle);
 }
 
 DxfPoint PointAt(const ACAD_ARC& arc, double degrees) {

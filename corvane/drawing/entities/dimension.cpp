@@ -147,6 +147,8 @@ void ACAD_DIMENSION::Ini() {
 bool ACAD_DIMENSION::ReadRecord(GroupReader& reader) {
     Ini();
     if (!reader.OpenRecord("DIMENSION")) return false;
+    // A file leaves out a leader length of 0, which is not that of a new dimension.
+    m_dLeaderLength = 0;
     while (const Group* group = reader.NextInRecord()) {
         if (ReadPoint(*this, *group)) continue;
         if (group->Is(GroupCode::ExtendedText, OverridesMark)) {

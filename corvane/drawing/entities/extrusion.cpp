@@ -3,6 +3,7 @@
 
 #include <corvane/drawing/entities/plan_geometry.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Corvane {
@@ -16,26 +17,24 @@ DxfPoint Cross(const DxfPoint& a, const DxfPoint& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
-double Length(const DxfPoint& a) {
-    return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z);
+double LargestComponent(const DxfPoint& a) {
+    return std::max({std::abs(a.x), std::abs(a.y), std::abs(a.z)});
 }
 
+/// Of any finite direction that is not 0: scaled by its largest component first, its squared length neither overflows
+/// nor underflows.
 DxfPoint Unit(const DxfPoint& a) {
-    const double length = Length(a);
-    return {a.x / length, a.y / length, a.z / length};
-}
-
-/// From 0 to below 360.
-double Wrapped(double degrees) {
-    const double wrapped = std::fmod(degrees, FullTurn);
-    return wrapped < 0 ? wrapped + FullTurn : wrapped + 0.0;
+    const double largest = LargestComponent(a);
+    const DxfPoint scaled{a.x / largest, a.y / largest, a.z / largest};
+    const double length = std::sqrt(scaled.x * scaled.x + scaled.y * scaled.y + scaled.z * scaled.z);
+    return {scaled.x / length, scaled.y / length, scaled.z / length};
 }
 
 }  // namespace
 
 bool ObjectCoordinates::HasUsableDirection() const {
-    const double length = Length(m_ptDirection);
-    return std::isfinite(length) && length > 0;
+    const auto& [x, y, z] = m_ptDirection;
+    return std::isfinite(x) && std::isfinite(y) && std::isfinite(z) && LargestComponent(m_ptDirection) > 0;
 }
 
 bool ObjectCoordinates::IsFlat() const {
@@ -63,15 +62,14 @@ DxfPoint ObjectCoordinates::Placed(const DxfPoint& point) const {
 
 double ObjectCoordinates::Placed(double degrees) const {
     // Facing straight down, the x axis is the world's -x and the y axis its y: the exact mirror.
-    if (IsFlat()) return Wrapped(HalfTurn - degrees);
+    if (IsFlat()) return WrappedDegrees(HalfTurn - degrees);
     const DxfPoint direction = ToWorld(DxfPoint{std::cos(Radians(degrees)), std::sin(Radians(degrees)), 0});
-    return Wrapped(Degrees(std::atan2(direction.y, direction.x)));
+    return WrappedDegrees(Degrees(std::atan2(direction.y, direction.x)));
 }
 
 void ObjectCoordinates::PlaceArc(double& startAngle, double& endAngle) const {
-    const double difference = endAngle - startAngle;
-    const double sweep = difference >= FullTurn ? FullTurn : Wrapped(difference);
-    startAngle = Wrapped(ToWorld(FacesDown() ? endAngle : startAngle));
+    const double sweep = ArcSweep(startAngle, endAngle);
+    startAngle = ToWorld(FacesDown() ? endAngle : startAngle);
     endAngle = startAngle + sweep;
 }
 

@@ -43,12 +43,16 @@ bool FourCornerEntity::ReadRecord(GroupReader& reader) {
     // A 3DFACE is given in the world; a SOLID in its own plane.
     ObjectCoordinates plane;
     const bool inPlane = GetType() == ENTITY_SOLID;
+    bool hasFourthCorner = false;
     while (const Group* group = reader.NextInRecord()) {
         const int corner = group->code % 10;
         const bool isCorner =
             corner >= 0 && corner < CornerCount && group->CopyTo(m_ptCorner[corner], GroupCode::X + corner);
+        hasFourthCorner |= isCorner && corner == CornerCount - 1;
         if (!isCorner && !(inPlane && plane.Read(*group))) ReadCommonGroup(reader, *group);
     }
+    // A triangle may be given by three corners.
+    if (!hasFourthCorner) m_ptCorner[3] = m_ptCorner[2];
     for (DxfPoint& corner : m_ptCorner) corner = plane.ToWorld(corner);
     return true;
 }

@@ -5,9 +5,23 @@
 #include <corvane/geometry/shapes/shape.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Corvane {
+
+double WrappedDegrees(double degrees) {
+    const double wrapped = std::fmod(degrees, FullTurn);
+    // Adding 0 turns a -0 into 0; a tiny negative angle may round up to a full turn.
+    const double positive = wrapped < 0 ? wrapped + FullTurn : wrapped + 0.0;
+    return positive < FullTurn ? positive : 0;
+}
+
+double ArcSweep(double start, double end) {
+    if (start == end) return 0;
+    const double sweep = WrappedDegrees(end - start);
+    return sweep == 0 ? FullTurn : sweep;
+}
 
 DxfPoint Project(const DxfPoint& point, double a, double b) {
     const CFPoint source = ToFloat(point);

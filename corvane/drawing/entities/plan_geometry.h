@@ -14,6 +14,12 @@ namespace Corvane {
 constexpr double HalfTurn = 180;
 constexpr double FullTurn = 360;
 
+/// The direction in degrees, from 0 to below a full turn.
+double WrappedDegrees(double degrees);
+/// The counter-clockwise sweep in degrees of an arc from the direction `start` to the direction `end`, from 0 to a full
+/// turn, whatever the angles: ends a whole number of turns apart are a full circle, and only equal ends have no sweep.
+double ArcSweep(double start, double end);
+
 inline CFPoint ToFloat(const DxfPoint& point) {
     return {static_cast<float>(point.x), static_cast<float>(point.y), static_cast<float>(point.z)};
 }

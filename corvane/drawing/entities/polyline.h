@@ -105,7 +105,8 @@ protected:
 private:
     ACAD_VERTEX& AppendVertex(const ACAD_VERTEX& vertex);
     void DeleteVertices();
-    void ReadHeader(GroupReader& reader, ObjectCoordinates& plane);
+    /// Reads the header's groups, and gives the height that its first point gives the plane of a 2D polyline.
+    double ReadHeader(GroupReader& reader, ObjectCoordinates& plane);
     void ReadSharedGroup(GroupReader& reader, const Group& group, ObjectCoordinates& plane);
     void ReadVertices(GroupReader& reader);
     void ReadLightweight(GroupReader& reader, ObjectCoordinates& plane);

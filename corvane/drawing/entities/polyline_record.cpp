@@ -7,6 +7,7 @@
 #include <corvane/framework/core/numbers.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace Corvane {
 namespace {
@@ -38,6 +39,13 @@ void WriteSegmentGroups(GroupWriter& writer, const Vertex& vertex) {
     writer.Real(StartWidthCode, vertex.m_dStartWidth);
     writer.Real(EndWidthCode, vertex.m_dEndWidth);
     writer.Real(BulgeCode, vertex.m_dBulge);
+}
+
+/// The one height of all the vertices, where they share one, else 0.
+double CommonHeight(const std::vector<const Vertex*>& vertices) {
+    if (vertices.empty()) return 0;
+    const double height = vertices.front()->m_ptPosition.z;
+    return std::ranges::all_of(vertices, [&](const Vertex* v) { return v->m_ptPosition.z == height; }) ? height : 0;
 }
 
 bool WriteAlone(const Vertex& vertex, FILE* stream, DxfForm form) {
@@ -100,10 +108,14 @@ bool ACAD_POLYLINE::ReadRecord(GroupReader& reader) {
         return true;
     }
     if (!first || !first->Is(GroupCode::Start, "POLYLINE")) return false;
-    ReadHeader(reader, plane);
+    const double height = ReadHeader(reader, plane);
     ReadVertices(reader);
     // The vertices of 3D polylines and meshes are given in the world.
-    if ((m_nFlags & (SpaceCurveFlag | MeshFlags)) == 0) PlaceInWorld(plane);
+    if (m_nFlags & (SpaceCurveFlag | MeshFlags)) return true;
+    // Other programs give the plane's height in the header alone; our own drawings give it in the vertices.
+    if (height != 0)
+        for (Vertex& vertex : Vertices()) vertex.m_ptPosition.z = height;
+    PlaceInWorld(plane);
     return true;
 }
 
@@ -116,10 +128,10 @@ void ACAD_POLYLINE::PlaceInWorld(const ObjectCoordinates& plane) {
     }
 }
 
-void ACAD_POLYLINE::ReadHeader(GroupReader& reader, ObjectCoordinates& plane) {
-    // The first point of the header is the elevation, which is not kept.
-    DxfPoint ignored;
-    DxfPoint* const points[] = {&ignored, &m_ptAuxiliary1, &m_ptAuxiliary2};
+double ACAD_POLYLINE::ReadHeader(GroupReader& reader, ObjectCoordinates& plane) {
+    // The first point of the header is the elevation, whose z is the height of a 2D polyline's plane.
+    DxfPoint elevation;
+    DxfPoint* const points[] = {&elevation, &m_ptAuxiliary1, &m_ptAuxiliary2};
     std::size_t timesSeen[3] = {};
 
     while (const Group* group = reader.NextInRecord()) {
@@ -136,6 +148,7 @@ void ACAD_POLYLINE::ReadHeader(GroupReader& reader, ObjectCoordinates& plane) {
             default: ReadSharedGroup(reader, *group, plane);
         }
     }
+    return elevation.z;
 }
 
 void ACAD_POLYLINE::ReadSharedGroup(GroupReader& reader, const Group& group, ObjectCoordinates& plane) {
@@ -187,7 +200,11 @@ void ACAD_POLYLINE::WriteRecord(GroupWriter& writer, DxfForm form) {
 }
 
 void ACAD_POLYLINE::WriteWithVertexRecords(GroupWriter& writer) {
-    writer.Point(GroupCode::X, {});
+    // Other programs take a 2D polyline's height from here, and our own reading from the vertices as well.
+    std::vector<const Vertex*> vertices;
+    for (const Vertex& vertex : Vertices()) vertices.push_back(&vertex);
+    const bool inPlane = (m_nFlags & (SpaceCurveFlag | MeshFlags)) == 0;
+    writer.Point(GroupCode::X, {0, 0, inPlane ? CommonHeight(vertices) + 0.0 : 0});
     writer.Real(StartWidthCode, m_dStartWidth);
     writer.Real(EndWidthCode, m_dEndWidth);
     writer.Integer(GroupCode::Flags, m_nFlags);
@@ -203,9 +220,7 @@ void ACAD_POLYLINE::WriteLightweight(GroupWriter& writer) {
     writer.Integer(VertexCountCode, static_cast<int>(joined.size()));
     writer.Integer(GroupCode::Flags, m_nFlags);
     // The record has one height for all its vertices, which is written where it is not 0.
-    const double elevation = joined.empty() ? 0 : joined.front()->m_ptPosition.z;
-    if (elevation != 0 && std::ranges::all_of(joined, [&](const Vertex* v) { return v->m_ptPosition.z == elevation; }))
-        writer.Real(ElevationCode, elevation);
+    if (const double elevation = CommonHeight(joined); elevation != 0) writer.Real(ElevationCode, elevation);
     for (const Vertex* vertex : joined) {
         writer.Real(GroupCode::X, vertex->m_ptPosition.x);
         writer.Real(GroupCode::Y, vertex->m_ptPosition.y);

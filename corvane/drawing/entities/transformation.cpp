@@ -134,7 +134,7 @@ bool Transformation::KeepsAxes() const {
 }
 
 void Transformation::MapArc(double& startAngle, double& endAngle) const {
-    const bool fullCircle = endAngle - startAngle >= FullTurn;
+    const bool fullCircle = ArcSweep(startAngle, endAngle) == FullTurn;
     if (RotationMirrors() || ScaleMirrors()) {
         startAngle = MapDirection(startAngle);
         endAngle = MapDirection(endAngle);

@@ -43,6 +43,18 @@ TEST(Reading, AGroupThatARecordLeavesOutHasItsDxfDefault) {
     EXPECT_EQ(ReadAs<ACAD_ARC>("  0|ARC| 40|2| 50|30|")->m_dEndAngle, 360);
     EXPECT_EQ(ReadAs<ACAD_TEXT>("  0|TEXT|  1|a|")->m_dWidthFactor, 1);
     EXPECT_EQ(ReadAs<ACAD_HATCH>("  0|HATCH| 10|0| 20|0|")->m_ptElevation, (DxfPoint{0, 0, 0}));
+    EXPECT_EQ(ReadAs<ACAD_DIMENSION>("  0|DIMENSION| 70|4|")->m_dLeaderLength, 0);
+    // A triangle's fourth corner is its third, also in the plane of a mirrored SOLID.
+    for (const std::string& mirror : {std::string(), Down}) {
+        const std::string corners = " 10|1| 20|1| 30|0| 11|4| 21|1| 31|0| 12|1| 22|3| 32|0|" + mirror;
+        const auto solid = ReadAs<ACAD_SOLID>("  0|SOLID|" + corners);
+        const auto face = ReadAs<ACAD_3DFACE>("  0|3DFACE|" + corners);
+        EXPECT_EQ(solid->m_ptCorner[3], solid->m_ptCorner[2]);
+        EXPECT_EQ(face->m_ptCorner[3], (DxfPoint{1, 3, 0}));
+        EXPECT_EQ(solid->GetFRect().minX, mirror.empty() ? 1 : -4) << "the origin is no corner";
+    }
+    EXPECT_EQ(ReadAs<ACAD_SOLID>("  0|SOLID| 12|1| 22|3| 13|5|")->m_ptCorner[3], (DxfPoint{5, 0, 0}))
+        << "a corner that is given is read as given";
 
     // What the library makes itself keeps the defaults that its callers know.
     EXPECT_EQ(ACAD_LINE().m_ptEnd, (DxfPoint{1, 1, 1}));
@@ -57,7 +69,9 @@ TEST(Reading, AnEntityFacingDownIsMirroredIntoThePlan) {
     // Counter-clockwise about a downward axis from 0 to 90 degrees is clockwise in the plan from 180 to 90.
     const struct {
         double start, end, worldStart, worldEnd;
-    } arcs[] = {{0, 90, 90, 180}, {350, 10, 170, 190}, {0, 360, 180, 540}, {45, 45, 135, 135}};
+    } arcs[] = {{0, 90, 90, 180},     {350, 10, 170, 190},       {0, 360, 180, 540},  {45, 45, 135, 135},
+                {-70, 359, 181, 250}, {400, 10, 170, 500},       {10, 730, 170, 530}, {-360, 0, 180, 540},
+                {-30, -60, 240, 570}, {720.5, 0.5, 179.5, 539.5}};
     for (const auto& [start, end, worldStart, worldEnd] : arcs) {
         const auto arc = ReadAs<ACAD_ARC>("  0|ARC| 10|10| 20|0| 40|2| 50|" + std::to_string(start) + "| 51|" +
                                           std::to_string(end) + "|" + Down);
@@ -95,6 +109,8 @@ TEST(Reading, AnEntityFacingDownIsMirroredIntoThePlan) {
     EXPECT_THAT(Bulges(*flat), ElementsAre(-1, 0));
     const auto spatial = ReadAs<ACAD_POLYLINE>("  0|POLYLINE| 66|1| 70|8|" + Down + vertices);
     EXPECT_THAT(Positions(*spatial), ElementsAre(DxfPoint{1, 2, 0}, DxfPoint{3, 4, 0})) << "given in the world";
+    const auto raised = ReadAs<ACAD_POLYLINE>("  0|POLYLINE| 66|1| 10|0| 20|0| 30|6|" + Down + vertices);
+    EXPECT_THAT(Positions(*raised), ElementsAre(DxfPoint{-1, 2, -6}, DxfPoint{-3, 4, -6}));
 
     const auto hatch = ReadAs<ACAD_HATCH>("  0|HATCH| 10|0| 20|0| 30|2|" + Down +
                                           "  2|ANSI31| 70|0| 91|1| 92|2| 72|1| 73|1| 93|2| 10|1| 20|2| 42|0.5|"
@@ -114,6 +130,26 @@ TEST(Reading, AnEntityFacingDownIsMirroredIntoThePlan) {
     EXPECT_THAT(Values(hatch->m_arrSeedX), ElementsAre(-5));
 }
 
+TEST(Reading, AnArcKeepsItsSweepWhateverItsAngles) {
+    // Each pair of angles and the pair within a turn that gives the same ends: the same arc, facing up.
+    const struct {
+        double start, end, plainStart, plainEnd;
+    } arcs[] = {{-70, 359, 290, 359}, {400, 10, 40, 10}, {10, 730, 10, 370}, {-360, 0, 0, 360}, {-30, -60, 330, 300}};
+    const auto read = [](double start, double end) {
+        return ReadAs<ACAD_ARC>("  0|ARC| 10|1| 20|2| 40|3| 50|" + std::to_string(start) + "| 51|" +
+                                std::to_string(end) + "|");
+    };
+    const double quarterTurn[] = {0, -1, 0, 1, 0, 0, 0, 0, 1};
+    for (const auto& [start, end, plainStart, plainEnd] : arcs) {
+        const auto arc = read(start, end);
+        const auto plain = read(plainStart, plainEnd);
+        EXPECT_THAT(arc->GetFRect(), RectNear(plain->GetFRect())) << start << " to " << end;
+        arc->Transfer(quarterTurn, nullptr, nullptr);
+        plain->Transfer(quarterTurn, nullptr, nullptr);
+        EXPECT_THAT(arc->GetFRect(), RectNear(plain->GetFRect())) << start << " to " << end << ", turned";
+    }
+}
+
 TEST(Reading, ATiltedPlaneFollowsTheArbitraryAxisRule) {
     // For the direction +x the plane's x axis is the world's y and its y axis the world's z.
     const std::string east = "210|1|220|0|230|0|";
@@ -123,8 +159,18 @@ TEST(Reading, ATiltedPlaneFollowsTheArbitraryAxisRule) {
     const auto nearUp = ReadAs<ACAD_CIRCLE>("  0|CIRCLE| 10|1|210|0|220|0.01|230|1|");
     EXPECT_NEAR(nearUp->m_ptCentre.x, 1, 1e-4);
     EXPECT_NEAR(nearUp->m_ptCentre.y, 0, 1e-9);
-    EXPECT_EQ(ReadAs<ACAD_CIRCLE>("  0|CIRCLE| 10|1|210|0|220|0|230|0|")->m_ptCentre, (DxfPoint{1, 0, 0}))
-        << "a direction without length is taken for the world's";
+    // Any finite direction that is not 0 gives its plane, however long or short.
+    for (const std::string length : {"1", "1e155", "1e300", "1e-170", "1e-300"}) {
+        const std::string down = "210|0|220|0|230|-" + length + "|";
+        EXPECT_EQ(ReadAs<ACAD_CIRCLE>("  0|CIRCLE| 10|5| 20|7| 30|2|" + down)->m_ptCentre, (DxfPoint{-5, 7, -2}))
+            << length;
+        const std::string tilted = "210|" + length + "|220|0|230|0|";
+        EXPECT_EQ(ReadAs<ACAD_CIRCLE>("  0|CIRCLE| 10|1| 20|2| 30|3|" + tilted)->m_ptCentre, (DxfPoint{3, 1, 2}))
+            << length;
+    }
+    for (const char* unusable : {"210|0|220|0|230|0|", "210|0|220|1e999|230|1|", "210|nan|220|0|230|1|"})
+        EXPECT_EQ(ReadAs<ACAD_CIRCLE>("  0|CIRCLE| 10|1|" + std::string(unusable))->m_ptCentre, (DxfPoint{1, 0, 0}))
+            << unusable << " is taken for the world's direction";
 
     // A hatch that the plan can't show keeps its own coordinates and writes them back as they were.
     const auto hatch =

@@ -216,6 +216,26 @@ TEST(Records, PolylineHeaderGivesDefaultsAndEndsAtAnyRecord) {
     EXPECT_EQ(polyline.JoinedVertices()[0]->m_dStartWidth, double{0.35f});
 }
 
+TEST(Records, A2DPolylinesHeightIsInItsHeaderAndItsVertices) {
+    const std::string vertices = "  0|VERTEX| 10|1| 20|2| 30|3|  0|VERTEX| 10|4| 20|5| 30|3|  0|SEQEND|";
+    // Ours give it in the vertices, other programs in the header; a 3D polyline has none.
+    const struct {
+        std::string header;
+        double height;
+        std::string written;
+    } cases[] = {
+        {"", 3, "3"}, {" 10|0| 20|0| 30|0|", 3, "3"}, {" 10|0| 20|0| 30|7|", 7, "7"}, {" 30|7| 70|8|", 3, "0"}};
+    for (const auto& [header, height, written] : cases) {
+        ACAD_POLYLINE polyline;
+        ASSERT_EQ(polyline.Read(Source("  0|POLYLINE| 66|1|" + header + vertices)), 1);
+        for (const ACAD_VERTEX* vertex : polyline.JoinedVertices()) EXPECT_EQ(vertex->m_ptPosition.z, height) << header;
+        EXPECT_THAT(Record(polyline, DxfForm::R12), HasSubstr(" 66|  1| 10|0.| 20|0.| 30|" + written + ".|")) << header;
+        static_cast<ACAD_VERTEX*>(polyline.m_VertexList.GetHead())->m_ptPosition.z = 1;
+        EXPECT_THAT(Record(polyline, DxfForm::R12), HasSubstr(" 66|  1| 10|0.| 20|0.| 30|0.|"))
+            << "vertices of several heights keep theirs";
+    }
+}
+
 TEST(Records, AVertexHasA2000FormOfItsOwn) {
     const ACAD_VERTEX vertex{.m_ptPosition = {1, 2, 3}, .m_dBulge = 0.5, .m_nHandle = 0x2A};
     EXPECT_EQ(Written([&](FILE* stream) { return vertex.Write2000(stream); }),
@@ -243,7 +263,7 @@ TEST(Records, DimensionWritesThePointsOfItsType) {
         {6, ""},
     };
     ACAD_DIMENSION dimension;
-    dimension.Read(Source("  0|DIMENSION|  1|T|" + Point13 + Point14 + Point15 + Point16));
+    dimension.Read(Source("  0|DIMENSION|  1|T| 40|100|" + Point13 + Point14 + Point15 + Point16));
     for (const auto& [type, groups] : cases) {
         dimension.m_nDimType = type;
         EXPECT_THAT(Record(dimension, DxfForm::R2000), HasSubstr("  1|T|" + groups + "1001|VEDEZORE|"));
