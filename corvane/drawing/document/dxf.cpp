@@ -172,7 +172,8 @@ void DXF::Clear() {
 void DXF::ClearAllEntity() {
     DropQuadTree(*this);
     if (m_pNameIndex) m_pNameIndex->Forget();
-    while (!m_EntityList.IsEmpty()) delete static_cast<ACAD_ENTITY*>(m_EntityList.RemoveHead());
+    for (CPtrList* list : {&m_EntityList, &m_PaperSpace})
+        while (!list->IsEmpty()) delete static_cast<ACAD_ENTITY*>(list->RemoveHead());
     while (!m_BlockList.IsEmpty()) delete static_cast<ACAD_BLOCK*>(m_BlockList.RemoveHead());
 }
 

@@ -27,6 +27,7 @@ class NameIndex;
 class DxfReader;
 class ReplacingFile;
 struct DocumentParts;
+struct PaperSpace;
 struct WorkingParts;
 
 // The library's own lookups while it draws and checks names, as the Find... calls look. A record found may be one
@@ -360,6 +361,7 @@ private:
     friend class Corvane::DxfReader;
     friend struct Corvane::DocumentParts;
     friend Corvane::ACAD_LAYER* Corvane::ReadLayer(const DXF& document, const wchar_t* name);
+    friend struct Corvane::PaperSpace;
 
     DXF(std::unique_ptr<Corvane::WorkingParts> owned, Corvane::WorkingParts* shared);
 
@@ -374,6 +376,10 @@ private:
     mutable std::unique_ptr<Corvane::NameIndex> m_pNameIndex;
     mutable int m_nWalks = 0;      ///< How many IndexedLookups live.
     unsigned m_nFileCodePage = 0;  ///< Of the file being read, where its header names one.
+    bool m_bFileStyles = false;    ///< Whether the file being read gave text styles.
+    bool m_bLongTextTold = false;  ///< Whether the reading of this file has told of a text too long to keep.
+    /// Owned entities of the paper space of a file that was read, which are only written back.
+    CPtrList m_PaperSpace;
     /// What each of the four tables, in the order of the counts, is (`Corvane::TableState`). The drawings of
     /// components are many, so it takes a byte.
     std::array<std::uint8_t, 4> m_tableStates = {};

@@ -90,6 +90,7 @@ void ACAD_ENTITY::Ini() {
     m_nID = 0;
     m_bSelected = 0;
     m_bWriteR12 = 1;
+    m_bPaperSpace = 0;
     m_nHandle = NewEntityHandle();
     std::ranges::fill(m_nXData, 0);
 }

@@ -66,7 +66,7 @@ public:
     ACAD_ENTITY& operator=(const ACAD_ENTITY&) = default;
     virtual ~ACAD_ENTITY();
 
-    /// Clears owner, ID, selection and extended data and draws a new handle. Layer, linetype and colour stay.
+    /// Clears owner, ID, selection, space and extended data and draws a new handle. Layer, linetype and colour stay.
     void Ini();
 
     /// Resets the entity and reads its record, up to the next group 0. 0 when the first group starts another kind.
@@ -163,11 +163,12 @@ public:
     static int TransOne(double& x, double& y, double& z, const double* rotation, const double* translation,
                         const double* scale);
 
-    DXF* m_pDxf = nullptr;              ///< The owner document, whose tables are searched; borrowed.
-    int m_nID = 0;                      ///< The host's tag.
-    int m_bSelected = 0;                ///< While set, the entity draws with a dotted pen and its grips.
-    int m_bWriteR12 = 1;                ///< While 0, a HATCH writes no R12 record.
-    int m_nColor = ColourFromLayer;     ///< A palette number, `ColourByLayer`, `ColourFromLayer` or -COLORREF.
+    DXF* m_pDxf = nullptr;           ///< The owner document, whose tables are searched; borrowed.
+    int m_nID = 0;                   ///< The host's tag.
+    int m_bSelected = 0;             ///< While set, the entity draws with a dotted pen and its grips.
+    int m_bWriteR12 = 1;             ///< While 0, a HATCH writes no R12 record.
+    int m_bPaperSpace = 0;           ///< Set for an entity of paper space, which a document keeps apart from its model.
+    int m_nColor = ColourFromLayer;  ///< A palette number, `ColourByLayer`, `ColourFromLayer` or -COLORREF.
     int m_nHandle = NewEntityHandle();  ///< Written in the 2000 form, in hexadecimal.
     int m_nXData[3] = {};               ///< The component words.
     wchar_t m_szLayer[EntityNameSize] = L"0";

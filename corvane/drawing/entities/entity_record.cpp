@@ -128,6 +128,8 @@ void ACAD_ENTITY::ReadCommonGroup(GroupReader& reader, const Group& group, Heade
         group.CopyTo(m_szLType);
     } else if (group.code == GroupCode::Colour && kept != HeaderGroups::Layer) {
         m_nColor = group.Integer();
+    } else if (group.code == GroupCode::Space) {
+        m_bPaperSpace = group.Integer() != 0;
     } else if (IsOfHostClass(*this)) {
         std::wstring code = AsLineBuffer(group.codeLine, group.codePage);
         std::wstring value = AsLineBuffer(group.value, group.codePage);
@@ -143,6 +145,7 @@ void ACAD_ENTITY::WriteHeader(GroupWriter& writer, DxfForm form, std::string_vie
 }
 
 void ACAD_ENTITY::WriteAttributes(GroupWriter& writer, HeaderGroups kept) {
+    if (m_bPaperSpace) writer.Integer(GroupCode::Space, 1);
     WriteCommonGroups(writer, m_szLayer, kept == HeaderGroups::All ? m_szLType : LinetypeByLayer,
                       kept == HeaderGroups::Layer ? ColourFromLayer : m_nColor);
 }

@@ -95,7 +95,11 @@ bool ACAD_TEXT::ReadRecord(GroupReader& reader) {
         if (group->CopyTo(m_ptInsert, GroupCode::X) || group->CopyTo(m_ptAlign, AlignPointCode) || plane.Read(*group))
             continue;
         switch (group->code) {
-            case GroupCode::Text: CopyText(m_szText, DecodeSymbols(group->Text()).c_str()); break;
+            case GroupCode::Text: {
+                const std::wstring text = DecodeSymbols(group->Text());
+                if (CopyText(m_szText, std::size(m_szText), text) < text.size()) reader.CountCutText();
+                break;
+            }
             case StyleCode: group->CopyTo(m_szStyle); break;
             case HeightCode: m_dHeight = group->Real(); break;
             case GroupCode::Angle: m_dRotation = group->Real(); break;

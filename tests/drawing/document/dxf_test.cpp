@@ -244,6 +244,66 @@ TEST(DxfReading, TextsWithoutWidthTakeTheirStylesAndAllKnowTheirDrawing) {
     }
 }
 
+TEST(DxfReading, WithoutStylesATextHasDxfsWidthFactor) {
+    for (const std::string& tables : {std::string(), LayerTable(1)}) {
+        Drawing drawing;
+        ASSERT_EQ(drawing.Read_FileDxf_To_Mem(
+                      Source(Section("TABLES", tables) + Section("ENTITIES", "  0|TEXT|  1|a|  7|STANDARD|"))),
+                  1);
+        ASSERT_NE(drawing.StyleToRead(L"STANDARD"), nullptr) << "the style that a new drawing has";
+        EXPECT_EQ(EntityAt<ACAD_TEXT>(drawing.m_EntityList, 0).m_dWidthFactor, 1);
+    }
+}
+
+TEST(DxfReading, ATextTooLongToKeepIsToldOfOncePerReading) {
+    const std::string texts = "  0|TEXT|  1|" + std::string(520, 'a') + "|  0|TEXT|  1|" + std::string(1000, 'b') +
+                              "|  0|TEXT|  1|" + std::string(499, 'c') + "|";
+    const WorkFolder folder;
+    std::string file = Section("TABLES", "") + Section("BLOCKS", "  0|BLOCK|  2|B|" + texts + "  0|ENDBLK|") +
+                       Section("ENTITIES", texts);
+    std::ranges::replace(file, '|', '\n');
+    const std::wstring path = folder.Write(L"长.dxf", file);
+    Drawing drawing;
+    for (int reading = 1; reading <= 2; ++reading) {
+        ASSERT_EQ(drawing.Read_FileDxf_To_Mem(path.c_str()), 1);
+        ASSERT_EQ(drawing.m_EntityList.GetCount(), 3);
+        EXPECT_EQ(std::wcslen(EntityAt<ACAD_TEXT>(drawing.m_EntityList, 0).m_szText), 499u);
+        EXPECT_EQ(std::wcslen(EntityAt<ACAD_TEXT>(drawing.m_EntityList, 2).m_szText), 499u);
+        const std::wstring told = PromptText();
+        const std::wstring line = L"图形" + path + L"中有长于499个字符的文字，只读入了前499个!\r\n";
+        EXPECT_EQ(told, std::wstring(line).append(reading == 2 ? line : L"")) << reading;
+    }
+}
+
+TEST(DxfReading, PaperSpaceIsKeptApartFromTheModelAndWrittenBack) {
+    const std::string model = "  0|LINE| 10|0| 20|0| 11|10| 21|5|  0|CIRCLE| 10|3| 20|3| 40|1|";
+    const std::string paper =
+        "  0|LINE| 67|1| 10|-100| 20|-100| 11|400| 21|300|  0|TEXT| 67|1|  1|sheet|"
+        "  0|POLYLINE| 67|1| 66|1|  0|VERTEX| 10|500| 20|0|  0|VERTEX| 10|0| 20|700|  0|SEQEND|";
+    const std::string file = Section("TABLES", "") + Section("ENTITIES", model + paper + "  0|ARC| 67|0| 40|2|");
+    const WorkFolder folder;
+    for (const DxfForm form : {DxfForm::R12, DxfForm::R2000}) {
+        Drawing drawing;
+        ASSERT_EQ(drawing.Read_FileDxf_To_Mem(Source(file)), 1);
+        EXPECT_THAT(KindsIn(drawing.m_EntityList), ElementsAre(ENTITY_LINE, ENTITY_CIRCLE, ENTITY_ARC));
+        EXPECT_THAT(drawing.GetFRect(), RectNear(CFRect(-2, -2, 10, 5))) << "measured without the sheet";
+        const std::wstring path = folder.Path(form == DxfForm::R12 ? L"r12.dxf" : L"2000.dxf");
+        ASSERT_EQ(Write(drawing, path, form), 1);
+
+        Drawing saved;
+        ASSERT_EQ(saved.Read_FileDxf_To_Mem(path.c_str()), 1);
+        EXPECT_THAT(KindsIn(saved.m_EntityList), ElementsAre(ENTITY_LINE, ENTITY_CIRCLE, ENTITY_ARC));
+        ASSERT_EQ(Write(saved, path, form), 1);
+        std::string written = ReadBytes(path);
+        std::erase(written, '\r');
+        std::size_t paperRecords = 0;
+        for (std::size_t at = written.find(" 67\n1\n"); at != std::string::npos; at = written.find(" 67\n1\n", at + 1))
+            ++paperRecords;
+        EXPECT_EQ(paperRecords, 3u) << "the sheet's line, text and polyline";
+        EXPECT_THAT(written, HasSubstr("400.0"));
+    }
+}
+
 TEST(DxfReading, StepByStep) {
     const Source source("A stray line|" + Section("HEADER", "  9|$LTSCALE| 40|0.3|") +
                         Section("TABLES", LayerTable(2)) + Section("BLOCKS", "  0|BLOCK|  2|B|  0|ENDBLK|  5|1F|") +

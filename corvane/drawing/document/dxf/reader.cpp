@@ -9,12 +9,16 @@
 
 #include <charconv>
 #include <optional>
+#include <type_traits>
 
 using namespace Corvane;
 
 namespace {
 
 constexpr int MostTableRecords = 1000;
+/// The characters that a TEXT holds.
+constexpr int LongestText = std::extent_v<decltype(ACAD_TEXT::m_szText)> - 1;
+constexpr const wchar_t* LongText = L"图形%s中有长于%d个字符的文字，只读入了前%d个!";
 
 struct TableKind {
     std::string_view name;
@@ -83,7 +87,9 @@ namespace Corvane {
 /// The reading steps, on one buffered pass over a stream.
 class DxfReader {
 public:
-    DxfReader(DXF& document, FILE* stream) : m_document(document), m_groups(stream) {
+    /// `name` names the drawing in reports.
+    DxfReader(DXF& document, FILE* stream, const wchar_t* name = L"")
+        : m_document(document), m_groups(stream), m_name(name) {
         m_groups.SetCodePage(document.m_nFileCodePage);
     }
 
@@ -95,6 +101,8 @@ public:
 
     bool ReadHeader() {
         SetFileCodePage(0);
+        m_document.m_bFileStyles = false;
+        m_document.m_bLongTextTold = false;
         if (!FindSection("HEADER")) return false;
         unsigned namedCodePage = 0;
         bool isUtf8 = false;
@@ -121,6 +129,7 @@ public:
         for (int* count : {&m_document.m_nNumLType, &m_document.m_nNumLayer, &m_document.m_nNumStyle})
             *count = std::min(*count, 1);
         m_document.m_nNumDimStyle = 0;
+        m_document.m_bFileStyles = false;
         while (const Group* group = m_groups.Next()) {
             if (group->Is(GroupCode::Start, "ENDSEC")) return true;
             if (group->Is(GroupCode::Start, "TABLE")) ReadTable();
@@ -134,7 +143,7 @@ public:
         if (!name) return false;
         if (name->value == Linetypes.name) return ReadRecords(LinetypesOf(m_document), Linetypes);
         if (name->value == Layers.name) return ReadRecords(LayersOf(m_document), Layers);
-        if (name->value == Styles.name) return ReadRecords(StylesOf(m_document), Styles);
+        if (name->value == Styles.name) return m_document.m_bFileStyles = ReadRecords(StylesOf(m_document), Styles);
         if (name->value == DimStyles.name) return ReadRecords(DimStylesOf(m_document), DimStyles);
         return false;
     }
@@ -156,7 +165,9 @@ public:
 
     /// Hosts walk the lists right after reading, so what is read knows its document at once.
     bool Read(ACAD_ENTITY& entity) {
-        if (!entity.ReadRecord(m_groups)) return false;
+        const bool read = entity.ReadRecord(m_groups);
+        TellOfCutTexts();
+        if (!read) return false;
         Complete(entity);
         // A block's texts are shown like those of the drawing itself.
         if (auto* block = dynamic_cast<ACAD_BLOCK*>(&entity))
@@ -220,11 +231,19 @@ private:
         return true;
     }
 
+    /// Once for each reading of a file: a drawing may hold many such texts.
+    void TellOfCutTexts() const {
+        if (m_groups.CutTexts() == 0 || m_document.m_bLongTextTold) return;
+        m_document.m_bLongTextTold = true;
+        tell_error1(Report::Note, LongText, m_name, LongestText, LongestText);
+    }
+
     void Complete(ACAD_ENTITY& entity) const {
         entity.m_pDxf = &m_document;
         if (entity.GetType() != ENTITY_TEXT) return;
         auto& text = static_cast<ACAD_TEXT&>(entity);
-        if (text.m_bWidthFactorRead) return;
+        // A drawing without styles leaves a text the width factor that the file left out.
+        if (text.m_bWidthFactorRead || !m_document.m_bFileStyles) return;
         if (const ACAD_STYLE* style = m_document.StyleToRead(text.m_szStyle))
             text.m_dWidthFactor = style->m_dWidthFactor;
     }
@@ -245,12 +264,14 @@ private:
             if (entity->GetType() == ENTITY_TEXT && !static_cast<ACAD_TEXT&>(*entity).m_szText[0]) continue;
             if (entity->GetType() == ENTITY_DIMENSION)
                 CatchUpDimensionCounter(m_document, static_cast<ACAD_DIMENSION&>(*entity).m_szBlockName);
-            AppendTo(m_document.m_EntityList, std::move(entity));
+            CPtrList& space = entity->m_bPaperSpace ? m_document.m_PaperSpace : m_document.m_EntityList;
+            AppendTo(space, std::move(entity));
         }
     }
 
     DXF& m_document;
     GroupReader m_groups;
+    const wchar_t* m_name;
 };
 
 }  // namespace Corvane
@@ -314,17 +335,26 @@ ACAD_Entity_Type DXF::Read_One_Entity() {
     return !prototype || steps.Read(*prototype) ? type : ENTITY_NONE;
 }
 
+namespace {
+
+int ReadWhole(DXF& document, FILE* stream, const wchar_t* name) {
+    if (!stream || !document.m_bMemDxf) return 0;
+    if (document.m_pFile == stream)
+        document.m_pFile = nullptr;  // Emptying the document would close the caller's stream.
+    if (!document.Open_MemDxf()) return 0;
+    document.m_nMode = DXF::ModeReading;
+    const wchar_t* complaint = DxfReader(document, stream, name).ReadDrawing();
+    if (complaint) tell_error(Report::Error, complaint);
+    return !complaint;
+}
+
+}  // namespace
+
 int DXF::Read_FileDxf_To_Mem(const wchar_t* path) {
     const FileHandle file = OpenFile(path, L"rb");
-    return Read_FileDxf_To_Mem(file.get());
+    return ReadWhole(*this, file.get(), path);
 }
 
 int DXF::Read_FileDxf_To_Mem(FILE* stream) {
-    if (!stream || !m_bMemDxf) return 0;
-    if (m_pFile == stream) m_pFile = nullptr;  // Emptying the document would close the caller's stream.
-    if (!Open_MemDxf()) return 0;
-    m_nMode = ModeReading;
-    const wchar_t* complaint = DxfReader(*this, stream).ReadDrawing();
-    if (complaint) tell_error(Report::Error, complaint);
-    return !complaint;
+    return ReadWhole(*this, stream, L"");
 }

@@ -47,11 +47,12 @@ void EndTable(GroupWriter& writer) {
 }
 
 void WriteEntities(DXF& document, GroupWriter& writer, DxfForm form, long handle) {
-    for (void* item : document.m_EntityList) {
-        ACAD_ENTITY& entity = Adopted(item, document);
-        entity.m_nHandle = handle++;
-        entity.WriteTo(writer, form);
-    }
+    for (CPtrList* list : {&document.m_EntityList, &PaperSpace::Of(document)})
+        for (void* item : *list) {
+            ACAD_ENTITY& entity = Adopted(item, document);
+            entity.m_nHandle = handle++;
+            entity.WriteTo(writer, form);
+        }
 }
 
 int SaveText(DXF& document, const wchar_t* path, const std::function<bool(GroupWriter&)>& write) {

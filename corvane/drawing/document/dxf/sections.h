@@ -31,7 +31,12 @@ void EndFile(GroupWriter& writer);
 void BeginTable(GroupWriter& writer, std::string_view name);
 void EndTable(GroupWriter& writer);
 
-/// Writes the document's entities, numbering them from `handle` on.
+/// The entities of a document's paper space, which are neither drawn, measured nor picked, but written back.
+struct PaperSpace {
+    static CPtrList& Of(DXF& document) { return document.m_PaperSpace; }
+};
+
+/// Writes the document's entities, those of its paper space after those of its model, numbering them from `handle` on.
 void WriteEntities(DXF& document, GroupWriter& writer, DxfForm form, long handle);
 
 /// Saves a document in memory as the text that `write` gives. 0, with an earlier file kept, when that returns false or

@@ -125,7 +125,8 @@ int DXF::Write_MemDxf_To_File(const wchar_t* path, int withHatches) {
         }
         EndSection(writer);
 
-        for (void* item : m_EntityList) static_cast<ACAD_ENTITY*>(item)->m_bWriteR12 = withHatches;
+        for (const CPtrList* list : {&m_EntityList, &m_PaperSpace})
+            for (void* item : *list) static_cast<ACAD_ENTITY*>(item)->m_bWriteR12 = withHatches;
         BeginSection(writer, "ENTITIES");
         WriteEntities(*this, writer, DxfForm::R12, handle);
         EndFile(writer);

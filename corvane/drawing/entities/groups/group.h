@@ -37,6 +37,7 @@ constexpr int Z = 30;
 constexpr int LinetypeScale = 48;
 constexpr int Angle = 50;
 constexpr int Colour = 62;
+constexpr int Space = 67;  ///< 1 for an entity of paper space.
 constexpr int Flags = 70;
 constexpr int Subclass = 100;
 constexpr int Extrusion = 210;  ///< The x of the extrusion direction; its y and z follow 10 apart.

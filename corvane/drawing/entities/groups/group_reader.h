@@ -43,6 +43,11 @@ public:
     /// Puts the stream before the next group and hands it out. Reading later resumes wherever the stream then stands.
     FILE* ReleaseStream();
 
+    /// Counts a text that a record could not hold whole, for the reading to tell of.
+    void CountCutText() { ++m_nCutTexts; }
+    /// How many texts were cut since the reader was made.
+    int CutTexts() const { return m_nCutTexts; }
+
 private:
     bool ReadGroup();
     void ForgetGroup();
@@ -52,6 +57,7 @@ private:
     std::int64_t m_nGroupPlace = 0;  ///< Where it starts.
     bool m_bHasGroup = false;
     bool m_bPutBack = false;
+    int m_nCutTexts = 0;
 };
 
 }  // namespace Corvane
