@@ -8,10 +8,12 @@ compare FOLDER    compares, drawing by drawing, ezdxf's reading of each with the
 Each entity becomes its kind, layer, world coordinates and text, with "\\U+" escapes read as the characters that
 they stand for, as CAD programs read them. The library's kinds are those that it reads, with
 LWPOLYLINE as POLYLINE; ezdxf's others are left out. Coordinates agree within 1e-9 of the drawing's size, and
-extents, which the library holds in single precision, within that precision.
+extents, which the library holds in single precision, within that precision. Paper space is compared in the saves
+alone, since the library keeps it apart from the drawing.
 """
 import glob
 import math
+import random
 import sys
 from collections import Counter
 from pathlib import Path
@@ -101,6 +103,75 @@ def lines_without_z(path):
     Path(path).write_text("\n".join(kept) + "\n", encoding="cp1252")
 
 
+def angles_out_of_range(count=40, seed=36):
+    """ARC angles below 0, past a turn and with the end below the start, a few of them whole turns apart."""
+    generator = random.Random(seed)
+    pairs = [(-70, 359), (400, 10), (10, 730), (-360, 0), (-30, -60), (720.5, 0.5)]
+    while len(pairs) < count:
+        pairs.append((generator.uniform(-800, 800), generator.uniform(-800, 800)))
+    return pairs
+
+
+def without_fourth_corners(path):
+    """SOLID and 3DFACE records given by three corners, as DXF lets a triangle be written."""
+    lines = Path(path).read_text(encoding="cp1252").splitlines()
+    kept, kind = [], None
+    for code, value in zip(lines[::2], lines[1::2]):
+        kind = value if code.strip() == "0" else kind
+        if not (kind in ("SOLID", "3DFACE") and code.strip() in ("13", "23", "33")):
+            kept += [code, value]
+    Path(path).write_text("\n".join(kept) + "\n", encoding="cp1252")
+
+
+def arcs_out_of_range(drawing, version):
+    space = drawing.modelspace()
+    for index, (start, end) in enumerate(angles_out_of_range()):
+        space.add_arc((index, 2 * index, 0.5), 1 + index / 10, start, end, dxfattribs=DOWN if index % 2 else {})
+
+
+def raised_polylines(drawing, version):
+    """2D polylines with their heights in the header alone, facing up, down and tilted."""
+    planes = [((0, 0, 1), 5), ((0, 0, -1), 3), ((0, 0, 1), -2.5), ((1, 2, 3), 4), ((0, 1, 0), 1e-3), ((0, 0, -1), 0)]
+    for index, (extrusion, height) in enumerate(planes):
+        drawing.modelspace().add_polyline2d(
+            [(0, 0), (10, 0), (10, 5 + index)],
+            dxfattribs={"elevation": (0, 0, height), "extrusion": extrusion, "closed": index % 2 == 0})
+
+
+def three_corner_faces(drawing, version):
+    space = drawing.modelspace()
+    space.add_solid([(1, 1), (4, 1), (1, 3)])
+    space.add_solid([(10, 1), (14, 1), (10, 3)], dxfattribs=DOWN)
+    space.add_3dface([(0, 0, 1), (4, 0, 2), (0, 3, 3)])
+
+
+def paper_sheet(drawing, version):
+    """A few entities of the model and a sheet around them in paper space."""
+    space = drawing.modelspace()
+    space.add_line((10, 10), (60, 40))
+    space.add_circle((30, 20), 5)
+    sheet = drawing.layout()
+    for index in range(16):
+        sheet.add_line((index * 25, 0), (index * 25, 297))
+    for index in range(4):
+        sheet.add_text(f"sheet {index}", dxfattribs={"insert": (300, 10 + 8 * index), "height": 3.5})
+    frame = [(0, 0), (420, 0), (420, 297), (0, 297)]
+    if version == "R12":
+        sheet.add_polyline2d(frame, dxfattribs={"closed": True})
+        sheet.add_polyline2d([(300, 0), (300, 40), (420, 40)])
+    else:
+        sheet.add_lwpolyline(frame, close=True)
+        sheet.add_lwpolyline([(300, 0), (300, 40), (420, 40)])
+
+
+def foreign_drawing(path, version, add):
+    """A drawing of what other programs write and the library once misread."""
+    drawing = ezdxf.new(version)
+    add(drawing, version)
+    drawing.saveas(path)
+    without_fourth_corners(path)
+
+
 def right_justified(path):
     """Whether the file writes its group codes right-justified, the only form that the library reads."""
     with open(path, encoding="latin-1") as file:
@@ -113,6 +184,10 @@ def fixtures(folder):
     made = {"mirrored_2000.dxf": lambda path: mirrored_drawing(path, "R2000"),
             "mirrored_r12.dxf": lambda path: mirrored_drawing(path, "R12"),
             "unmirrored.dxf": unmirrored_drawing, "lines_without_z.dxf": lines_without_z}
+    for add in (arcs_out_of_range, raised_polylines, three_corner_faces, paper_sheet):
+        for version in ("R12", "R2000"):
+            made[f"{add.__name__}_{version.lower()}.dxf"] = (
+                lambda path, add=add, version=version: foreign_drawing(path, version, add))
     paths = []
     for name, make in made.items():
         make(str(folder / name))
@@ -171,16 +246,21 @@ def described(entity):
     if kind == "POLYLINE":
         flat = entity.is_2d_polyline
         flip = -1 if down and flat else 1
+        # A 2D polyline lies at the height of its header; where that is 0, at its vertices' own, as older drawings of
+        # the library give it.
+        height = Vec3(dxf.get("elevation", (0, 0, 0))).z
         numbers = [entity.is_closed]
         for vertex in entity.vertices:
-            location = ocs.to_wcs(vertex.dxf.location) if flat else vertex.dxf.location
+            x, y, z = vertex.dxf.location
+            location = ocs.to_wcs((x, y, height or z)) if flat else vertex.dxf.location
             numbers += [*location, flip * vertex.dxf.bulge]
         return "POLYLINE", layer, numbers, ""
-    if kind == "SOLID":
-        return "SOLID", layer, [c for name in ("vtx0", "vtx1", "vtx2", "vtx3")
-                                for c in ocs.to_wcs(dxf.get(name, (0, 0, 0)))], ""
-    if kind == "3DFACE":
-        return "3DFACE", layer, [c for name in ("vtx0", "vtx1", "vtx2", "vtx3") for c in dxf.get(name, (0, 0, 0))], ""
+    if kind in ("SOLID", "3DFACE"):
+        # DXF gives a triangle's fourth corner as its third, where ezdxf gives the origin.
+        corners = [dxf.get(name, (0, 0, 0)) for name in ("vtx0", "vtx1", "vtx2")]
+        corners.append(dxf.get("vtx3", corners[2]))
+        place = ocs.to_wcs if kind == "SOLID" else Vec3
+        return kind, layer, [c for corner in corners for c in place(corner)], ""
     if kind == "INSERT":
         return "INSERT", layer, [*ocs.to_wcs(dxf.insert)], decode_dxf_unicode(dxf.name)
     if kind == "DIMENSION":
@@ -218,10 +298,9 @@ def hatch_numbers(hatch, ocs):
 
 
 def read_by_ezdxf(path):
-    """{space or block name: [described entities]} of a file as ezdxf reads it."""
+    """{space or block name: [described entities]} of a file as ezdxf reads it; "PAPER" is its paper space."""
     drawing = ezdxf.readfile(path)
-    spaces = {"ENTITIES": [*drawing.modelspace()]}
-    spaces["ENTITIES"] += [*drawing.layouts.active_layout()]
+    spaces = {"ENTITIES": [*drawing.modelspace()], "PAPER": [*drawing.layouts.active_layout()]}
     for block in drawing.blocks:
         if block.name.upper() not in SPACES and not block.name.upper().startswith("*PAPER_SPACE"):
             spaces["BLOCK " + decode_dxf_unicode(block.name)] = [*block]
@@ -390,7 +469,8 @@ def compare(folder):
             continue
         tolerance = 1e-9 * size_of(theirs)
         ours, extent = read_ours(folder / f"{index}.ours")
-        found, text_found = differences(ours, theirs, tolerance)
+        # The library keeps paper space apart from the drawing, only to write it back.
+        found, text_found = differences(ours, {name: e for name, e in theirs.items() if name != "PAPER"}, tolerance)
         expected = extent_of([e for e in theirs["ENTITIES"] if e[0] in MEASURED])
         # Single precision holds a coordinate to a part in 2 ** 24 of the drawing's size.
         near = 2 ** -22 * size_of(theirs)
