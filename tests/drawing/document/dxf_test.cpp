@@ -280,7 +280,10 @@ TEST(DxfReading, PaperSpaceIsKeptApartFromTheModelAndWrittenBack) {
     const std::string paper =
         "  0|LINE| 67|1| 10|-100| 20|-100| 11|400| 21|300|  0|TEXT| 67|1|  1|sheet|"
         "  0|POLYLINE| 67|1| 66|1|  0|VERTEX| 10|500| 20|0|  0|VERTEX| 10|0| 20|700|  0|SEQEND|";
-    const std::string file = Section("TABLES", "") + Section("ENTITIES", model + paper + "  0|ARC| 67|0| 40|2|");
+    // A 2000 file keeps a further sheet in a block.
+    const std::string sheet = "  0|BLOCK|  2|*Paper_Space0| 70|0|  0|LINE| 67|1| 10|1| 11|2|  0|ENDBLK|";
+    const std::string file =
+        Section("TABLES", "") + Section("BLOCKS", sheet) + Section("ENTITIES", model + paper + "  0|ARC| 67|0| 40|2|");
     const WorkFolder folder;
     for (const DxfForm form : {DxfForm::R12, DxfForm::R2000}) {
         Drawing drawing;
@@ -299,8 +302,13 @@ TEST(DxfReading, PaperSpaceIsKeptApartFromTheModelAndWrittenBack) {
         std::size_t paperRecords = 0;
         for (std::size_t at = written.find(" 67\n1\n"); at != std::string::npos; at = written.find(" 67\n1\n", at + 1))
             ++paperRecords;
-        EXPECT_EQ(paperRecords, 3u) << "the sheet's line, text and polyline";
+        EXPECT_EQ(paperRecords, 4u) << "the sheet's line, text and polyline, and the further sheet's line";
         EXPECT_THAT(written, HasSubstr("400.0"));
+        const auto sheets = std::ranges::count_if(saved.m_BlockList, [](void* item) {
+            const auto& block = *static_cast<ACAD_BLOCK*>(item);
+            return std::wstring_view(block.m_szName) == L"*Paper_Space0" && block.m_EntityList.GetCount() == 1;
+        });
+        EXPECT_EQ(sheets, 1);
     }
 }
 

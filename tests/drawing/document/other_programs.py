@@ -162,6 +162,11 @@ def paper_sheet(drawing, version):
     else:
         sheet.add_lwpolyline(frame, close=True)
         sheet.add_lwpolyline([(300, 0), (300, 40), (420, 40)])
+        # A second sheet, which the 2000 form keeps in a block of its own.
+        second = drawing.layouts.new("Sheet 2")
+        for index in range(3):
+            second.add_line((0, index * 10), (297, index * 10))
+        second.add_circle((100, 100), 50)
 
 
 def foreign_drawing(path, version, add):
@@ -302,7 +307,10 @@ def read_by_ezdxf(path):
     drawing = ezdxf.readfile(path)
     spaces = {"ENTITIES": [*drawing.modelspace()], "PAPER": [*drawing.layouts.active_layout()]}
     for block in drawing.blocks:
-        if block.name.upper() not in SPACES and not block.name.upper().startswith("*PAPER_SPACE"):
+        name = block.name.upper()
+        if name.startswith("*PAPER_SPACE") and name not in SPACES:
+            spaces["SHEET " + name] = [*block]
+        elif name not in SPACES:
             spaces["BLOCK " + decode_dxf_unicode(block.name)] = [*block]
     return {name: [d for d in map(described, entities) if d] for name, entities in spaces.items()}
 
@@ -470,7 +478,8 @@ def compare(folder):
         tolerance = 1e-9 * size_of(theirs)
         ours, extent = read_ours(folder / f"{index}.ours")
         # The library keeps paper space apart from the drawing, only to write it back.
-        found, text_found = differences(ours, {name: e for name, e in theirs.items() if name != "PAPER"}, tolerance)
+        drawn = {name: entities for name, entities in theirs.items() if name != "PAPER" and not name.startswith("SHEET")}
+        found, text_found = differences(ours, drawn, tolerance)
         expected = extent_of([e for e in theirs["ENTITIES"] if e[0] in MEASURED])
         # Single precision holds a coordinate to a part in 2 ** 24 of the drawing's size.
         near = 2 ** -22 * size_of(theirs)

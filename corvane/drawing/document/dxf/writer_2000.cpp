@@ -199,12 +199,29 @@ private:
 
     void WriteBlocks() {
         BeginSection(m_writer, "BLOCKS");
-        for (const wchar_t* name : LayoutBlocks) WriteLayoutBlock(name);
-        for (ACAD_BLOCK* block : m_blocks) {
-            block->m_nHandle = m_handle;
-            block->Write2000(m_writer, m_handle);
+        for (const wchar_t* name : LayoutBlocks) {
+            if (ACAD_BLOCK* sheet = SheetRead(name))
+                WriteBlock(*sheet);
+            else
+                WriteLayoutBlock(name);
         }
+        for (ACAD_BLOCK* block : m_blocks) WriteBlock(*block);
         EndSection(m_writer);
+    }
+
+    /// The block of a sheet of paper space, as a file gave it with entities, or null.
+    ACAD_BLOCK* SheetRead(const wchar_t* name) const {
+        if (_wcsicmp(name, LayoutBlocks[0]) == 0) return nullptr;
+        for (void* item : m_document.m_BlockList) {
+            auto* block = static_cast<ACAD_BLOCK*>(item);
+            if (_wcsicmp(block->m_szName, name) == 0 && !block->m_EntityList.IsEmpty()) return block;
+        }
+        return nullptr;
+    }
+
+    void WriteBlock(ACAD_BLOCK& block) {
+        block.m_nHandle = m_handle;
+        block.Write2000(m_writer, m_handle);
     }
 
     void WriteLayoutBlock(const wchar_t* name) {
