@@ -155,6 +155,9 @@ class Output:
         self.rich_edits = {}  # window handle -> the dialog that holds that rich-edit control
         self.message_window = {}  # thread -> the rich-edit window whose message it is handling
         self.window_text = {}  # thread -> the text it last gave a window since it made a dialog's controls
+        self.retitled = {}  # thread -> the text that it has just given a window, which may be a dialog's title
+        self.made_window = {}  # thread -> the window that it made last
+        self.dialog_windows = {}  # window handle -> the dialog that it is
         self.resolved = False
 
     def say(self, text):
@@ -171,6 +174,21 @@ class Output:
     def dialog_shown(self, dialog):
         texts = " | ".join(dialog["texts"])
         self.say(f'dev: a dialog "{dialog["title"]}"' + (f" shows: {texts}" if texts else ""))
+
+    def window(self, thread, function, text):
+        """Follows the texts that a thread gives windows: a message box's caption, which it is given once its controls
+        are made, just before it traces its text, and a shown dialog's new title, whose frame is painted again at
+        once."""
+        retitled = self.retitled.pop(thread, None)
+        if function == b"set_window_text":
+            texts = texts_of(text)
+            self.window_text[thread] = self.retitled[thread] = texts[0] if texts else ""
+        elif function == b"NtUserCreateWindowEx" and text.startswith(b"created window "):
+            self.made_window[thread] = int(text.split()[-1], 16)
+        elif function == b"nc_paint" and retitled is not None:
+            dialog = self.dialog_windows.get(int(text.split()[0], 16))
+            if dialog is not None:
+                dialog["title"] = retitled
 
     def rich_edit(self, thread, function, text):
         """Follows the rich-edit controls of dialogs, and reports the texts that they are given."""
@@ -202,10 +220,7 @@ class Output:
         if not self.boxes or kind != b"trace" or channel not in (b"msgbox", b"dialog", b"richedit", b"win"):
             return False
         if channel == b"win":
-            # A message box is given its caption once its controls are made, just before it traces its text.
-            if function == b"set_window_text":
-                texts = texts_of(text)
-                self.window_text[thread] = texts[0] if texts else ""
+            self.window(thread, function, text)
         elif channel == b"richedit":
             self.rich_edit(thread, function, text)
         elif function == b"MSGBOX_OnInit":
@@ -220,6 +235,10 @@ class Output:
                 self.dialogs[thread]["texts"].append(found[1])
             if found and found[0].lower() in RICH_EDIT_CLASSES:
                 self.awaited_rich_edit[thread] = self.dialogs[thread]
+        elif function == b"DIALOG_CreateControls32" and text.strip() == b"BEGIN" and thread in self.dialogs:
+            # The dialog's own window is the last that its thread made before the controls.
+            if thread in self.made_window:
+                self.dialog_windows[self.made_window[thread]] = self.dialogs[thread]
         elif function == b"DIALOG_CreateControls32" and text.strip() == b"END":
             self.window_text.pop(thread, None)
             dialog = self.dialogs.pop(thread, None)

@@ -21,7 +21,11 @@ class BoxTitles(unittest.TestCase):
         self.assertEqual(len(shown), 20, done.stdout.decode())
         self.assertIn(("boxes", "打不开文件: pile.dat"), shown)
         self.assertEqual(sorted(printed), sorted(shown))
-        self.assertIn('dev: the dialog "计算信息" reports: a note', done.stderr.decode().splitlines())
+        notes = done.stderr.decode().splitlines()
+        self.assertIn('dev: the dialog "计算信息" reports: a note', notes)
+        titled = re.findall(r'^titled: "(.*?)"\r?$', done.stdout.decode(), re.M)
+        self.assertEqual(titled, ["桩基计算"])
+        self.assertIn(f'dev: the dialog "{titled[0]}" reports: a later note', notes)
 
 
 if __name__ == "__main__":

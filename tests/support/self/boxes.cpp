@@ -1,5 +1,6 @@
 // Shows message boxes as hosts do, two at once and the library's own, and closes each as soon as it is shown. For
-// every box it prints the title that it reads off the box's own window, which the output of `./dev wine` must match.
+// every box, and for the prompt window once it is given a title, it prints the title that it reads off the window
+// itself, which the output of `./dev wine` must match.
 #include <corvane/corvane.h>
 
 #include <cstdio>
@@ -74,6 +75,19 @@ int wmain() {
     }
     G_bDispYDXX = 1;
     tell_error(0, L"a note");
+    // A host may give the prompt window a title of its own; the notes after it come under that.
+    tell_error(Corvane::Report::ShowTitled, L"桩基计算");
+    tell_error(0, L"a later note");
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM) {
+            if (!FindWindowExW(window, nullptr, L"RichEdit20W", nullptr)) return TRUE;
+            wchar_t title[256] = L"";
+            GetWindowTextW(window, title, std::size(title));
+            std::printf("titled: \"%s\"\n", Utf8(title).c_str());
+            return FALSE;
+        },
+        0);
     for (int round = 0; round < Rounds; ++round) {
         ShowAndClose([] { tell_error(301, L"refused"); });
         G_strWorkPath = L"C:\\nowhere\\";

@@ -167,6 +167,32 @@ class Boxes(unittest.TestCase):
         self.assertEqual(run(lines, "--boxes"), (['dev: a dialog "计算信息"',
                                                   'dev: the dialog "计算信息" reports: first'], False))
 
+    def test_notes_follow_the_title_that_a_shown_dialog_is_given(self):
+        made = [
+            '00d0:trace:dialog:DIALOG_ParseTemplate32  CAPTION L"\\8ba1\\7b97\\4fe1\\606f"',
+            '00d0:trace:win:NtUserCreateWindowEx created window 0x2004e',
+            '00d0:trace:win:NtUserCreateWindowEx created window 0x10050',
+            '00d0:trace:dialog:DIALOG_CreateControls32  BEGIN',
+            '00d0:trace:dialog:DIALOG_GetControl32     L"RichEdit20W" L"" 1000, 0, 0, 179, 76, 50300000, 0, 0',
+            '00d0:trace:richedit:RichEditWndProc_common WM_NCCREATE: hwnd 0000000000010058 style 0x503110c4',
+            '00d0:trace:win:NtUserCreateWindowEx created window 0x10058',
+            '00d0:trace:dialog:DIALOG_CreateControls32  END',
+        ]
+        note = ['00d0:trace:richedit:RichEditWndProc_common enter hwnd 0000000000010058 msg 00c2 (EM_REPLACESEL) 0 1',
+                '00d0:trace:richedit:editor_handle_message EM_REPLACESEL - L"note"']
+        cases = [
+            (['00d0:trace:win:set_window_text L"new"', '00d0:trace:win:nc_paint 0x10050 0'], "new"),
+            # The text of a control, or of a window that is not painted at once, is no title of the dialog's.
+            (['00d0:trace:win:set_window_text L"cell"', '00d0:trace:win:nc_paint 0x10058 0'], "计算信息"),
+            (['00d0:trace:win:set_window_text L"later"', '00d0:trace:win:set_window_long 0x10050 0 0 W',
+              '00d0:trace:win:nc_paint 0x10050 0'], "计算信息"),
+            (['00e4:trace:win:set_window_text L"other thread"', '00d0:trace:win:nc_paint 0x10050 0'], "计算信息"),
+        ]
+        for retitle, title in cases:
+            with self.subTest(retitle[0]):
+                self.assertEqual(run([*made, *retitle, *note], "--boxes"),
+                                 (['dev: a dialog "计算信息"', f'dev: the dialog "{title}" reports: note'], False))
+
     def test_without_boxes_the_trace_passes(self):
         line = '00d0:trace:dialog:DIALOG_CreateControls32  END'
         self.assertEqual(run([line]), ([line], False))
