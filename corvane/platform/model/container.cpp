@@ -58,7 +58,7 @@ int CObjectUndoContain::AddGoujian(CGouJian* component) {
     component->m_pGouJianLayer = itself ? itself : NewLayer(component->m_strLayer);
     // A long name is cut in the record, and the record is later looked up by the component's.
     if (!itself) component->m_strLayer = component->m_pGouJianLayer->m_szLayerName;
-    FileOnLayer(*component, m_tracking.find(component)->second);
+    FileOnLayer(*m_tracking.find(component));
     return 1;
 }
 
@@ -131,13 +131,14 @@ int CObjectUndoContain::DeleteGouJianDirect(unsigned long id) {
 /// Enters the component at a position of the list in the indexes.
 void CObjectUndoContain::File(POSITION position) {
     CGouJian* const component = GetAt(position);
-    Tracking& tracking = m_tracking[component];
+    Filed& filed = *m_tracking.try_emplace(component).first;
+    Tracking& tracking = filed.second;
     tracking.position = position;
     tracking.id = component->GetID();
     if (!m_departures.empty()) m_departures.erase(component);
     m_byId[tracking.id] = component;
     if (CGouJianLayer* const layer = Corvane::AsLayer(component)) m_layers.push_back(layer);
-    FileOnLayer(*component, tracking);
+    FileOnLayer(filed);
     ++m_nFiled;
 }
 

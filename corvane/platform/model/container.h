@@ -150,8 +150,10 @@ private:
         DWORD id = 0;                 ///< What it is filed under.
         int records = 0;
         const CGouJianLayer* onLayer = nullptr;  ///< Where it is in `m_users`; null for none.
-        std::size_t slot = 0;                    ///< Its place there.
+        std::uint32_t slot = 0;                  ///< Its place there.
     };
+    /// An entry of `m_tracking`, which stays where it is while the entry lives.
+    using Filed = std::pair<const CGouJian* const, Tracking>;
 
     /// Gives neighbours in memory neighbouring buckets, so that a run over many components stays in the cache.
     struct AddressHash {
@@ -180,7 +182,7 @@ private:
     bool IsLayerUsedBesides(CGouJian& leaving);
     bool IsPointedAt(const CGouJianLayer* layer) const;
     bool HasKnownUser(const CGouJianLayer* layer, const CGouJian* besides);
-    void FileOnLayer(CGouJian& component, Tracking& tracking);
+    void FileOnLayer(Filed& filed);
     void UnfileFromLayer(Tracking& tracking);
     void DropUnusedLayers(const std::vector<CGouJianLayer*>& leaving);
     void RejoinLayer(CGouJian& component, const LayerSet& leaving, LayersByName& staying);
@@ -213,7 +215,7 @@ private:
     /// The held components on each layer record as the container last saw their layer pointers. A host may point a
     /// component at another layer without telling, so a user found here is checked, and a layer without one is
     /// searched for in the list.
-    std::unordered_map<const CGouJianLayer*, std::vector<std::pair<CGouJian*, Tracking*>>> m_users;
+    std::unordered_map<const CGouJianLayer*, std::vector<Filed*>> m_users;
     /// The looks that layers had when components left them; a layer's newest look is shared until it changes.
     std::vector<LayerLook> m_looks;
     std::unordered_map<const CGouJianLayer*, int> m_newestLook;

@@ -90,26 +90,28 @@ bool CObjectUndoContain::IsLayerUsedBesides(CGouJian& leaving) {
 bool CObjectUndoContain::HasKnownUser(const CGouJianLayer* layer, const CGouJian* besides) {
     const auto filed = m_users.find(layer);
     if (filed == m_users.end()) return false;
-    auto& users = filed->second;
+    std::vector<Filed*>& users = filed->second;
     for (std::size_t i = users.size(); i-- > 0;) {
-        const auto [user, tracking] = users[i];
-        if (user == besides) continue;
-        if (user->m_pGouJianLayer == layer) return true;
-        FileOnLayer(*user, *tracking);  // One already looked at takes its place.
+        Filed& user = *users[i];
+        if (user.first == besides) continue;
+        if (user.first->m_pGouJianLayer == layer) return true;
+        FileOnLayer(user);  // One already looked at takes its place.
     }
     return false;
 }
 
 /// Files a held component under the layer record that it points at now.
-void CObjectUndoContain::FileOnLayer(CGouJian& component, Tracking& tracking) {
-    const CGouJianLayer* const layer = Corvane::AsLayer(&component) ? nullptr : component.m_pGouJianLayer;
+void CObjectUndoContain::FileOnLayer(Filed& filed) {
+    CGouJian* const component = const_cast<CGouJian*>(filed.first);
+    Tracking& tracking = filed.second;
+    const CGouJianLayer* const layer = Corvane::AsLayer(component) ? nullptr : component->m_pGouJianLayer;
     if (tracking.onLayer == layer) return;
     UnfileFromLayer(tracking);
     if (!layer) return;
-    auto& users = m_users[layer];
+    std::vector<Filed*>& users = m_users[layer];
     tracking.onLayer = layer;
-    tracking.slot = users.size();
-    users.emplace_back(&component, &tracking);
+    tracking.slot = static_cast<std::uint32_t>(users.size());
+    users.push_back(&filed);
 }
 
 /// The last user of the layer takes the place of the one that goes. An emptied list stays until its record is
@@ -117,9 +119,9 @@ void CObjectUndoContain::FileOnLayer(CGouJian& component, Tracking& tracking) {
 void CObjectUndoContain::UnfileFromLayer(Tracking& tracking) {
     const CGouJianLayer* const layer = std::exchange(tracking.onLayer, nullptr);
     if (!layer) return;
-    auto& users = m_users.find(layer)->second;
+    std::vector<Filed*>& users = m_users.find(layer)->second;
     users[tracking.slot] = users.back();
-    users[tracking.slot].second->slot = tracking.slot;
+    users[tracking.slot]->second.slot = tracking.slot;
     users.pop_back();
 }
 
@@ -178,7 +180,7 @@ void CObjectUndoContain::RejoinLayer(CGouJian& component, const LayerSet& leavin
             staying->try_emplace(own->m_szLayerName, own);
         }
     }
-    FileOnLayer(component, m_tracking.find(&component)->second);
+    FileOnLayer(*m_tracking.find(&component));
 }
 
 CObjectUndoContain::LayerLook CObjectUndoContain::LookOf(const CGouJianLayer* layer) {
@@ -220,7 +222,7 @@ void CObjectUndoContain::DetachFrom(const CGouJianLayer* layer) {
     for (CGouJian* const component : *this) detach(component);
     // Held components that a host had pointed elsewhere may still be filed under it.
     if (const auto filed = m_users.find(layer); filed != m_users.end()) {
-        for (const auto& [user, tracking] : filed->second) tracking->onLayer = nullptr;
+        for (Filed* const user : filed->second) user->second.onLayer = nullptr;
         m_users.erase(filed);
     }
     for (const CUndoObject& record : m_records) {
