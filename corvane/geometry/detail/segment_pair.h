@@ -151,8 +151,11 @@ public:
     }
 
     /// Where their lines cross, which must not be parallel; the same point whichever segment is the first. An end
-    /// that lies on the other's line is that point, and is given as it is.
+    /// that lies on the other's line is that point, and is given as it is. A segment that has shrunk to a point has no
+    /// line, and every area about it is 0: the two meet at that point.
     Point<Real> Crossing() const {
+        if (m_second.from == m_second.to) return m_second.from;
+        if (m_first.from == m_first.to) return m_first.from;
         if (m_firstAboutSecond[0] == 0) return m_first.from;
         if (m_firstAboutSecond[1] == 0) return m_first.to;
         if (m_secondAboutFirst[0] == 0) return m_second.from;
@@ -160,13 +163,29 @@ public:
         const auto key = [](Segment<Real> s) { return std::tuple(s.from.x, s.from.y, s.to.x, s.to.y); };
         const bool fromFirst = key(m_first) <= key(m_second);
         const Segment<Real> base = fromFirst ? m_first : m_second;
-        const double along = fromFirst ? m_firstAboutSecond[0] / m_cross : m_secondAboutFirst[0] / -m_cross;
+        const double cross = CrossOfDirections();
+        const double along = fromFirst ? m_firstAboutSecond[0] / cross : m_secondAboutFirst[0] / -cross;
         const Point<double> from = Converted<double>(base.from), vector = WideVector(base);
         return Converted<Real>(Point<double>{from.x + vector.x * along, from.y + vector.y * along});
     }
 
 private:
     using Ends = std::array<double, 2>;
+
+    /// The cross product of the first's direction with the second's, rounded once. Worked out from the coordinates
+    /// rather than from the rounded directions, since for segments near parallel, whose lines cross far beyond them,
+    /// the product of the rounded directions has lost the digits that place the crossing.
+    double CrossOfDirections() const {
+        const auto [a, b] = m_first;
+        const auto [c, d] = m_second;
+        ExactSum sum;
+        for (const auto& [p, q, sign] :
+             {std::tuple(b, d, 1.0), std::tuple(b, c, -1.0), std::tuple(a, d, -1.0), std::tuple(a, c, 1.0)}) {
+            sum.AddProduct(sign * p.x, q.y);
+            sum.AddProduct(-sign * p.y, q.x);
+        }
+        return sum.Value();
+    }
 
     /// `seconds` holds the signed areas of the second's ends about the first's line, `firsts` those of the first's ends
     /// about the second's line, and `cross` the cross product of the first's direction with the second's.

@@ -7,6 +7,8 @@ rounding at tolerance 0, 2.5 units in the last place of the largest coordinate; 
 lies within `reach` is told exactly by `within`: 1 inside a thousandth of it, 0 beyond, -1 in between. The crossing of
 the lines is "nan nan" for parallel lines.
 
+A segment has two distinct ends, but in the kind "point_on", where one of them is a point; its crossing is that point.
+
 Coordinates are integers below 2^24 (float) or 2^50 (double) times a power of two, so that every coordinate is held
 exactly and the touches that the kinds make are exact at every scale.
 """
@@ -64,6 +66,10 @@ def squared_apart(p1, p2, p3, p4):
 
 
 def crossing(p1, p2, p3, p4):
+    # A segment that is a point meets the other there, if at all.
+    for a, b in ((p1, p2), (p3, p4)):
+        if a == b:
+            return float(a[0]), float(a[1])
     denominator = cross((0, 0), (p2[0] - p1[0], p2[1] - p1[1]), (p4[0] - p3[0], p4[1] - p3[1]))
     if denominator == 0:
         return math.nan, math.nan
@@ -145,6 +151,13 @@ class Maker:
         start = (b[0], random.choice([b[1], a[1], (a[1] + b[1]) // 2]))
         return [a, b, start, (b[0] + random.randint(0, limit), self.integer(limit))]
 
+    def point_on(self):
+        """A segment that has shrunk to a point on the other, at an end or between, given first or second."""
+        start, direction, steps = self.line()
+        point = self.along(start, direction, random.randint(0, steps))
+        pair = [start, self.along(start, direction, steps), point, point]
+        return pair if random.random() < 0.5 else pair[2:] + pair[:2]
+
     def small_integers(self):
         return [self.point(64) for _ in range(4)]
 
@@ -159,6 +172,7 @@ KINDS = {
     "parallel_8": lambda m: m.parallel(8),
     "touching_boxes": Maker.touching_boxes,
     "small_integers": Maker.small_integers,
+    "point_on": Maker.point_on,
 }
 
 
@@ -172,7 +186,7 @@ def main():
                 made = 0
                 while made < count:
                     points = [(Fraction(x) * maker.unit, Fraction(y) * maker.unit) for x, y in make(maker)]
-                    if points[0] == points[1] or points[2] == points[3]:
+                    if (points[0] == points[1] or points[2] == points[3]) and name != "point_on":
                         continue
                     numbers = [c for p in points for c in p]
                     if any(Fraction(float(kind(c))) != c for c in numbers):

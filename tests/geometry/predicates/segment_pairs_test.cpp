@@ -1,7 +1,7 @@
 // Pairs of segments that touch, cross through an end, overlap, lie a few units in the last place apart or have boxes
-// that only touch, at every scale, judged by exact rational arithmetic: the same answer whichever segment comes first,
-// every exact touch found, no more found at tolerance 0 than rounding can explain, and never less at a larger
-// tolerance.
+// that only touch, or of which one has shrunk to a point on the other, at every scale, judged by exact rational
+// arithmetic: the same answer whichever segment comes first, every exact touch found, no more found at tolerance 0 than
+// rounding can explain, and never less at a larger tolerance.
 #include <corvane/geometry/predicates/crossings.h>
 #include <corvane/geometry/predicates/intersections.h>
 #include <gmock/gmock.h>
@@ -140,7 +140,7 @@ void Judge(const Family<Real>& family, const Pair& pair, Tally& tally) {
 
 TEST(SegmentPairs, AnswerAlikeInBothOrdersAsExactArithmeticSays) {
     const std::vector<Pair> pairs = Pairs();
-    ASSERT_EQ(pairs.size(), 4050u);
+    ASSERT_EQ(pairs.size(), 4500u);
     Tally tally;
     for (const Pair& pair : pairs) {
         if (pair.precision == "float")
