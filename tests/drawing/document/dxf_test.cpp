@@ -257,7 +257,8 @@ TEST(DxfReading, WithoutStylesATextHasDxfsWidthFactor) {
 
 TEST(DxfReading, ATextTooLongToKeepIsToldOfOncePerReading) {
     const std::string texts = "  0|TEXT|  1|" + std::string(520, 'a') + "|  0|TEXT|  1|" + std::string(1000, 'b') +
-                              "|  0|TEXT|  1|" + std::string(499, 'c') + "|";
+                              "|  0|TEXT|  1|" + std::string(499, 'c') + "|  0|TEXT|  1|" + std::string(498, 'd') +
+                              "\\U+D83D\\U+DE00|";
     const WorkFolder folder;
     std::string file = Section("TABLES", "") + Section("BLOCKS", "  0|BLOCK|  2|B|" + texts + "  0|ENDBLK|") +
                        Section("ENTITIES", texts);
@@ -266,9 +267,11 @@ TEST(DxfReading, ATextTooLongToKeepIsToldOfOncePerReading) {
     Drawing drawing;
     for (int reading = 1; reading <= 2; ++reading) {
         ASSERT_EQ(drawing.Read_FileDxf_To_Mem(path.c_str()), 1);
-        ASSERT_EQ(drawing.m_EntityList.GetCount(), 3);
+        ASSERT_EQ(drawing.m_EntityList.GetCount(), 4);
         EXPECT_EQ(std::wcslen(EntityAt<ACAD_TEXT>(drawing.m_EntityList, 0).m_szText), 499u);
         EXPECT_EQ(std::wcslen(EntityAt<ACAD_TEXT>(drawing.m_EntityList, 2).m_szText), 499u);
+        EXPECT_EQ(std::wstring(EntityAt<ACAD_TEXT>(drawing.m_EntityList, 3).m_szText), std::wstring(498, L'd'))
+            << "a character is not cut in half";
         const std::wstring told = PromptText();
         const std::wstring line = L"图形" + path + L"中有长于499个字符的文字，只读入了前499个!\r\n";
         EXPECT_EQ(told, std::wstring(line).append(reading == 2 ? line : L"")) << reading;
