@@ -38,7 +38,8 @@ class Dev(unittest.TestCase):
     def test_arguments_that_a_command_cant_use_are_refused_in_one_sentence_before_anything_is_done(self):
         cases = [
             ("install", ""), ("install",), ("install", str(self.file)), ("install", f"{self.file}/below"),
-            ("install", "/"), ("install", "prefix", "i386"), ("install", "prefix", "i686", "more"),
+            ("install", "/"), ("install", "  "), ("install", "prefix "), ("install", "a\\b"),
+            ("install", "prefix", "i386"), ("install", "prefix", "i686", "more"),
             ("test", "framework", "more"), ("test", ""), ("check", "more"), ("bench", ""), ("demo", "a", "b"),
             ("mutate", "dxf", "many"), ("mutate", "dxf", "10", "-1"), ("mutate", "dxf", "1", "2", "3"),
             ("wine",), ("wine", ""), ("build", ""), ("format", "more"), ("start", "more"), ("stop", "more"),
