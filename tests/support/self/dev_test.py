@@ -5,9 +5,12 @@ seen, and nothing is ever built or installed. The mutation driver, when given, i
 """
 import os
 import pathlib
+import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 DEV = pathlib.Path(__file__).resolve().parents[3] / "dev"
@@ -57,6 +60,36 @@ class Dev(unittest.TestCase):
         done, asked = self.dev("install", "new/prefix")
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertIn(f"cmake --install {DEV.parent}/build/release --prefix {self.folder}/new/prefix", asked)
+
+    def test_a_test_run_that_is_ended_ends_its_tests_before_their_desktops(self):
+        # A copy of the commands, whose Wine, display and CTest are stand-ins, and whose CTest runs until it is ended.
+        root = self.folder / "checkout"
+        shutil.copytree(DEV.parent / "scripts", root / "scripts")
+        shutil.copy(DEV, root / "dev")
+        started = self.folder / "ctest.pid"
+        stand_ins = {"Xvfb": "echo 99 >&3; while sleep 1; do :; done", "wine": "", "wineserver": "",
+                     "ctest": f'echo $$ >"{started}"; exec sleep 60'}
+        for home in ["build/wine"] + [f"build/wine/desktops/{number}" for number in (1, 2, 3)]:
+            (root / home / "bin").mkdir(parents=True)
+            shutil.copy(DEV.parent / "scripts/wine.reg", root / home / "applied.reg")
+            for tool, script in stand_ins.items():
+                (root / home / "bin" / tool).write_text(f"#!/bin/sh\n{script}\n")
+                (root / home / "bin" / tool).chmod(0o755)
+        for signal_number in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest(signal_number):
+                started.unlink(missing_ok=True)
+                run = subprocess.Popen([str(root / "dev"), "test"], env=self.environment, cwd=self.folder,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                       preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
+                for _ in range(300):
+                    if started.exists() and started.read_text().strip():
+                        break
+                    time.sleep(0.1)
+                ctest = int(started.read_text())
+                run.send_signal(signal_number)
+                self.assertEqual(run.wait(timeout=30), 128 + signal_number)
+                time.sleep(0.5)
+                self.assertFalse(pathlib.Path(f"/proc/{ctest}").exists(), "CTest outlived ./dev test")
 
     def test_what_wine_says_in_the_systems_code_page_is_printed_in_utf8(self):
         if not os.environ.get("DISPLAY"):
