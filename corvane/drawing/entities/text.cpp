@@ -30,9 +30,6 @@ enum { JustifyLeft, JustifyCentre };
 enum { JustifyBaseLine, JustifyBottom, JustifyMiddle };
 
 constexpr double LeastWrittenWidthFactor = 1e-5;
-/// The first units of the characters beyond the first 65,536.
-constexpr wchar_t FirstHighSurrogate = 0xD800;
-constexpr wchar_t LastHighSurrogate = 0xDBFF;
 /// Degrees.
 constexpr double LeastRotation = 0.001;
 
@@ -100,12 +97,7 @@ bool ACAD_TEXT::ReadRecord(GroupReader& reader) {
         switch (group->code) {
             case GroupCode::Text: {
                 const std::wstring text = DecodeSymbols(group->Text());
-                const std::size_t kept = CopyText(m_szText, std::size(m_szText), text);
-                if (kept == text.size()) break;
-                reader.CountCutText();
-                // A character of two units goes whole or not at all.
-                if (kept > 0 && m_szText[kept - 1] >= FirstHighSurrogate && m_szText[kept - 1] <= LastHighSurrogate)
-                    m_szText[kept - 1] = L'\0';
+                if (CopyText(m_szText, std::size(m_szText), text) < text.size()) reader.CountCutText();
                 break;
             }
             case StyleCode: group->CopyTo(m_szStyle); break;

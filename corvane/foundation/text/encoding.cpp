@@ -150,7 +150,9 @@ bool AppendHeldCharacter(std::string& bytes, std::wstring_view character) {
 
 std::size_t CopyText(wchar_t* field, std::size_t capacity, std::wstring_view text) {
     if (!field || capacity == 0) return 0;
-    const std::size_t length = std::min(text.size(), capacity - 1);
+    std::size_t length = std::min(text.size(), capacity - 1);
+    // Half of a surrogate pair is no character: a writer would give it as one of its own.
+    if (length < text.size() && length > 0 && IS_HIGH_SURROGATE(text[length - 1])) --length;
     std::wstring_view::traits_type::move(field, text.data(), length);
     field[length] = L'\0';
     return length;

@@ -30,7 +30,8 @@ CORVANE_API void AppendEncodedText(std::string& bytes, std::wstring_view text);
 /// the code page. Says whether it did; when not, nothing is appended.
 CORVANE_API bool AppendHeldCharacter(std::string& bytes, std::wstring_view character);
 
-/// Copies text into a field of `capacity` characters, cut to fit and terminated. Returns the characters copied.
+/// Copies text into a field of `capacity` characters, cut to fit before a whole character and terminated. Returns the
+/// characters copied.
 CORVANE_API std::size_t CopyText(wchar_t* field, std::size_t capacity, std::wstring_view text);
 template <std::size_t Capacity>
 std::size_t CopyText(wchar_t (&field)[Capacity], const wchar_t* text) {

@@ -191,6 +191,16 @@ TEST(CodePage, ACutNeverSplitsACharacter) {
     wchar_t wide[3];
     ToW("a\xD6\xD0\xCE\xC4", wide, std::size(wide));
     EXPECT_STREQ(wide, L"a中");
+    // A surrogate pair goes whole or not at all.
+    const struct {
+        std::size_t capacity;
+        const wchar_t* kept;
+    } cuts[] = {{3, L"ab"}, {4, L"ab"}, {5, L"ab\U0001F600"}, {6, L"ab\U0001F600c"}};
+    for (const auto& [capacity, kept] : cuts) {
+        wchar_t field[8];
+        EXPECT_EQ(CopyText(field, capacity, L"ab\U0001F600c"), std::wcslen(kept)) << capacity;
+        EXPECT_STREQ(field, kept) << capacity;
+    }
 }
 
 }  // namespace
