@@ -23,6 +23,8 @@ public:
         return 1;
     }
 
+    using MixedTable::PointInWhichHangLie;
+
     int scrollsEnded = 0;
     int titlesClicked = 0;
 
@@ -292,6 +294,54 @@ TEST(ScrollBars, TheEditorFollowsWhatTheyScrollAndTypingLandsWhereItShows) {
             }
             host.SetFocus();
             EXPECT_EQ(table.Values(), expected) << "each text went to its own cell, and only there";
+        }
+        table.DestroyWindow();
+    }
+}
+
+// The cell under a point is a matter of the table's shape alone, wherever the point is: a host may ask about a cell
+// that lies under a bar or out of view. Only the presses beyond the client area are kept off the cells.
+TEST(ScrollBars, TheCellUnderAPointBeyondTheClientAreaIsStillFound) {
+    HostWindow host(900, 700);
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        std::mt19937 random(seed);
+        const auto any = [&](int least, int most) { return std::uniform_int_distribution(least, most)(random); };
+        ScrolledTable table(random, any(12, 40), any(3, 7));
+        table.Create(CRect(0, 0, any(180, 400), any(120, 300)), &host, 1);
+        table.ShowWindow(SW_SHOW);
+        PumpMessages();
+        for (const int bar : {SB_VERT, SB_HORZ}) {
+            int least = 0, most = 0;
+            table.GetScrollRange(bar, &least, &most);
+            table.SendMessage(bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, any(least, most)));
+        }
+        const CRect client = Corvane::ClientRectOf(table);
+        const int title = table.m_nTitleHeight, height = table.m_nHangHeight;
+        for (int i = 0; i < 3000; ++i) {
+            const CPoint point(any(-40, client.right + 40), any(-40, client.bottom + 40));
+            // Edges belong to no cell; the last column is two pixels short below its title, and the title row is
+            // found first.
+            int hang = -1, lie = 7;
+            for (int column = 1, left = table.m_nXOffset; column <= table.ColumnCount(); ++column) {
+                const bool titles = 0 < point.y && point.y < title;
+                const int right =
+                    left + table.m_LieWidth[column - 1] - (column == table.ColumnCount() && !titles ? 2 : 0);
+                if (left < point.x && point.x < right) {
+                    const int offset = point.y - title + table.m_nVScrollPos * height;
+                    if (titles) {
+                        hang = 0;
+                    } else if (offset > 0 && offset % height != 0 && offset / height < table.m_nHangNum) {
+                        hang = offset / height + 1;
+                    }
+                    if (hang != -1) lie = column;
+                    break;
+                }
+                left += table.m_LieWidth[column - 1];
+            }
+            int foundHang = 5, foundLie = 7;
+            table.PointInWhichHangLie(point, foundHang, foundLie);
+            ASSERT_EQ(Place(foundHang, foundLie), Place(hang, lie))
+                << "seed " << seed << " at " << point.x << ", " << point.y;
         }
         table.DestroyWindow();
     }

@@ -88,8 +88,6 @@ void CTableWnd::TakeWidthsFromBoundaries() {
 
 void CTableWnd::PointInWhichHangLie(CPoint point, int& hang, int& lie) {
     hang = -1;
-    // The last column and the lowest rows may reach beyond the client area, onto the scroll bars.
-    if (!ClientRectOf(*this).PtInRect(point)) return;
     for (int column = 1; column <= ColumnCount(); ++column) {
         for (int row = 0; row <= m_nHangNum; ++row) {
             if (!PointInRECT(point, CellRect(row, column))) continue;

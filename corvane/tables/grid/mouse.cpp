@@ -140,7 +140,7 @@ void CTableWnd::OnMouseMove(UINT nFlags, CPoint point) {
     if (m_bDragLie && client.left < point.x && point.x < client.right) DragBoundary(point.x - m_nXOffset);
 
     m_bOnCellButton = 0;
-    if (m_bCellButton && point.y > m_nTitleHeight) {
+    if (m_bCellButton && point.y > m_nTitleHeight && client.PtInRect(point)) {
         int hang = NoRow, lie = 0;
         PointInWhichHangLie(point, hang, lie);
         if (IsDataCell(hang, lie) && IsButton(hang, lie)) {
@@ -195,7 +195,8 @@ LRESULT CTableWnd::OnComboLDBClick(WPARAM wParam, LPARAM lParam) {
 void CTableWnd::OnRButtonDown(UINT nFlags, CPoint point) {
     if (point.y <= m_nTitleHeight) return;
     int hang = NoRow, lie = 0;
-    PointInWhichHangLie(point, hang, lie);
+    // Beyond the client area the press lies on a scroll bar or the frame, though cells reach under the bars.
+    if (ClientRectOf(*this).PtInRect(point)) PointInWhichHangLie(point, hang, lie);
     if (hang != NoRow) {
         if (HangsBelowTable(hang, lie)) return;
         if (lie == 1) SelectByClick(hang, nFlags);
