@@ -225,7 +225,9 @@ class Output:
             self.rich_edit(thread, function, text)
         elif function == b"MSGBOX_OnInit":
             said = " ".join(texts_of(text)).replace("\n", "\n    ")
-            self.say(f'dev: a message box "{self.window_text.pop(thread, None) or "?"}" says: ' + said)
+            # A box may have an empty caption; "?" stands only for one whose caption Wine did not trace.
+            title = self.window_text.pop(thread, None)
+            self.say(f'dev: a message box "{"?" if title is None else title}" says: ' + said)
         elif function == b"DIALOG_ParseTemplate32" and text.startswith(b" CAPTION"):
             captions = texts_of(text)
             self.dialogs[thread] = {"title": captions[0] if captions else "", "texts": []}

@@ -117,6 +117,7 @@ class Boxes(unittest.TestCase):
             ('L"face \\d83d\\de00 and \\20ac"', "face \U0001F600 and \u20ac"),
             ('L"lone \\dfff"', "lone \ufffd"),
             ('L"\\8ba1\\7b97"...', "\u8ba1\u7b97 [cut short by Wine]"),
+            ('L""', ""),
         ]
         for quoted, said in cases:
             with self.subTest(quoted):
