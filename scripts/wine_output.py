@@ -9,8 +9,8 @@ wine_output.py [--boxes] [--failed FILE] [PROGRAM_OR_FOLDER...] < output
   an answer would otherwise hold without a word. The title is the one that the window is given as it is made, which
   Wine traces on the thread that makes it, so that neither the moment it shows nor other windows can change it.
 - A crash address is turned into a module, a function and a line. The test programs name the module that holds it;
-  for Wine's own line, the modules that the program loaded are tried, and then the programs named and the DLLs beside
-  them.
+  for Wine's own line, the modules that the program loaded are tried, and then the programs named, the DLLs beside
+  them and ntdll.
 
 Every other line is passed on as it came, in UTF-8: a line that is not is taken to be in the system's code page, 936,
 in which Wine and the programs print. No line, however long or strange, stops the filter.
@@ -149,6 +149,10 @@ class Output:
                 self.candidates.append(place)
             self.candidates += sorted(os.path.join(folder, name) for name in os.listdir(folder or ".")
                                       if name.lower().endswith(".dll"))
+        # Wine maps ntdll where it prefers to be before it traces any load, so that no line names its base.
+        ntdll = unix_path("C:\\windows\\system32\\ntdll.dll")
+        if os.path.isfile(ntdll):
+            self.candidates.append(ntdll)
         self.loaded = []  # (unix path, actual base) of each module that the program loaded
         self.dialogs = {}  # thread -> the dialog whose template it is reading
         self.awaited_rich_edit = {}  # thread -> the dialog whose rich-edit control is being made

@@ -72,7 +72,7 @@ class Crashes(unittest.TestCase):
         with tempfile.TemporaryDirectory() as prefix:
             folder = pathlib.Path(prefix) / "drive_c" / "windows" / "system32"
             folder.mkdir(parents=True)
-            source, dll = folder / "tiny.c", folder / "tiny.dll"
+            source, dll = folder / "ntdll.c", folder / "ntdll.dll"
             source.write_text("__declspec(dllexport) int first(int a) { return a * 3 + 1; }\n"
                               "static int hidden(int a) { return a ^ 5; }\n"
                               "__declspec(dllexport) int second(int a) { return hidden(a) * 7; }\n")
@@ -84,19 +84,24 @@ class Crashes(unittest.TestCase):
                 ["x86_64-w64-mingw32-objdump", "-p", dll], capture_output=True, text=True).stdout, re.M).group(1), 16)
             subprocess.run(["x86_64-w64-mingw32-strip", dll], check=True)
             base = 0x6FFFF0000000
-            loaded = '0024:trace:loaddll:build_module Loaded L"C:\\\\windows\\\\system32\\\\tiny.dll" at ' \
+            loaded = '0024:trace:loaddll:build_module Loaded L"C:\\\\windows\\\\system32\\\\ntdll.dll" at ' \
                      f"{base:016X}: builtin"
             os.environ["WINEPREFIX"] = prefix
             try:
-                for name, distance in (("first", 0), ("second", 9), ("hidden", 4)):
-                    with self.subTest(name):
-                        address = base + symbols[name] - preferred + distance
-                        output, _ = run([loaded, "wine: Unhandled page fault on read access to 0000000000000010 at "
-                                         f"address {address:016X} (thread 0024), starting debugger..."])
+                # ntdll is loaded where it prefers to be before Wine traces loads.
+                for name, distance, traced in (("first", 0, True), ("second", 9, True), ("hidden", 4, True),
+                                               ("second", 9, False)):
+                    with self.subTest(name=name, traced=traced):
+                        at = base if traced else preferred
+                        address = at + symbols[name] - preferred + distance
+                        output, _ = run([loaded] * traced + [
+                            "wine: Unhandled page fault on read access to 0000000000000010 at "
+                            f"address {address:016X} (thread 0024), starting debugger..."])
                         exported = "first" if name == "hidden" else name
-                        offset = address - base
+                        offset = address - at
                         nearest = distance + (symbols["hidden"] - symbols["first"] if name == "hidden" else 0)
-                        self.assertEqual(output[1], f"    which is in tiny.dll+0x{offset:X}, in {exported}+0x{nearest:X}")
+                        self.assertEqual(output[1:],
+                                         [f"    which is in ntdll.dll+0x{offset:X}, in {exported}+0x{nearest:X}"])
             finally:
                 del os.environ["WINEPREFIX"]
 
