@@ -3,6 +3,7 @@
 #include <corvane/framework/core/format.h>
 #include <corvane/framework/windows/window_queries.h>
 #include <tests/support/files.h>
+#include <tests/support/modal_driver.h>
 #include <tests/tables/sample_table.h>
 
 #include <optional>
@@ -345,4 +346,41 @@ TEST(ScrollBars, TheCellUnderAPointBeyondTheClientAreaIsStillFound) {
         }
         table.DestroyWindow();
     }
+}
+
+// A right press that reaches the table beyond its client area, as while the system tracks a held arrow, lies on a bar
+// or the frame: it offers no menu of rows there, as a right press on the bar itself offers none.
+TEST(ScrollBars, ARightPressOnThemOffersNoRowMenu) {
+    HostWindow host(900, 700);
+    std::mt19937 random(3);
+    ScrolledTable table(random, 30, 6);
+    table.m_bRowMenu = 1;
+    table.Create(CRect(0, 0, 250, 200), &host, 1);
+    table.ShowWindow(SW_SHOW);
+    PumpMessages();
+    ClickCell(table, 2, 3);
+    const CRect client = Corvane::ClientRectOf(table);
+    std::vector<CPoint> points = {{client.right + 1, client.bottom + 1}, {-1, client.bottom / 2}};
+    for (const int bar : {SB_VERT, SB_HORZ}) {
+        for (const Part part : {Part::LessArrow, Part::MoreArrow, Part::LessPage, Part::MorePage, Part::Thumb}) {
+            if (CPoint point; PointOn(table, bar, part, point, random)) {
+                table.ScreenToClient(&point);
+                points.push_back(point);
+            }
+        }
+    }
+    ASSERT_GE(points.size(), 10u);
+    for (const CPoint point : points) {
+        SendMouse(table, WM_RBUTTONDOWN, point, MK_RBUTTON);
+        SendMouse(table, WM_RBUTTONUP, point);
+        PumpMessages();
+        EXPECT_EQ(EditorPlace(table), Place(2, 3)) << point.x << ", " << point.y;
+    }
+    EXPECT_THAT(Modals().Seen(), testing::IsEmpty()) << "no menu was shown";
+
+    Modals().AnswerMenu(0);
+    SendMouse(table, WM_RBUTTONDOWN, RectOf(table, 3, 2).CenterPoint(), MK_RBUTTON);
+    PumpMessages();
+    EXPECT_EQ(Modals().Seen().size(), 1u) << "a right press on a cell offers the menu";
+    table.DestroyWindow();
 }

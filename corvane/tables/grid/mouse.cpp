@@ -193,10 +193,11 @@ LRESULT CTableWnd::OnComboLDBClick(WPARAM wParam, LPARAM lParam) {
 }
 
 void CTableWnd::OnRButtonDown(UINT nFlags, CPoint point) {
-    if (point.y <= m_nTitleHeight) return;
+    // Beyond the client area the press lies on a scroll bar or the frame, though cells reach under the bars; there, as
+    // on the titles, it neither opens an editor nor offers the rows' menu.
+    if (point.y <= m_nTitleHeight || !ClientRectOf(*this).PtInRect(point)) return;
     int hang = NoRow, lie = 0;
-    // Beyond the client area the press lies on a scroll bar or the frame, though cells reach under the bars.
-    if (ClientRectOf(*this).PtInRect(point)) PointInWhichHangLie(point, hang, lie);
+    PointInWhichHangLie(point, hang, lie);
     if (hang != NoRow) {
         if (HangsBelowTable(hang, lie)) return;
         if (lie == 1) SelectByClick(hang, nFlags);
