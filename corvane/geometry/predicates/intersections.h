@@ -27,7 +27,11 @@ CORVANE_API int _JH_GetInterPoint_Line(double x1, double y1, double x2, double y
 /// can put them); no pair farther apart meets. At a tolerance above 0 they also meet when either comes within the
 /// tolerance of the other's line and crosses that line within the tolerance of the other, or, parallel, runs along
 /// it within the tolerance; the point is then the crossing of the lines, which can lie beyond an end. What meets at
-/// a tolerance meets at every larger one.
+/// a tolerance meets at every larger one. A segment whose ends are one point has no line: it meets the other, at
+/// that point, only where it lies on it as far as rounding reaches, whatever the tolerance
+/// (JH_GetInterPoint_LineSection takes such a point within the tolerance). In the double family all this holds for
+/// coordinates of up to about 1e145 in size, and of no less than about 1e-145 where not 0, beyond which the products of
+/// coordinates leave the range of a double.
 CORVANE_API int JH_GetInterPoint_LineSection_LineSection(float x1, float y1, float x2, float y2, float x3, float y3,
                                                          float x4, float y4, float* x, float* y, float tol);
 CORVANE_API int _JH_GetInterPoint_LineSection_LineSection(double x1, double y1, double x2, double y2, double x3,
