@@ -172,10 +172,12 @@ public:
 private:
     using Ends = std::array<double, 2>;
 
-    /// The cross product of the first's direction with the second's, rounded once. Worked out from the coordinates
-    /// rather than from the rounded directions, since for segments near parallel, whose lines cross far beyond them,
-    /// the product of the rounded directions has lost the digits that place the crossing.
+    /// The cross product of the first's direction with the second's. Where its two products nearly cancel, as for
+    /// segments near parallel whose lines cross far beyond them, the product of the rounded directions has lost the
+    /// digits that place the crossing, and it is worked out again from the coordinates, exact but for one rounding.
     double CrossOfDirections() const {
+        const Point<double> u = WideVector(m_first), v = WideVector(m_second);
+        if (std::abs(m_cross) >= (std::abs(u.x * v.y) + std::abs(u.y * v.x)) / 16) return m_cross;
         const auto [a, b] = m_first;
         const auto [c, d] = m_second;
         ExactSum sum;
