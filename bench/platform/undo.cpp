@@ -78,17 +78,17 @@ bool AllOn(CObjectUndoContain& components, const wchar_t* name, int layers) {
 }
 
 /// One step that moves every panel onto one of many new layers, as a host moves components: a copy on the new layer
-/// takes each one's place.
-void MeasureLayerMove(Report& report, int count) {
+/// takes each one's place, or the panel itself leaves and comes back on the new layer.
+void MeasureLayerMove(Report& report, int count, bool copies) {
     std::unique_ptr<PanelView, decltype(&DestroyView)> view(new PanelView(count), DestroyView);
     std::vector<CGouJian*> panels;
     for (CGouJian* component : view->components)
         if (!Corvane::AsLayer(component)) panels.push_back(component);
     view->components.Start();
     for (std::size_t i = 0; i < panels.size(); ++i) {
-        CGouJian* const moved = panels[i]->Clone();
-        moved->m_strLayer = Corvane::Format(L"层%d", static_cast<int>(i % NewLayers));
+        CGouJian* const moved = copies ? panels[i]->Clone() : panels[i];
         view->components.DeleteGouJian(panels[i]);
+        moved->m_strLayer = Corvane::Format(L"层%d", static_cast<int>(i % NewLayers));
         view->components.AddGoujian(moved);
     }
     view->ValidateRect(nullptr);
@@ -96,10 +96,14 @@ void MeasureLayerMove(Report& report, int count) {
     report.Require(view->components.GetCount() == count + layersAfter, "the moved panels are held on their layers");
 
     const double undo = report.Time([&] { view->Undo(); }, [&] { view->Deleted(true); });
-    report.Require(AllOn(view->components, L"0", 1), "the undone move brings every panel back to its layer alone");
+    // A component that itself moved to another layer stays there, since the move is not recorded.
+    report.Require(copies ? AllOn(view->components, L"0", 1) : view->components.GetCount() == count + layersAfter,
+                   "the undone move brings every copied panel back to its layer alone, and keeps every other");
     const double redo = report.Time([&] { view->Redo(); }, [&] { view->Deleted(false); });
     report.Require(view->components.GetCount() == count + layersAfter, "the move done again brings the layers back");
-    report.Row("undo of moving 100,000 components onto 1,000 new layers, against redo", undo, redo, MostAgainstRedo);
+    report.Row(copies ? "undo of moving 100,000 components onto 1,000 new layers, against redo"
+                      : "the same when the components themselves move",
+               undo, redo, MostAgainstRedo);
 }
 
 }  // namespace
@@ -124,5 +128,5 @@ void MeasureUndo(Report& report) {
                    "the undone deletion brings every panel and its layer back, and the cursor snaps to a panel");
     report.Row("undo of deleting 100,000 twenty-line components, against redo", undo, redo, MostAgainstRedo);
     view.reset();
-    MeasureLayerMove(report, count);
+    for (const bool copies : {true, false}) MeasureLayerMove(report, count, copies);
 }
