@@ -222,8 +222,9 @@ void MeasureModels(Report& report) {
     const double looking = PeakOf("looking", count);
     report.Require(components > 0 && lines > 0 && looking > 0, "the peaks of memory were measured");
     report.Row("peak memory, 100,000 in both statuses, against their lines", components, lines, 4, "MB");
-    // A component that is given records may keep them, so its drawing keeps tables of its own.
-    report.Figure("the same when each is given a linetype, a style and a layer", looking, lines, "MB");
+    // A component that is given records may keep them, so its drawing keeps tables of its own, each with room for
+    // its whole capacity: this row misses its target until such tables cost what they hold.
+    report.Row("the same when each is given a linetype, a style and a layer", looking, lines, 4, "MB");
     const double session = PeakOf("session", count);
     report.Require(session > 0, "the model was opened, painted, snapped, selected, deleted and restored");
     report.Row("open, paint, snap, select, undo 100,000: peak, against 1.5 GB", session, MostSessionMegabytes, 1, "MB");
