@@ -12,8 +12,9 @@ int CAnsiRTF::InsertText(FILE* stream, CString text) {
 }
 
 int CAnsiRTF::InsertStrAsIs(FILE* stream, const wchar_t* rtf) {
-    if (stream == m_pPictureParagraph) m_pPictureParagraph = nullptr;
-    return !stream || Book::WriteBytes(stream, WideToAnsi(CString(rtf).View(), CP_THREAD_ACP));
+    const CString text(rtf);
+    if (stream == m_pPictureParagraph && Book::EndsParagraph(text.View())) m_pPictureParagraph = nullptr;
+    return !stream || Book::WriteBytes(stream, WideToAnsi(text.View(), CP_THREAD_ACP));
 }
 
 CString CAnsiRTF::rtf2string(CString text) {

@@ -4,6 +4,9 @@
 #include <corvane/calculation/book/rtf.h>
 #include <corvane/foundation/files/stream_buffer.h>
 
+#include <cwctype>
+#include <string_view>
+
 namespace Corvane::Book {
 
 inline constexpr char HexDigits[] = "0123456789abcdef";
@@ -21,9 +24,16 @@ inline bool WriteBytes(FILE* stream, std::string_view bytes) {
     return (bytes.empty() || WriteStreamBytes(stream, bytes.data(), bytes.size())) && !std::ferror(stream);
 }
 
-/// Whether RTF that the writer made ends the paragraph that it was written into.
-inline bool EndsParagraph(const CString& rtf) {
-    return rtf.Find(L"\\par ") >= 0 || rtf.Find(L"\\cell") >= 0 || rtf.Find(L"\\row") >= 0;
+/// Whether RTF ends the paragraph that it is written into, with a paragraph mark or the end of a cell or a row. A page
+/// break does not.
+inline bool EndsParagraph(std::wstring_view rtf) {
+    for (const std::wstring_view word : {L"\\par", L"\\cell", L"\\row"}) {
+        for (size_t at = rtf.find(word); at != rtf.npos; at = rtf.find(word, at + 1)) {
+            const size_t after = at + word.size();
+            if (after == rtf.size() || !std::iswalpha(rtf[after])) return true;
+        }
+    }
+    return false;
 }
 
 /// Gives the book its text environment back at the end of a scope.

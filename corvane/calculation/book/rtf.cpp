@@ -60,8 +60,21 @@ int CRTF::InsertStrAsIs(FILE* stream, const wchar_t* rtf) {
     return !stream || WriteRtf(stream, rtf);
 }
 
+int CRTF::StartNewPage() {
+    // Readers lose a page break inside a picture's paragraph when a table follows it.
+    EndPictureParagraph();
+    return InsertStrAsIs(L"\\page\n");
+}
+
+void CRTF::EndPictureParagraph() {
+    if (!m_fp || m_fp != m_pPictureParagraph) return;
+    const Book::ScopedEnvironment restore(*this);
+    SetCurLeftMargin(0);
+    WriteRtf(m_fp, PlainRtf(Dialect::Wide, L"\n"));
+}
+
 int CRTF::WriteRtf(FILE* stream, const CString& rtf) {
-    if (stream == m_pPictureParagraph && Book::EndsParagraph(rtf)) m_pPictureParagraph = nullptr;
+    if (stream == m_pPictureParagraph && Book::EndsParagraph(rtf.View())) m_pPictureParagraph = nullptr;
     if (stream) return Book::WriteBytes(stream, EncodeText(rtf.View()));
     m_strRtf += rtf;
     return 1;

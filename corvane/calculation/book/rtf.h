@@ -83,7 +83,7 @@ public:
     /// Raw RTF. Nothing is written without a stream.
     int InsertStrAsIs(FILE* stream, const wchar_t* rtf);
     int InsertStrAsIs(const wchar_t* rtf) { return InsertStrAsIs(m_fp, rtf); }
-    int StartNewPage() { return InsertStrAsIs(L"\\page\n"); }
+    int StartNewPage();
     /// One group that shows the text, as it stands, in the current environment. Empty for an empty text.
     CString rtf2string(CString text);
     /// Appends the escaped blanks of the left margin.
@@ -183,6 +183,8 @@ protected:
 
     /// The stream whose open paragraph holds a picture, with any text that followed it on its line.
     FILE* m_pPictureParagraph = nullptr;
+    /// Ends that paragraph in the book's stream, which a table or a page break must not share.
+    void EndPictureParagraph();
 
 private:
     class TableWriter;

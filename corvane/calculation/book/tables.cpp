@@ -156,7 +156,7 @@ int CRTF::WriteTable(Dialect dialect, CTableWnd* grid, CEasyTableWnd* cells, con
     const ScopedEnvironment restore(*this);
     SetCurLeftMargin(0);
     // Readers put what stands in an open paragraph into the table's first cell.
-    if (m_fp && m_fp == m_pPictureParagraph) WriteRtf(m_fp, PlainRtf(dialect, L"\n"));
+    EndPictureParagraph();
     grid->InitialAllData();
 
     const auto write = [&]() -> int {

@@ -96,11 +96,16 @@ TEST_F(BookTables, APictureBeforeATableStandsInAParagraphOfItsOwn) {
     book.InsertMeta(metafile.c_str(), 3000, 1000);
     book.InsertText(L"图 2");
     book.InsertTable(&grid, 10, 150, 1, 1, 0);
+    book.InsertMeta(metafile.c_str(), 3000, 1500);
+    book.StartNewPage();
+    book.InsertTable(&grid, 10, 150, 1, 1, 0);
     book.InsertMeta(metafile.c_str(), 3000, 1000);
     const std::string read = AsLibreOfficeReadsIt();
-    for (const char* part : {"[30x10]\n<table>\n桩号|", "</table>\n[25x13]\n", "\n[40x20]图 1\n[5x6]\n<table>\n桩号|",
-                             "</table>\n[30x10]图 2\n<table>\n桩号|", "</table>\n[30x10]\n"})
+    for (const char* part :
+         {"[30x10]\n<table>\n桩号|", "</table>\n[25x13]\n", "\n[40x20]图 1\n[5x6]\n<table>\n桩号|",
+          "</table>\n[30x10]图 2\n<table>\n桩号|", "</table>\n[30x15]\n<table>\n桩号|", "</table>\n[30x10]\n"})
         EXPECT_THAT(read, HasSubstr(part));
+    EXPECT_THAT(read, HasSubstr("\f桩号 面积 注")) << "the new page";
 }
 
 TEST_F(BookTables, PlainTextPadsItsColumnsAndNeverCuts) {

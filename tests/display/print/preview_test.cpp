@@ -546,7 +546,8 @@ TEST_F(Preview, ABookBreaksItsPagesWhereLibreOfficeDoes) {
 }
 
 /// A book of numbered lines, tables of numbered rows and pictures, in the order that `pieces` gives them: L lines of
-/// text, t a sentence that what follows continues, T a table, B a bitmap, M a metafile, F a formula, D a drawing.
+/// text, t a sentence that what follows continues, P a page break, T a table, B a bitmap, M a metafile, F a formula, D
+/// a drawing.
 struct BookShape {
     std::string pieces;
     int lines = 10;        ///< in each run of text
@@ -610,6 +611,7 @@ void WritePiecesOfBook(const std::wstring& path, const BookShape& shape, const W
                 book.InsertTable(&grid, 10, 150, 1, 1, 0);
                 break;
             }
+            case 'P': book.StartNewPage(); break;
             case 't': book.InsertText(L"#%d 各桩的面积与验算结果见下表：", line++); break;
             case 'B': book.InsertBitmap(static_cast<HBITMAP>(bitmap), 2 * height, height); break;
             case 'M': book.InsertMeta(metafile.c_str(), 2 * height, height); break;
@@ -630,6 +632,7 @@ TEST_F(Preview, PicturesBeforeBetweenAndAfterTablesBreakPagesWhereLibreOfficeDoe
         {"LBBTMLT", 5, 30, 20, 15},
         {"LBtTL", 10, 12, 60, 15, 120},
         {"LtTtT", 10, 12, 60, 15, 90},
+        {"LBPTMPLtPT", 6, 10},
     };
     // A row may end on the bottom margin.
     for (int lines = 30; lines <= 46; ++lines) shapes.push_back({"LT", lines, 20});
