@@ -83,6 +83,7 @@ public:
     /// Raw RTF. Nothing is written without a stream.
     int InsertStrAsIs(FILE* stream, const wchar_t* rtf);
     int InsertStrAsIs(const wchar_t* rtf) { return InsertStrAsIs(m_fp, rtf); }
+    /// Writes a page break, after ending the paragraph of a picture that stands before it.
     int StartNewPage();
     /// One group that shows the text, as it stands, in the current environment. Empty for an empty text.
     CString rtf2string(CString text);
