@@ -524,17 +524,25 @@ void WriteTablesAndLines(const std::wstring& path, const RowShape& shape) {
     book.Close();
 }
 
-TEST_F(Preview, ABookBreaksItsPagesWhereLibreOfficeDoes) {
+/// Each third of the books of tables is a test of its own, so that the program's cases can run side by side in parts
+/// of about the same length: laying out these books takes longer than anything else here. The parts take every third
+/// test, so the thirds come in the order that keeps the longest one out of the part with the books of pictures.
+class BookOfTables : public Preview, public testing::WithParamInterface<size_t> {};
+
+INSTANTIATE_TEST_SUITE_P(, BookOfTables, testing::Values(2, 0, 1));
+
+TEST_P(BookOfTables, BreaksItsPagesWhereLibreOfficeDoes) {
     // A row is as tall as its tallest cell, wherever that stands, and at least as tall as its least height.
-    const RowShape shapes[] = {
+    const RowShape all[] = {
         {20, {1, 1, 1}},       {20, {1, 1, 1}, true}, {60, {2, 1, 1}},       {60, {1, 2, 1}, true},
         {60, {1, 1, 2}},       {60, {1, 3, 2}, true}, {60, {2, 2, 2}},       {45, {1, 1, 4}},
         {60, {1, 1, 5}, true}, {90, {1, 0, 3}},       {60, {1, 0, 0}, true}, {250, {1, 1, 2}, true},
     };
+    std::vector<RowShape> shapes;
+    for (size_t book = GetParam(); book < std::size(all); book += 3) shapes.push_back(all[book]);
     const WorkFolder folder;
-    const auto firsts = PrintBooks(folder, std::size(shapes), [&](const std::wstring& path, size_t book) {
-        WriteTablesAndLines(path, shapes[book]);
-    });
+    const auto firsts = PrintBooks(
+        folder, shapes.size(), [&](const std::wstring& path, size_t book) { WriteTablesAndLines(path, shapes[book]); });
     for (size_t book = 0; book < firsts.size(); ++book) {
         const auto& [ours, theirs] = firsts[book];
         const RowShape& shape = shapes[book];
