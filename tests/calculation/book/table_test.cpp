@@ -1,4 +1,5 @@
 // Grids in books.
+#include <corvane/calculation/book/ansi_rtf.h>
 #include <corvane/drawing/document/builder/builder.h>
 #include <corvane/tables/tables.h>
 #include <tests/calculation/book/book_fixture.h>
@@ -106,6 +107,22 @@ TEST_F(BookTables, APictureBeforeATableStandsInAParagraphOfItsOwn) {
           "</table>\n[30x10]图 2\n<table>\n桩号|", "</table>\n[30x15]\n<table>\n桩号|", "</table>\n[30x10]\n"})
         EXPECT_THAT(read, HasSubstr(part));
     EXPECT_THAT(read, HasSubstr("\f桩号 面积 注")) << "the new page";
+}
+
+TEST_F(BookTables, APictureBeforeATableStandsInAParagraphOfItsOwnInANarrowBook) {
+    // Markup written as it stands that ends no paragraph leaves the picture's paragraph open.
+    const std::wstring metafile = Fixture(L"shapes.wmf");
+    const std::wstring path = folder.Path(L"narrow.rtf");
+    for (const wchar_t* markup : {L"", L"\\b "}) {
+        CAnsiRTF narrow;
+        narrow.Open(path.c_str());
+        narrow.InsertMeta(metafile.c_str(), 3000, 1000);
+        narrow.InsertStrAsIs(markup);
+        narrow.InsertTable(&grid, 10, 150, 1, 1, 0);
+        narrow.Close();
+        const Outcome read = RunPython(L"tests/support/read_book.py", {UnixPath(path)});
+        EXPECT_THAT(read.output, HasSubstr("[30x10]\n<table>\n桩号|")) << testing::PrintToString(std::wstring(markup));
+    }
 }
 
 TEST_F(BookTables, PlainTextPadsItsColumnsAndNeverCuts) {
