@@ -35,7 +35,7 @@ inline std::wstring Widen(const char* text) {
 inline bool SaveWholeFile(const std::wstring& path, std::span<const BYTE> bytes) {
     if (!NewFiles::CanBeReplaced(path)) return false;
     NewFiles::RemoveLeftovers(path);
-    const std::wstring beside = NewFiles::CreateSibling(path, GetCurrentThreadId());
+    const std::wstring beside = NewFiles::CreateSibling(path);
     if (beside.empty()) return false;
     NewFiles::SystemFile file(beside, GENERIC_WRITE, OPEN_EXISTING, 0);
     const bool written = file && file.Write(bytes.data(), static_cast<DWORD>(bytes.size())) && file.Close();

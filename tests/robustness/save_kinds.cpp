@@ -127,8 +127,8 @@ const SaveKind Kinds[] = {
          return CreateMetaFileW(&DrawingOf(size), In(folder, L"drawing.wmf").c_str(), w, h, 0, 0, 0);
      }},
     {L"capture.bmp", [](const std::wstring& folder, int size) { return SaveBitmap(In(folder, L"capture.bmp"), size); }},
-    {L"picture.bmp", [](const std::wstring& folder, int size) { return SavePicture(In(folder, L"picture.bmp"), size); },
-     false},
+    {L"picture.bmp",
+     [](const std::wstring& folder, int size) { return SavePicture(In(folder, L"picture.bmp"), size); }},
     {L"formula.emf", [](const std::wstring& folder, int size) { return SaveFormula(In(folder, L"formula.emf"), size); },
      false},
     {L"m_jss_01.rtf",

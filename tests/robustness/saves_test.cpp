@@ -143,13 +143,16 @@ private:
 INSTANTIATE_TEST_SUITE_P(, SmallDisk, testing::Values("tmpfs", "btrfs"));
 
 TEST_P(SmallDisk, TooLittleRoomFailsAndKeepsTheEarlierFile) {
+    Modals().AllowBoxes();
     for (const SaveKind& save : SaveKinds()) {
         const Written updated = WrittenBy(save, Large);
         ASSERT_EQ(save.save(Folder(), Small), 1) << ToUtf8(save.name);
         const Written old = {save.Content(Folder() + save.name), ReadBytes(Folder() + save.name)};
         for (const std::int64_t room : {std::int64_t{0}, std::ssize(updated.bytes) / 2}) {
             LeaveRoom(room);
+            const std::size_t boxes = Modals().Seen().size();
             EXPECT_EQ(save.save(Folder(), Large), 0) << ToUtf8(save.name) << " with room for " << room;
+            EXPECT_TRUE(!save.reports || Modals().Seen().size() > boxes) << ToUtf8(save.name) << " said nothing";
             RemoveFiller();
             EXPECT_EQ(ReadBytes(Folder() + save.name) == old.bytes, true)
                 << ToUtf8(save.name) << " with room for " << room;
@@ -176,6 +179,7 @@ TEST_P(SmallDisk, ATargetHeldOpenIsWrittenWholeOrNotAtAll) {
             MakeSparse(path);
             const std::string old = ReadBytes(path);
             int saved = 0;
+            const std::size_t boxes = Modals().Seen().size();
             {
                 const FileHandle reader = OpenFile(path.c_str(), L"rb");
                 LeaveRoom(room);
@@ -186,6 +190,7 @@ TEST_P(SmallDisk, ATargetHeldOpenIsWrittenWholeOrNotAtAll) {
                 EXPECT_EQ(save.Content(path) == updated.content, true) << ToUtf8(save.name) << " with room " << room;
             } else {
                 EXPECT_EQ(ReadBytes(path) == old, true) << ToUtf8(save.name) << " with room for " << room;
+                EXPECT_TRUE(!save.reports || Modals().Seen().size() > boxes) << ToUtf8(save.name) << " said nothing";
             }
             EXPECT_THAT(Names(), testing::ElementsAre(save.name)) << "with room for " << room;
         }

@@ -64,7 +64,7 @@ int CDataBaseFile::Close_File() {
         return m_nIOMode != IO_WRITE;
     }
     m_fp = nullptr;  // The new file's own stream, which the commit closes.
-    const bool saved = indexWritten && m_output->Commit();
+    const bool saved = indexWritten ? m_output->Commit() : m_output->Fail();
     m_output.reset();
     return saved;
 }

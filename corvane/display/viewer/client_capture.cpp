@@ -139,5 +139,5 @@ int CClientCapture::WriteDIB(const CString& path) const {
     BinaryWriter writer(file.Stream());
     writer.Write('B', 'M', FileHeaderSize + blockSize, Reserved, FileHeaderSize + infoSize);
     writer.WriteBytes(m_pBMI, blockSize);
-    return writer.Ok() && file.Commit();
+    return writer.Ok() ? file.Commit() : file.Fail();
 }

@@ -77,7 +77,8 @@ int CreateMetaFileW(DXF* pDxf, const wchar_t* path, float& w, float& h, int b3D,
     coor.m_rcViewport = CRect(0, 0, std::max(SaturatedInt(width), 1), std::max(SaturatedInt(height), 1));
 
     ReplacingFile file(path, L"wb");
-    if (!file || !Record(*pDxf, file.ReleasePath(), coor, b3D, a1, a2) || !file.Commit()) return 0;
+    if (!file || !Record(*pDxf, file.ReleasePath(), coor, b3D, a1, a2)) return file.Fail();
+    if (!file.Commit()) return 0;
     w = width;
     h = height;
     return 1;

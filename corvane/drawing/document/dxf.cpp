@@ -153,7 +153,8 @@ int DXF::Close() {
 
 bool DXF::EndStreamedFile(bool commit) {
     if (m_pFile == m_pStreamedFile->Stream()) m_pFile = nullptr;
-    const bool saved = commit && !m_pStreamedFile->IsAbandoned() && m_pStreamedFile->Commit();
+    const bool saved =
+        !m_pStreamedFile->IsAbandoned() && (commit ? m_pStreamedFile->Commit() : m_pStreamedFile->Fail());
     m_pStreamedFile.reset();
     return saved;
 }

@@ -95,7 +95,7 @@ int SaveResouceDataToFile(const CString& type, const CString& name, const CStrin
     Corvane::BinaryWriter writer(file.Stream());
     writer.Write(ByteOrderMark);
     writer.WriteBytes(bytes, SizeofResource(module, resource));
-    return writer.Ok() && file.Commit();
+    return writer.Ok() ? file.Commit() : file.Fail();
 }
 
 int MakeDirectory(CString path) {

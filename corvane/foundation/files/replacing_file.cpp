@@ -4,7 +4,9 @@
 #include <corvane/foundation/messages/messages.h>
 #include <corvane/framework/core/format.h>
 
+#include <cstdio>
 #include <exception>
+#include <utility>
 
 namespace Corvane {
 namespace {
@@ -18,13 +20,16 @@ CString AbsolutePath(const CString& path) {
     return absolute;
 }
 
+constexpr wchar_t NotSaved[] = L"生成文件%s时发生错误 !";
+constexpr wchar_t DamagedTarget[] = L"文件%s已损坏，新内容完整地保存在%s";
+
 }  // namespace
 
 ReplacingFile::ReplacingFile(const wchar_t* path, const wchar_t* mode)
     : m_targetPath(AbsolutePath(path)), m_exceptionsAtOpening(std::uncaught_exceptions()) {
     if (NewFiles::CanBeReplaced(m_targetPath.View())) {
         NewFiles::RemoveLeftovers(m_targetPath.View());
-        m_newPath = NewFiles::CreateSibling(m_targetPath.View(), GetCurrentProcessId()).c_str();
+        m_newPath = NewFiles::CreateSibling(m_targetPath.View()).c_str();
     }
     if (*this) m_file = OpenFile(m_newPath, mode);
     if (!m_file) Discard();
@@ -40,12 +45,26 @@ const CString& ReplacingFile::ReleasePath() {
 }
 
 bool ReplacingFile::Commit() {
-    if (ReleasePath().IsEmpty()) return false;
-    const NewFiles::Committed committed = NewFiles::Replace(m_newPath.View(), m_targetPath.View());
+    if (ReleasePath().IsEmpty()) {
+        if (!m_targetPath.IsEmpty()) tell_error1(Report::Error, NotSaved, m_targetPath);
+        return false;
+    }
+    const CString newPath = std::exchange(m_newPath, CString());
     // The new file is gone, or waits beside the damaged target: in neither case is it this object's to delete.
-    m_newPath.Empty();
-    if (committed == NewFiles::Committed::Replaced) return true;
-    if (committed != NewFiles::Committed::Failed) tell_error1(Report::Error, L"生成文件%s时发生错误 !", m_targetPath);
+    switch (NewFiles::Replace(newPath.View(), m_targetPath.View())) {
+        case NewFiles::Committed::Replaced: return true;
+        case NewFiles::Committed::Waiting: tell_error1(Report::Error, DamagedTarget, m_targetPath, newPath); break;
+        case NewFiles::Committed::Failed:
+        case NewFiles::Committed::Refused: tell_error1(Report::Error, NotSaved, m_targetPath); break;
+    }
+    return false;
+}
+
+bool ReplacingFile::Fail() {
+    // A writer that refused its content has said why; the file system has not.
+    const bool systemFailed = !m_file || std::ferror(m_file.get());
+    Discard();
+    if (systemFailed && !m_targetPath.IsEmpty()) tell_error1(Report::Error, NotSaved, m_targetPath);
     return false;
 }
 

@@ -27,10 +27,14 @@ public:
     const CString& ReleasePath();
 
     /// Closes the new file and puts it in the target's place. Where another program holds the target open, so that it
-    /// can't be replaced, the new bytes are written into it instead, and a failure of that is reported through
-    /// `tell_error`. True exactly when the target then holds the new file: false when this or any write to the stream
-    /// failed, and when the target could not take the new bytes whole.
+    /// can't be replaced, the new bytes are written into it instead. True exactly when the target then holds the new
+    /// file: false when this or any write to the stream failed, and when the target could not take the new bytes whole,
+    /// which is reported through `tell_error`: as a damaged target, with the file that keeps the new content whole,
+    /// where writing over it failed part way.
     [[nodiscard]] bool Commit();
+    /// Deletes the new file, for a save that can't go on, and reports that the target was not saved where the file
+    /// system failed it: the file could not be made, or a write to it failed. False.
+    bool Fail();
     /// Whether an exception thrown since the file was opened is unwinding the stack: a writer destroyed then was
     /// abandoned in the middle, and must not commit.
     bool IsAbandoned() const;

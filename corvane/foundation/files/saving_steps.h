@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cwctype>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,16 +19,24 @@
 
 namespace Corvane::NewFiles {
 
-inline constexpr std::wstring_view Mark = L"~", End = L".tmp";
+/// What a new file's name adds to its target's, in this case: no user's file, nor another program's, is taken for a
+/// leftover of ours.
+inline constexpr std::wstring_view Mark = L"~corvane-", End = L".tmp";
 
-/// The path of a new file for the target at `path`, named after it so that the next save of that target can find
-/// what a crash left behind: "drawing.dxf" is written as "drawing.dxf~1F4.tmp".
-inline std::wstring Beside(std::wstring_view path, DWORD number) {
+inline std::wstring Hexadecimal(DWORD number) {
     constexpr std::wstring_view Digits = L"0123456789ABCDEF";
     std::wstring hex;
     do hex.insert(hex.begin(), Digits[number % 16]);
     while ((number /= 16) != 0);
-    return std::wstring(path) + std::wstring(Mark) + hex + std::wstring(End);
+    return hex;
+}
+
+/// The path of a new file for the target at `path`, named after it and after the process that writes it, so that
+/// the next save of that target can find what a crash left behind and leave alone what a running save writes:
+/// "drawing.dxf" is written by process 1F4 as "drawing.dxf~corvane-1F4.tmp", or with a serial number "-2" after it.
+inline std::wstring Beside(std::wstring_view path, DWORD process, DWORD serial = 0) {
+    return std::wstring(path) + std::wstring(Mark) + Hexadecimal(process) +
+           (serial ? L"-" + Hexadecimal(serial) : std::wstring()) + std::wstring(End);
 }
 
 /// Whether two names are one by the file system's rule, which ignores case.
@@ -37,16 +45,46 @@ inline bool SameName(std::wstring_view first, std::wstring_view second) {
                                 static_cast<int>(second.size()), TRUE) == CSTR_EQUAL;
 }
 
+/// The process that wrote a file of the name `name` as a new file for the target named `target`; none when no save
+/// gives a new file that name. The mark and the digits are compared as they are written, case and all.
+inline std::optional<DWORD> WriterOf(std::wstring_view name, std::wstring_view target) {
+    if (name.size() < target.size() + Mark.size() + End.size()) return std::nullopt;
+    if (!SameName(name.substr(0, target.size()), target)) return std::nullopt;
+    name.remove_prefix(target.size());
+    if (!name.starts_with(Mark) || !name.ends_with(End)) return std::nullopt;
+    name.remove_prefix(Mark.size());
+    name.remove_suffix(End.size());
+    const auto number = [&name](DWORD& value) {
+        const std::size_t digits = std::min(name.find_first_not_of(L"0123456789ABCDEF"), name.size());
+        if (digits == 0 || digits > 8) return false;
+        value = 0;
+        for (const wchar_t digit : name.substr(0, digits))
+            value = value * 16 + (digit <= L'9' ? digit - L'0' : digit - L'A' + 10);
+        name.remove_prefix(digits);
+        return true;
+    };
+    DWORD process = 0, serial = 0;
+    if (!number(process)) return std::nullopt;
+    if (name.starts_with(L'-')) {
+        name.remove_prefix(1);
+        if (!number(serial) || serial == 0) return std::nullopt;
+    }
+    return name.empty() ? std::optional(process) : std::nullopt;
+}
+
 /// Whether `name` is one that a save of the file named `target` gives its new file.
 inline bool IsBeside(std::wstring_view name, std::wstring_view target) {
-    if (name.size() < target.size() + Mark.size() + End.size()) return false;
-    if (!SameName(name.substr(0, target.size()), target) || !SameName(name.substr(name.size() - End.size()), End))
-        return false;
-    name.remove_prefix(target.size());
-    name.remove_suffix(End.size());
-    if (!name.starts_with(Mark)) return false;
-    name.remove_prefix(Mark.size());
-    return !name.empty() && std::ranges::all_of(name, [](wchar_t c) { return std::iswxdigit(c) != 0; });
+    return WriterOf(name, target).has_value();
+}
+
+/// Whether another process that may still be saving has this number.
+inline bool IsOtherRunningProcess(DWORD process) {
+    if (process == GetCurrentProcessId()) return false;
+    const HANDLE handle = OpenProcess(SYNCHRONIZE, FALSE, process);
+    if (!handle) return GetLastError() == ERROR_ACCESS_DENIED;
+    const bool running = WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
+    CloseHandle(handle);
+    return running;
 }
 
 inline DWORD AttributesOf(std::wstring_view path) {
@@ -148,7 +186,8 @@ inline bool HoldSameBytes(std::wstring_view first, std::wstring_view second) {
     return one && other && one.HoldsSameBytesAs(other);
 }
 
-/// The new files that earlier saves of the target at `path` left beside it.
+/// The new files that saves of the target at `path` left beside it, of processes that have ended or of this one: those
+/// of another process that runs may belong to a save that runs.
 inline std::vector<std::wstring> Leftovers(std::wstring_view path) {
     const std::size_t nameStart = path.find_last_of(L"\\/") + 1;
     const std::wstring folder(path.substr(0, nameStart));
@@ -159,8 +198,9 @@ inline std::vector<std::wstring> Leftovers(std::wstring_view path) {
         FindFirstFileW((std::wstring(path) + std::wstring(Mark) + L"*" + std::wstring(End)).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return leftovers;
     do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsBeside(found.cFileName, target))
-            leftovers.push_back(folder + found.cFileName);
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        if (const std::optional<DWORD> writer = WriterOf(found.cFileName, target))
+            if (!IsOtherRunningProcess(*writer)) leftovers.push_back(folder + found.cFileName);
     } while (FindNextFileW(search, &found));
     FindClose(search);
     return leftovers;
@@ -184,15 +224,16 @@ inline void RemoveAllLeftovers(std::wstring_view path) {
     for (const std::wstring& leftover : Leftovers(path)) Remove(leftover);
 }
 
-/// Makes an empty file of an unused name beside `path`, numbered from `number`; empty on failure. A file of the first
-/// number that a crash left and the folder won't let go of is this program's own: it is emptied and used again, so
-/// that such a folder gains one leftover, not one for each save.
-inline std::wstring CreateSibling(std::wstring_view path, DWORD number) {
-    for (const DWORD first = number;; ++number) {
-        const std::wstring sibling = Beside(path, number);
+/// Makes an empty file of an unused name beside `path` for this process; empty on failure. A file of the first name
+/// that a crash left and the folder won't let go of is this program's own: it is emptied and used again, so that such
+/// a folder gains one leftover, not one for each save.
+inline std::wstring CreateSibling(std::wstring_view path) {
+    const DWORD process = GetCurrentProcessId();
+    for (DWORD serial = 0;; ++serial) {
+        const std::wstring sibling = Beside(path, process, serial);
         HANDLE file =
             CreateFileW(sibling.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE && number == first && !IsWaiting(sibling))
+        if (file == INVALID_HANDLE_VALUE && serial == 0 && !IsWaiting(sibling))
             file = CreateFileW(sibling.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL,
                                nullptr);
         if (file != INVALID_HANDLE_VALUE) {

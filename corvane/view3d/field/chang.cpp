@@ -162,7 +162,7 @@ int CChang::SaveData(FILE* stream) const {
 
 int CChang::SaveData(const wchar_t* path) const {
     ReplacingFile file(path, L"wt");
-    return SaveData(file.Stream()) && file.Commit();
+    return SaveData(file.Stream()) ? file.Commit() : file.Fail();
 }
 
 int CChang::LoadData(FILE* stream) {

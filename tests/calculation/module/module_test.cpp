@@ -93,7 +93,9 @@ TEST_F(Module, FolderThatCannotBeWrittenKeepsTheEarlierFiles) {
     // The attribute also stops a user whom the folder's permissions don't.
     for (const std::wstring& file : files) SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY);
     RunOutside({"chmod", "a-w", UnixPath(folder.Path())});
+    Modals().AnswerBox();
     EXPECT_EQ(calculation.WriteJianTu(&data, 0, 1), 0);
+    EXPECT_THAT(Modals().Last().text, testing::EndsWith(L"m_jt_01.dxf时发生错误 !"));
     EXPECT_EQ(calculation.WriteJiSuanShu(&data, 0), 0);
     RunOutside({"chmod", "-R", "u+w", UnixPath(folder.Path())});
     for (const std::wstring& file : files) EXPECT_EQ(ReadBytes(file), "old");

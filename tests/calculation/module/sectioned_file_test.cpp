@@ -66,7 +66,9 @@ TEST_F(SectionedFile, AFailedSaveKeepsTheEarlierFile) {
     EXPECT_EQ(folder.Read(L"data"), "earlier");
     // Without its descriptor the stream's writes fail, as on a failing disk.
     ASSERT_EQ(_close(_fileno(file.m_fp)), 0);
+    Modals().AnswerBox();
     EXPECT_EQ(file.Close_File(), 0);
+    EXPECT_EQ(Modals().Last().text, L"生成文件" + folder.Path(L"data") + L"时发生错误 !");
     EXPECT_EQ(folder.Read(L"data"), "earlier");
     EXPECT_THAT(folder.Names(), testing::ElementsAre(L"data"));
 

@@ -3,6 +3,7 @@
 #include <corvane/display/viewer/metafile_export.h>
 #include <tests/display/viewer/red_box.h>
 #include <tests/display/viewer_fixture.h>
+#include <tests/support/modal_driver.h>
 
 using namespace Corvane::Testing;
 
@@ -26,6 +27,7 @@ TEST(MetafileExport, TheLongerSideDecidesTheSize) {
         EXPECT_FLOAT_EQ(w, width);
         EXPECT_FLOAT_EQ(h, height);
         EXPECT_EQ(drawing.m_pCoor, &G_ConCoor);
+        Modals().AnswerBox();
         EXPECT_EQ(CreateMetaFileW(&drawing, folder.Path(L"missing\\a.wmf").c_str(), w, h, 0, 0, 0), 0);
     }
     EXPECT_THAT(folder.Names(), testing::ElementsAre(L"a.wmf"));

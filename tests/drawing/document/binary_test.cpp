@@ -49,7 +49,9 @@ TEST_F(BinaryFile, ABareDocumentIs96Bytes) {
     EXPECT_EQ(bare.m_nNumStyle, 0);
     EXPECT_EQ(bare.m_bMemDxf, 0);
     EXPECT_NE(bare.Add_STyle(L"A", L"txt", L"", 0, 1), nullptr);
+    Modals().AnswerBox();
     EXPECT_EQ(SaveDxb(&bare, folder.Path(L"missing\\a.dxb").c_str()), 0);
+    EXPECT_EQ(Modals().Last().text, L"生成文件" + folder.Path(L"missing\\a.dxb") + L"时发生错误 !");
 }
 
 TEST_F(BinaryFile, ReadsTheLegacyLayoutAndVersion) {

@@ -127,6 +127,7 @@ TEST_P(DxfFile, AFailedWriteKeepsTheEarlierFile) {
     WriteBytes(path, "earlier");
     drawing.Add(std::make_unique<Unwritable>());
     EXPECT_EQ(Write(drawing, path, GetParam()), 0);
+    Modals().AnswerBox();
     EXPECT_EQ(Write(drawing, folder.Path(L"missing\\a.dxf"), GetParam()), 0);
     EXPECT_EQ(ReadBytes(path), "earlier");
     EXPECT_THAT(folder.Names(), SizeIs(1));

@@ -2,6 +2,7 @@
 #include <corvane/foundation/files/binary_reader.h>
 #include <corvane/foundation/files/file_tools.h>
 #include <corvane/foundation/files/replacing_file.h>
+#include <corvane/foundation/files/saving_steps.h>
 #include <corvane/foundation/files/shared_memory_file.h>
 #include <corvane/foundation/files/stream_buffer.h>
 #include <corvane/foundation/files/work_folder.h>
@@ -13,6 +14,9 @@
 #include <tests/support/modal_driver.h>
 
 #include <shlobj.h>
+#include <tlhelp32.h>
+
+#include <span>
 
 namespace Corvane {
 namespace {
@@ -43,7 +47,9 @@ TEST_F(Files, OnlyACommitOfSoundWritesReplacesAFile) {
     std::fputs("abandoned", ReplacingFile(Path(L"图.dxf"), L"wb").Stream());
     ReplacingFile failed(Path(L"图.dxf"), L"rb");
     std::fputc('x', failed.Stream());
+    Modals().AnswerBox();
     EXPECT_FALSE(failed.Commit());
+    EXPECT_EQ(Modals().Last().text, L"生成文件" + Path(L"图.dxf") + L"时发生错误 !");
     EXPECT_EQ(m_folder.Read(L"图.dxf"), "old");
 
     ReplacingFile file(Path(L"图.dxf"), L"wb");
@@ -54,31 +60,65 @@ TEST_F(Files, OnlyACommitOfSoundWritesReplacesAFile) {
     for (const CString& path : {Path(), Path(L"missing\\a"), CString()}) EXPECT_FALSE(ReplacingFile(path, L"wb"));
 }
 
+/// A process that runs beside this one.
+DWORD OtherProcess() {
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    for (BOOL found = Process32FirstW(snapshot, &entry); found; found = Process32NextW(snapshot, &entry))
+        if (entry.th32ProcessID != GetCurrentProcessId() && entry.th32ProcessID != 0) break;
+    CloseHandle(snapshot);
+    return entry.th32ProcessID;
+}
+
 TEST_F(Files, ASaveRemovesOnlyWhatEarlierSavesOfItsTargetLeft) {
-    for (const wchar_t* name : {L"图.dxf~1F4.tmp", L"图.dxf~A.tmp", L"图.DXF~B.TMP", L"图.dxf~note.tmp", L"图.dxf.tmp",
-                                L"图.dx~1F4.tmp", L"other.dxf~1F4.tmp", L"图.dxf~1F5.tmp"})
-        m_folder.Write(name, "left");
-    // A save that still runs holds its file open.
-    const FileHandle running = OpenFile(Path(L"图.dxf~1F5.tmp"), L"ab");
-    ReplacingFile file(Path(L"图.dxf"), L"wb");
-    std::fputs("new", file.Stream());
-    EXPECT_TRUE(file.Commit());
-    EXPECT_THAT(m_folder.Names(), testing::UnorderedElementsAre(L"other.dxf~1F4.tmp", L"图.dx~1F4.tmp", L"图.dxf",
-                                                                L"图.dxf.tmp", L"图.dxf~1F5.tmp", L"图.dxf~note.tmp"));
+    // Processes have numbers that four divides, so those left by odd numbers have ended.
+    const std::wstring running = NewFiles::Beside(L"图.dxf", OtherProcess()),
+                       mine = NewFiles::Beside(L"图.dxf", GetCurrentProcessId(), 5);
+    const std::wstring removed[] = {L"图.dxf~corvane-1F5.tmp", L"图.dxf~corvane-B-2.tmp", L"图.DXF~corvane-D.tmp"};
+    const std::wstring kept[] = {L"图.dxf~1F4.tmp",
+                                 L"图.DXF~2024.TMP",
+                                 L"图.dxf~BEEF.tmp",
+                                 L"图.dxf~corvane-e.tmp",
+                                 L"图.dxf~CORVANE-F.tmp",
+                                 L"图.dxf~corvane-9.TMP",
+                                 L"图.dxf~corvane-note.tmp",
+                                 L"图.dxf~corvane-F-0.tmp",
+                                 L"图.dxf.tmp",
+                                 L"图.dx~corvane-1F5.tmp",
+                                 L"other.dxf~corvane-1F5.tmp",
+                                 running,
+                                 mine};
+    for (const auto& names : {std::span<const std::wstring>(removed), std::span<const std::wstring>(kept)})
+        for (const std::wstring& name : names) m_folder.Write(name, "left");
+    SetFileAttributesW(Path(L"图.dxf~BEEF.tmp"), FILE_ATTRIBUTE_READONLY);
+    // A save of this process that still runs holds its file open.
+    const FileHandle open = OpenFile(Path(mine.c_str()), L"ab");
+    for (int save = 0; save < 2; ++save) {
+        ReplacingFile file(Path(L"图.dxf"), L"wb");
+        std::fputs("new", file.Stream());
+        EXPECT_TRUE(file.Commit());
+    }
+    std::vector<std::wstring> left(std::begin(kept), std::end(kept));
+    left.push_back(L"图.dxf");
+    EXPECT_THAT(m_folder.Names(), testing::UnorderedElementsAreArray(left));
+    SetFileAttributesW(Path(L"图.dxf~BEEF.tmp"), FILE_ATTRIBUTE_NORMAL);
 }
 
 TEST_F(Files, ANewFileThatWaitsBesideADamagedTargetIsKeptUntilTheTargetIsWhole) {
     m_folder.Write(L"图.dxf", "half new, half old");
     // Left by saves that were writing over a target held open: the target is whole for the second alone.
-    for (const auto& [name, bytes] : {std::pair{L"图.dxf~7.tmp", "new"}, {L"图.dxf~8.tmp", "half new, half old"}}) {
+    for (const auto& [name, bytes] :
+         {std::pair{L"图.dxf~corvane-7.tmp", "new"}, {L"图.dxf~corvane-9.tmp", "half new, half old"}}) {
         m_folder.Write(name, bytes);
         SetFileAttributesW(Path(name), FILE_ATTRIBUTE_READONLY);
     }
     ReplacingFile failed(Path(L"图.DXF"), L"rb");
     std::fputc('x', failed.Stream());
+    Modals().AnswerBox();
     EXPECT_FALSE(failed.Commit());
-    EXPECT_THAT(m_folder.Names(), testing::ElementsAre(L"图.dxf", L"图.dxf~7.tmp"));
-    EXPECT_EQ(m_folder.Read(L"图.dxf~7.tmp"), "new");
+    EXPECT_THAT(m_folder.Names(), testing::ElementsAre(L"图.dxf", L"图.dxf~corvane-7.tmp"));
+    EXPECT_EQ(m_folder.Read(L"图.dxf~corvane-7.tmp"), "new");
 
     ReplacingFile file(Path(L"图.dxf"), L"wb");
     std::fputs("newer", file.Stream());

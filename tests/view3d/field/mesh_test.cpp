@@ -1,6 +1,7 @@
 // Building a field, its file and its point queries.
 #include <corvane/geometry/shapes/coor.h>
 #include <tests/support/files.h>
+#include <tests/support/modal_driver.h>
 #include <tests/view3d/field/grid_field.h>
 
 #include <limits>
@@ -96,6 +97,7 @@ TEST(Field, WritesItsFileAndRefusesADamagedOne) {
         EXPECT_EQ(field.LoadData(folder.Write(L"b.chg", damaged).c_str()), 0) << damaged;
         EXPECT_EQ(field.m_arrayNode.GetSize(), 3);
     }
+    Modals().AnswerBox();
     EXPECT_EQ(field.SaveData(folder.Path(L"missing\\a.chg").c_str()), 0);
 
     // A field that a host gave a value of no number doesn't come back with another value in its place.

@@ -105,10 +105,10 @@ void CDxbFile::Blocks() {
 int SaveDxb(DXF* document, const wchar_t* path) {
     if (!document) return 0;
     ReplacingFile output(path, L"wb");
-    if (!output) return 0;
+    if (!output) return output.Fail();
     std::setvbuf(output.Stream(), nullptr, _IOFBF, StreamBufferSize);
     CDxbFile file(*document, output.Stream(), FieldStream::Direction::Save);
-    return file.Mark() && file.Drawing() && output.Commit();
+    return file.Mark() && file.Drawing() ? output.Commit() : output.Fail();
 }
 
 int LoadDxb(DXF* document, const wchar_t* path, int currentLayout) {

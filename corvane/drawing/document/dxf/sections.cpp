@@ -60,11 +60,11 @@ int SaveText(DXF& document, const wchar_t* path, const std::function<bool(GroupW
     if (!document.m_bMemDxf || !OwnTables(document)) return 0;
     CopyText(document.m_szFileName, path);
     ReplacingFile file(path, L"wt");
-    if (!file.Stream()) return 0;
+    if (!file.Stream()) return file.Fail();
     document.m_nMode = DXF::ModeWriting;
     {
         GroupWriter writer(file.Stream());
-        if (!write(writer) || !writer.Flush()) return 0;
+        if (!write(writer) || !writer.Flush()) return file.Fail();
     }
     return file.Commit();
 }

@@ -177,5 +177,5 @@ int AddMetaHeader(const wchar_t* path, const float& width, const float& height) 
     for (const std::uint16_t word : PlaceableHeader{0, 0, HeaderExtent(width), HeaderExtent(height), 1000}.Words())
         writer.Write(word);
     writer.WriteBytes(bits->data(), bits->size());
-    return writer.Ok() && file.Commit();
+    return writer.Ok() ? file.Commit() : file.Fail();
 }

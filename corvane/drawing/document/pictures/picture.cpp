@@ -1,11 +1,19 @@
 // Raster pictures under or over a drawing.
 #include <corvane/drawing/document/pictures/picture.h>
+#include <corvane/foundation/files/replacing_file.h>
+#include <corvane/foundation/files/whole_file.h>
 #include <corvane/framework/core/ansi.h>
+#include <corvane/framework/core/format.h>
 #include <corvane/framework/core/numbers.h>
 #include <corvane/framework/gdi/scoped.h>
 #include <corvane/geometry/shapes/coor.h>
 
 #include <objbase.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string_view>
 
 using namespace Corvane;
 
@@ -32,6 +40,20 @@ void RegisterComponent() {
 
 std::string NarrowPath(const wchar_t* path) {
     return WideToAnsi(path ? path : L"");
+}
+
+/// A file for the component to write a picture of the format that the extension of `path` names, in a folder whose
+/// path the ANSI code page holds; none where there is no such folder.
+std::optional<CString> ScratchPicturePath(const wchar_t* path) {
+    wchar_t folder[MAX_PATH + 1] = {};
+    if (!GetTempPathW(MAX_PATH + 1, folder)) return std::nullopt;
+    const std::wstring_view whole = path;
+    const std::wstring_view name = whole.substr(std::min(whole.find_last_of(L"\\/") + 1, whole.size()));
+    const std::size_t dot = name.rfind(L'.');
+    const CString extension(dot == name.npos ? std::wstring_view() : name.substr(dot));
+    const CString scratch = Format(L"%scorvane-picture-%X%s", folder, GetCurrentProcessId(), extension);
+    if (AnsiToWide(NarrowPath(scratch)) != scratch.View()) return std::nullopt;
+    return scratch;
 }
 
 }  // namespace
@@ -93,7 +115,17 @@ int CRoZiz::ChangeColor(COLORREF from, COLORREF to, RECT area) {
 }
 
 int CRoZiz::SavePic(const wchar_t* path, HDC hDC, RECT rc) {
-    return m_pComponent && SUCCEEDED(m_pComponent->SavePic(NarrowPath(path).c_str(), hDC, rc));
+    if (!path || !*path) return m_pComponent && SUCCEEDED(m_pComponent->SavePic("", hDC, rc));
+    // The component takes a path of the ANSI code page, and picks the format by its extension: it writes a scratch
+    // file of a plain name, whose bytes are then saved here as every file is.
+    Corvane::ReplacingFile file(path, L"wb");
+    if (!file || !m_pComponent) return file.Fail();
+    const std::optional<CString> scratch = ScratchPicturePath(path);
+    const bool drawn = scratch && SUCCEEDED(m_pComponent->SavePic(NarrowPath(*scratch).c_str(), hDC, rc));
+    const auto bytes = drawn ? ReadWholeFile(*scratch) : std::nullopt;
+    if (scratch) DeleteFileW(*scratch);
+    if (!bytes || std::fwrite(bytes->data(), 1, bytes->size(), file.Stream()) != bytes->size()) return file.Fail();
+    return file.Commit();
 }
 
 int CRoZiz::Copy(HDC hDC, RECT rc) {

@@ -94,7 +94,7 @@ int CQvSlideLib::Pick_SLD(int index, const wchar_t* folder) {
     ReplacingFile file(Format(L"%s%s.SLD", folder ? folder : L"", entry.name), L"wb");
     BinaryWriter writer(file.Stream());
     writer.WriteBytes(bytes.data(), bytes.size());
-    return writer.Ok() && file.Commit();
+    return writer.Ok() ? file.Commit() : file.Fail();
 }
 
 int CQvSlideLib::Pick_SLD(const wchar_t* name, const wchar_t* folder) {

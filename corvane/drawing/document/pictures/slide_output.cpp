@@ -133,7 +133,7 @@ int CQvSlide::Form_SCR(const wchar_t* path) const {
             script.Print(L"color %d\n", ColourNumber(item));
         }
     }
-    return script.Flush() && file.Commit();
+    return script.Flush() ? file.Commit() : file.Fail();
 }
 
 int Form_Dxf(DXF* pDxf, CQvSlide* pSlide) {

@@ -6,6 +6,7 @@
 #include <tests/support/files.h>
 #include <tests/support/memory.h>
 #include <tests/support/messages.h>
+#include <tests/support/modal_driver.h>
 
 using namespace Corvane::Testing;
 
@@ -139,11 +140,16 @@ TEST(Picture, TravelsThroughFilesTheClipboardAndMetafiles) {
         ASSERT_EQ(copy.LoadPic(folder.Path(name).c_str()), 1) << name;
         EXPECT_GT(GetGValue(PixelOf(copy, 19, 9)), 240) << name;
     }
+    // A name that the ANSI code page lacks.
+    ASSERT_EQ(copy.SavePic(folder.Path(L"ö.bmp").c_str(), canvas, {20, 0, 40, 10}), 1);
+    EXPECT_EQ(folder.Read(L"ö.bmp").substr(0, 2), "BM");
+    Modals().AnswerBox();
     EXPECT_EQ(copy.SavePic(folder.Path(L"missing\\a.png").c_str(), canvas, canvas.Bounds()), 0);
+    EXPECT_EQ(Modals().Last().text, L"生成文件" + folder.Path(L"missing\\a.png") + L"时发生错误 !");
     // What a crashed save of the picture left goes with the next save.
-    folder.Write(L"a.png~1F4.tmp", "left");
+    folder.Write(L"a.png~corvane-1F5.tmp", "left");
     ASSERT_EQ(copy.SavePic(folder.Path(L"a.png").c_str(), canvas, canvas.Bounds()), 1);
-    EXPECT_FALSE(FileExists(folder.Path(L"a.png~1F4.tmp")));
+    EXPECT_FALSE(FileExists(folder.Path(L"a.png~corvane-1F5.tmp")));
 
     ASSERT_EQ(picture.Copy(canvas, {0, 5, 30, 20}), 1);
     ASSERT_EQ(copy.Paste(), 1);

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <tests/support/canvas.h>
 #include <tests/support/files.h>
+#include <tests/support/modal_driver.h>
 
 using namespace Corvane::Testing;
 using testing::ElementsAre;
@@ -96,6 +97,7 @@ TEST(SlideLibrary, FindsAndCopiesItsSlides) {
     EXPECT_EQ(library.SLB2SLD(folder.Path().c_str()), 1);
     EXPECT_THAT(folder.Names(), ElementsAre(L"DOOR.SLD", L"桩.SLD"));
     EXPECT_EQ(folder.Read(L"DOOR.SLD"), ReadBytes(Fixture(L"current.sld")));
+    Modals().AnswerBox();
     EXPECT_EQ(library.Pick_SLD(0, folder.Path(L"missing\\").c_str()), 0);
 }
 
