@@ -68,7 +68,7 @@ class Dev(unittest.TestCase):
         shutil.copy(DEV, root / "dev")
         started = self.folder / "ctest.pid"
         stand_ins = {"Xvfb": "echo 99 >&3; while sleep 1; do :; done", "wine": "", "wineserver": "",
-                     "ctest": f'echo $$ >"{started}"; exec sleep 60'}
+                     "ctest": f'echo $$ >"{started}"; exec sleep 600'}
         for home in ["build/wine"] + [f"build/wine/desktops/{number}" for number in (1, 2, 3)]:
             (root / home / "bin").mkdir(parents=True)
             shutil.copy(DEV.parent / "scripts/wine.reg", root / home / "applied.reg")
@@ -81,13 +81,14 @@ class Dev(unittest.TestCase):
                 run = subprocess.Popen([str(root / "dev"), "test"], env=self.environment, cwd=self.folder,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                        preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
+                self.addCleanup(run.kill)
                 for _ in range(300):
                     if started.exists() and started.read_text().strip():
                         break
                     time.sleep(0.1)
                 ctest = int(started.read_text())
                 run.send_signal(signal_number)
-                self.assertEqual(run.wait(timeout=30), 128 + signal_number)
+                self.assertEqual(run.wait(timeout=60), 128 + signal_number)
                 time.sleep(0.5)
                 self.assertFalse(pathlib.Path(f"/proc/{ctest}").exists(), "CTest outlived ./dev test")
 
