@@ -385,6 +385,8 @@ private:
     std::array<std::uint8_t, 4> m_tableStates = {};
     /// How many records of each array are constructed, from the first; at least those in use.
     std::array<int, 4> m_tableRooms = {};
+    /// How many records each array has memory for, which a capacity that a host writes itself doesn't change.
+    std::array<int, 4> m_tableReserves = {};
 };
 
 /// While 0, entities are black on printers and in metafiles.

@@ -61,6 +61,7 @@ struct DocumentParts {
         return reinterpret_cast<TableState&>(document.m_tableStates[table]);
     }
     static int& Room(DXF& document, Table table) { return document.m_tableRooms[table]; }
+    static int& Reserved(DXF& document, Table table) { return document.m_tableReserves[table]; }
 };
 
 /// A table's array has memory for `Reserve()` records, of which the first `room` are constructed and the first
@@ -71,9 +72,7 @@ struct RecordTable {
     bool Shared() const { return state == TableState::Shared; }
     bool Given() const { return state == TableState::Given; }
     /// How many records the array has memory for.
-    int Reserve() const {
-        return state == TableState::Shared || state == TableState::Trimmed ? room : std::max(capacity, room);
-    }
+    int Reserve() const { return Shared() ? room : reserved; }
     std::span<Record> InUse() const { return {records, static_cast<std::size_t>(records ? std::max(count, 0) : 0)}; }
     /// Names that differ in case are still told apart when records are added and merged.
     Record* Find(const wchar_t* name) const { return FindExactRecord(records, count, name); }
@@ -104,7 +103,7 @@ struct RecordTable {
         for (Record& record : std::span(fresh, size)) record.m_pDxf = &document;
         Free();
         records = fresh;
-        capacity = room = size;
+        capacity = room = reserved = size;
         count = inUse;
         return true;
     }
@@ -125,6 +124,7 @@ struct RecordTable {
         if (!own) return false;
         records = own;
         room = count;
+        reserved = std::max(capacity, count);
         state = TableState::Owned;
         return true;
     }
@@ -156,6 +156,7 @@ struct RecordTable {
         records = nullptr;
         count = 0;
         room = 0;
+        reserved = 0;
         state = TableState::Owned;
     }
 
@@ -168,6 +169,7 @@ struct RecordTable {
     int& capacity;
     int& room;
     TableState& state;
+    int& reserved;
 
 private:
     /// A new array with memory for `size` records, the first `count` of them copies of ours, named as this
@@ -188,6 +190,7 @@ private:
         if (!moved) return false;
         ReleaseRecords(std::exchange(records, moved));
         room = count;
+        reserved = size;
         state = TableState::Owned;
         return true;
     }
@@ -199,7 +202,8 @@ inline RecordTable<ACAD_LTYPE> LinetypesOf(DXF& document) {
             document.m_nNumLType,
             document.m_nMaxLType,
             DocumentParts::Room(document, DocumentParts::Linetypes),
-            DocumentParts::State(document, DocumentParts::Linetypes)};
+            DocumentParts::State(document, DocumentParts::Linetypes),
+            DocumentParts::Reserved(document, DocumentParts::Linetypes)};
 }
 
 inline RecordTable<ACAD_LAYER> LayersOf(DXF& document) {
@@ -208,7 +212,8 @@ inline RecordTable<ACAD_LAYER> LayersOf(DXF& document) {
             document.m_nNumLayer,
             document.m_nMaxLayer,
             DocumentParts::Room(document, DocumentParts::Layers),
-            DocumentParts::State(document, DocumentParts::Layers)};
+            DocumentParts::State(document, DocumentParts::Layers),
+            DocumentParts::Reserved(document, DocumentParts::Layers)};
 }
 
 inline RecordTable<ACAD_STYLE> StylesOf(DXF& document) {
@@ -217,7 +222,8 @@ inline RecordTable<ACAD_STYLE> StylesOf(DXF& document) {
             document.m_nNumStyle,
             document.m_nMaxStyle,
             DocumentParts::Room(document, DocumentParts::Styles),
-            DocumentParts::State(document, DocumentParts::Styles)};
+            DocumentParts::State(document, DocumentParts::Styles),
+            DocumentParts::Reserved(document, DocumentParts::Styles)};
 }
 
 inline RecordTable<ACAD_DIMSTYLE> DimStylesOf(DXF& document) {
@@ -226,7 +232,8 @@ inline RecordTable<ACAD_DIMSTYLE> DimStylesOf(DXF& document) {
             document.m_nNumDimStyle,
             document.m_nMaxDimStyle,
             DocumentParts::Room(document, DocumentParts::DimStyles),
-            DocumentParts::State(document, DocumentParts::DimStyles)};
+            DocumentParts::State(document, DocumentParts::DimStyles),
+            DocumentParts::Reserved(document, DocumentParts::DimStyles)};
 }
 
 /// Gives each table a new array with its default record in use. False when memory is short.

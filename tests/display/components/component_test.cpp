@@ -474,6 +474,32 @@ TEST(Component, ModelsBuiltInsideOthersHaveTablesOfTheirOwn) {
     EXPECT_EQ(colourOf(later), 7);
 }
 
+// A host may raise a capacity itself while it draws; what it adds then goes where the table has memory for it.
+TEST(Component, ACapacityRaisedWhileDrawingAddsOnlyWhereThereIsMemory) {
+    for (const bool given : {false, true}) {
+        SCOPED_TRACE(given ? "a record given" : "none given");
+        int added = 0, capacity = 0;
+        const Corvane::ACAD_STYLE* kept = nullptr;
+        Figure figure([&](CDXF_3D& builder) {
+            DrawBar(builder);
+            if (given) kept = builder.FindStyle(L"STANDARD");
+            capacity = builder.m_nMaxStyle;
+            builder.m_nMaxStyle = capacity + 40;
+            for (int i = 0; i < capacity + 40; ++i) {
+                const std::wstring name = L"RAISED" + std::to_wstring(i);
+                if (builder.Add_STyle(name.c_str(), L"txt", L"", 0, 1)) ++added;
+            }
+        });
+        DXF& model = *figure.GetDXF();
+        EXPECT_EQ(model.m_nNumStyle, given ? capacity : capacity + 40);
+        if (given) {
+            EXPECT_EQ(model.FindStyle(L"STANDARD"), kept);
+        }
+        for (int i = 0; i < model.m_nNumStyle; ++i) EXPECT_EQ(model.m_pStyle[i].m_pDxf, &model);
+        EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, nullptr));
+    }
+}
+
 TEST(Component, TakesColourAndVisibilityFromItsLayer) {
     CGouJianLayer layer;
     layer.m_nColor = 3;

@@ -162,4 +162,32 @@ TEST(Document, LookupsPreferTheExactNameAndElseIgnoreCase) {
     EXPECT_EQ(drawing.FindDimStyle(L"Standard"), drawing.m_pDimStyle);
 }
 
+// A host may write a capacity itself after the tables were made. The records it adds then go into memory the table
+// has, moving those in use only where none of them was given out.
+TEST(Document, ACapacityRaisedByTheHostAddsOnlyWhereThereIsMemory) {
+    for (const bool given : {false, true}) {
+        SCOPED_TRACE(given ? "a record given" : "none given");
+        DXF drawing;
+        drawing.Set_MaxNum_of_Tables(4, 4, 4, 4);
+        drawing.New_MemDxf();
+        ACAD_LAYER* const first = given ? drawing.FindLayer(L"0") : nullptr;
+        drawing.m_nMaxLayer = 64;
+        int added = 0;
+        for (int i = 0; i < 63; ++i) {
+            const std::wstring name = L"L" + std::to_wstring(i);
+            if (ACAD_LAYER* layer = drawing.Add_Layer(name.c_str(), 1, L"CONTINUOUS")) {
+                EXPECT_EQ(layer->m_pDxf, &drawing);
+                ++added;
+            }
+        }
+        EXPECT_EQ(added, given ? 3 : 63);
+        EXPECT_EQ(drawing.m_nNumLayer, added + 1);
+        if (given) {
+            EXPECT_EQ(drawing.FindLayer(L"0"), first);
+        }
+        for (int i = 0; i < drawing.m_nNumLayer; ++i) EXPECT_EQ(drawing.m_pLayer[i].m_pDxf, &drawing);
+        EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, nullptr));
+    }
+}
+
 }  // namespace

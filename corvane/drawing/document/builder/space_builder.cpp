@@ -69,9 +69,11 @@ class SpareTable {
 public:
     /// Has a copy of the defaults ready, with memory for the drawing's whole capacity. False when memory is short.
     bool Fill(const RecordTable<Record>& table, const RecordTable<Record>& defaults) {
-        if (m_records) return true;
-        m_records.reset(ReserveRecords<Record>(std::max(table.capacity, defaults.count)));
+        const int size = std::max(table.capacity, defaults.count);
+        if (m_records && m_size >= size) return true;
+        m_records.reset(ReserveRecords<Record>(size));
         if (!m_records) return false;
+        m_size = size;
         // Byte for byte, so that a copy that is left as it was compares equal to the defaults.
         std::memcpy(static_cast<void*>(m_records.get()), defaults.records, sizeof(Record) * defaults.count);
         return true;
@@ -84,6 +86,7 @@ public:
         m_lent = m_records.release();
         table.records = m_lent;
         table.count = table.room = defaults.count;
+        table.reserved = m_size;
         table.state = TableState::Owned;
         for (Record& record : table.InUse()) record.m_pDxf = &table.document;
     }
@@ -111,6 +114,7 @@ private:
     };
 
     std::unique_ptr<Record, Release> m_records;  ///< Ready for the next drawing.
+    int m_size = 0;                              ///< How many records the copy has memory for.
     Record* m_lent = nullptr;                    ///< The drawing's while it is drawn.
 };
 
