@@ -5,6 +5,7 @@
 #include <corvane/framework/core/win32.h>
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -35,12 +36,13 @@ inline std::wstring Widen(const char* text) {
 inline bool SaveWholeFile(const std::wstring& path, std::span<const BYTE> bytes) {
     if (!NewFiles::CanBeReplaced(path)) return false;
     NewFiles::RemoveLeftovers(path);
+    const std::optional<std::uint64_t> roomBefore = NewFiles::FreeRoom(path);
     const std::wstring beside = NewFiles::CreateSibling(path);
     if (beside.empty()) return false;
     NewFiles::SystemFile file(beside, GENERIC_WRITE, OPEN_EXISTING, 0);
     const bool written = file && file.Write(bytes.data(), static_cast<DWORD>(bytes.size())) && file.Close();
     file.Close();
-    if (written) return NewFiles::Replace(beside, path) == NewFiles::Committed::Replaced;
+    if (written) return NewFiles::Replace(beside, path, roomBefore) == NewFiles::Committed::Replaced;
     DeleteFileW(beside.c_str());
     return false;
 }

@@ -88,7 +88,7 @@ protected:
     }
 
     std::wstring Folder() const { return m_path; }
-    /// Fills the disk, then gives back about `room` bytes.
+    /// Fills the disk, then gives back about `room` bytes, which the disk shows free.
     void LeaveRoom(std::int64_t room) {
         const HANDLE file =
             CreateFileW((m_path + L"filler").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
@@ -105,6 +105,13 @@ protected:
         SetEndOfFile(file);
         FlushFileBuffers(file);
         CloseHandle(file);
+        // A disk that copies on write shows the room given back only once it commits.
+        RunOutside({"sync", "-f", UnixPath(m_path)});
+    }
+    std::int64_t FreeRoom() const {
+        ULARGE_INTEGER free{}, total{}, totalFree{};
+        EXPECT_TRUE(GetDiskFreeSpaceExW(m_path.c_str(), &free, &total, &totalFree));
+        return static_cast<std::int64_t>(free.QuadPart);
     }
     void RemoveFiller() { DeleteFileW((m_path + L"filler").c_str()); }
     std::vector<std::wstring> Names(const std::wstring& folder = {}) const {
@@ -172,19 +179,25 @@ TEST_P(SmallDisk, ATargetHeldOpenIsWrittenWholeOrNotAtAll) {
         const auto newSize = std::ssize(updated.bytes), growth = newSize - std::ssize(ReadBytes(path));
         // Written beside and then over the old file, the new one takes its size twice where each byte written over
         // takes new room, as on a disk that copies on write; with the growth and a little, it would fit elsewhere.
-        const std::int64_t MiB = 1 << 20;
-        for (const std::int64_t room :
-             {std::int64_t{0}, newSize, newSize + growth + 16384, 2 * newSize, 3 * newSize + MiB}) {
+        // With room free for both and a few blocks to spare, it must be saved.
+        const std::int64_t Spare = 64 << 10, MiB = 1 << 20;
+        for (const std::int64_t room : {std::int64_t{0}, newSize / 2, newSize, newSize + growth + 16384, 2 * newSize,
+                                        2 * newSize + Spare, 3 * newSize + MiB}) {
             ASSERT_EQ(save.save(Folder(), OldSize), 1) << ToUtf8(save.name);
             MakeSparse(path);
             const std::string old = ReadBytes(path);
             int saved = 0;
+            std::int64_t free = 0;
             const std::size_t boxes = Modals().Seen().size();
             {
                 const FileHandle reader = OpenFile(path.c_str(), L"rb");
                 LeaveRoom(room);
+                free = FreeRoom();
                 saved = save.save(Folder(), NewSize);
                 RemoveFiller();
+            }
+            if (free >= 2 * newSize + Spare) {
+                EXPECT_EQ(saved, 1) << ToUtf8(save.name) << " refused with " << free << " free";
             }
             if (saved) {
                 EXPECT_EQ(save.Content(path) == updated.content, true) << ToUtf8(save.name) << " with room " << room;

@@ -29,6 +29,7 @@ ReplacingFile::ReplacingFile(const wchar_t* path, const wchar_t* mode)
     : m_targetPath(AbsolutePath(path)), m_exceptionsAtOpening(std::uncaught_exceptions()) {
     if (NewFiles::CanBeReplaced(m_targetPath.View())) {
         NewFiles::RemoveLeftovers(m_targetPath.View());
+        m_roomBefore = NewFiles::FreeRoom(m_targetPath.View());
         m_newPath = NewFiles::CreateSibling(m_targetPath.View()).c_str();
     }
     if (*this) m_file = OpenFile(m_newPath, mode);
@@ -51,7 +52,7 @@ bool ReplacingFile::Commit() {
     }
     const CString newPath = std::exchange(m_newPath, CString());
     // The new file is gone, or waits beside the damaged target: in neither case is it this object's to delete.
-    switch (NewFiles::Replace(newPath.View(), m_targetPath.View())) {
+    switch (NewFiles::Replace(newPath.View(), m_targetPath.View(), m_roomBefore)) {
         case NewFiles::Committed::Replaced: return true;
         case NewFiles::Committed::Waiting: tell_error1(Report::Error, DamagedTarget, m_targetPath, newPath); break;
         case NewFiles::Committed::Failed:

@@ -5,6 +5,9 @@
 #include <corvane/foundation/files/file_handle.h>
 #include <corvane/framework/core/string.h>
 
+#include <cstdint>
+#include <optional>
+
 namespace Corvane {
 
 /// Writes a new file beside the target, which Commit then replaces. Without Commit the new file is deleted; a new file
@@ -45,6 +48,8 @@ private:
     CString m_targetPath;
     CString m_newPath;
     FileHandle m_file;
+    /// The disk's free room before the new file was written, which a disk that copies on write may still show.
+    std::optional<std::uint64_t> m_roomBefore;
     int m_exceptionsAtOpening;
 };
 

@@ -250,15 +250,27 @@ inline bool IsHeldElsewhere(DWORD error) {
     return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
 }
 
-/// Whether the disk of the file at `path` has room to write `size` bytes over it. A file system that copies on write
-/// takes room of its own besides the bytes (btrfs ran out with 64 KB to spare for 500 KB), hence the margin.
-inline bool HasRoom(std::wstring_view path, std::int64_t size) {
-    constexpr std::int64_t Margin = 1 << 20;
+/// The room free on the disk of the file at `path`, in bytes; none where the system can't tell.
+inline std::optional<std::uint64_t> FreeRoom(std::wstring_view path) {
     const std::size_t nameStart = path.find_last_of(L"\\/") + 1;
     const std::wstring folder = nameStart ? std::wstring(path.substr(0, nameStart)) : L".\\";
     ULARGE_INTEGER free{}, total{}, totalFree{};
-    return GetDiskFreeSpaceExW(folder.c_str(), &free, &total, &totalFree) &&
-           free.QuadPart >= static_cast<std::uint64_t>(size + size / 4 + Margin);
+    if (!GetDiskFreeSpaceExW(folder.c_str(), &free, &total, &totalFree)) return std::nullopt;
+    return free.QuadPart;
+}
+
+/// Whether the disk of the file at `path` has room to write `size` bytes over it, where `before` is the room it had
+/// before the new file was written beside it. A disk that copies on write takes new room for each block written over,
+/// as does an old file with holes: btrfs writes a file over whole with the file's 4 KiB blocks free and no more, and
+/// fails with a block less. Such a disk shows what was just written as taken only once it commits, some seconds later,
+/// so the room left is also reckoned from the room before, less the new file's blocks.
+inline bool HasRoom(std::wstring_view path, std::int64_t size, std::optional<std::uint64_t> before) {
+    constexpr std::uint64_t Block = 4096;
+    const std::uint64_t blocks = (static_cast<std::uint64_t>(size) + Block - 1) / Block * Block;
+    const std::optional<std::uint64_t> now = FreeRoom(path);
+    if (!now) return false;
+    const std::uint64_t room = before ? std::min(*now, *before - std::min(*before, blocks)) : *now;
+    return room >= blocks;
 }
 
 /// How a save in place ended.
@@ -272,7 +284,8 @@ enum class InPlace {
 /// room for the whole new file, since a file system that copies on write, or an old file with holes, takes new room
 /// for each byte written over. The bytes beyond the old end are appended first, so that a full disk is met while the
 /// old bytes are still there. What the target holds afterwards is read back, not assumed.
-inline InPlace WriteInPlace(std::wstring_view newPath, std::wstring_view targetPath) {
+inline InPlace WriteInPlace(std::wstring_view newPath, std::wstring_view targetPath,
+                            std::optional<std::uint64_t> roomBefore) {
     const auto refuse = [&] {
         MarkWaiting(newPath, false);
         DeleteFileW(std::wstring(newPath).c_str());
@@ -282,7 +295,8 @@ inline InPlace WriteInPlace(std::wstring_view newPath, std::wstring_view targetP
     const SystemFile target(targetPath, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
     if (!source || !target) return refuse();
     const std::int64_t newSize = source.Size(), oldSize = target.Size();
-    if (newSize < 0 || oldSize < 0 || !HasRoom(targetPath, newSize) || !MarkWaiting(newPath, true)) return refuse();
+    if (newSize < 0 || oldSize < 0 || !HasRoom(targetPath, newSize, roomBefore) || !MarkWaiting(newPath, true))
+        return refuse();
 
     if (newSize > oldSize && !target.CopyFrom(source, oldSize, newSize)) {
         if (target.EndAt(oldSize) && target.Size() == oldSize) return refuse();
@@ -310,8 +324,10 @@ inline bool CreateEmpty(std::wstring_view path) {
     return file && file.Close();
 }
 
-/// Puts the complete new file at `newPath` in the target's place, or writes it in place where the target is held.
-inline Committed Replace(std::wstring_view newPath, std::wstring_view targetPath) {
+/// Puts the complete new file at `newPath` in the target's place, or writes it in place where the target is held;
+/// `roomBefore` is the disk's free room before the new file was written (`FreeRoom`).
+inline Committed Replace(std::wstring_view newPath, std::wstring_view targetPath,
+                         std::optional<std::uint64_t> roomBefore) {
     const std::wstring from(newPath), to(targetPath);
     if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         RemoveAllLeftovers(targetPath);
@@ -323,7 +339,7 @@ inline Committed Replace(std::wstring_view newPath, std::wstring_view targetPath
         DeleteFileW(from.c_str());
         return Committed::Failed;
     }
-    switch (WriteInPlace(newPath, targetPath)) {
+    switch (WriteInPlace(newPath, targetPath, roomBefore)) {
         case InPlace::Written: RemoveAllLeftovers(targetPath); return Committed::Replaced;
         case InPlace::Refused: return Committed::Refused;
         case InPlace::Waiting: break;
