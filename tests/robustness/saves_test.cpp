@@ -278,7 +278,9 @@ TEST(ReadOnly, ATargetThatMayNotBeWrittenIsRefusedAndKept) {
         ASSERT_EQ(save.save(folder.Path(), Small), 1) << ToUtf8(save.name);
         const std::string old = folder.Read(save.name);
         SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY);
+        const std::size_t boxes = Modals().Seen().size();
         EXPECT_EQ(save.save(folder.Path(), Large), 0) << ToUtf8(save.name);
+        EXPECT_TRUE(!save.reports || Modals().Seen().size() > boxes) << ToUtf8(save.name) << " said nothing";
         EXPECT_EQ(folder.Read(save.name) == old, true) << ToUtf8(save.name);
         EXPECT_NE(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_READONLY, 0u) << ToUtf8(save.name);
         EXPECT_THAT(folder.Names(), testing::ElementsAre(save.name));

@@ -26,8 +26,9 @@ int CRTF::Open(const wchar_t* path) {
     m_pPictureParagraph = nullptr;
     if (path && m_output.emplace(path, L"wt"))
         m_fp = m_output->Stream();
-    else
-        m_output.reset();
+    else if (m_output)
+        m_output->Fail();  // Says why the book can't be written.
+    if (!m_fp) m_output.reset();
     if (m_fp)
         InsertHead(m_fp);
     else

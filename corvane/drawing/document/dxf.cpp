@@ -122,8 +122,9 @@ int DXF::New(const wchar_t* path) {
     CopyText(m_szFileName, path);
     if (!path) return 0;
     auto file = std::make_unique<ReplacingFile>(path, L"wt");
+    if (!file->Stream()) return file->Fail();
     // Without tables the new file is deleted again, and the earlier one stays.
-    if (!file->Stream() || !StartDrawing(*this)) return 0;
+    if (!StartDrawing(*this)) return 0;
     m_pStreamedFile = std::move(file);
     m_pFile = m_pStreamedFile->Stream();
     return 1;

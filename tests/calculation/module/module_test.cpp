@@ -96,7 +96,9 @@ TEST_F(Module, FolderThatCannotBeWrittenKeepsTheEarlierFiles) {
     Modals().AnswerBox();
     EXPECT_EQ(calculation.WriteJianTu(&data, 0, 1), 0);
     EXPECT_THAT(Modals().Last().text, testing::EndsWith(L"m_jt_01.dxf时发生错误 !"));
+    Modals().AnswerBox();
     EXPECT_EQ(calculation.WriteJiSuanShu(&data, 0), 0);
+    EXPECT_THAT(Modals().Last().text, testing::EndsWith(L"m_jss_01.rtf时发生错误 !"));
     RunOutside({"chmod", "-R", "u+w", UnixPath(folder.Path())});
     for (const std::wstring& file : files) EXPECT_EQ(ReadBytes(file), "old");
     EXPECT_EQ(folder.Names().size(), 2u);

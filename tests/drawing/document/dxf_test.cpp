@@ -154,7 +154,9 @@ TEST(DxfWriting, StreamsAFileCallByCall) {
     const WorkFolder folder;
     const std::wstring path = folder.Path(L"a.dxf");
     Drawing stream;
+    Modals().AnswerBox();
     EXPECT_EQ(stream.Open(folder.Path(L"missing\\a.dxf").c_str()), 0);
+    EXPECT_THAT(Modals().Last().text, testing::EndsWith(L"a.dxf时发生错误 !"));
     EXPECT_EQ(stream.m_nMode, -1);
     ASSERT_EQ(stream.Open(path.c_str()), 1);
     EXPECT_TRUE(stream.Write_Tables() && stream.Begin_AllBlocks() &&
