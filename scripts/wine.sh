@@ -112,7 +112,7 @@ start_test_desktop() (
 )
 
 # use_test_desktops COUNT: starts COUNT desktops for the tests side by side, and describes them for CTest in the file
-# that $TEST_DESKTOPS names.
+# that the build names to it (desktops.json).
 use_test_desktops() {
     local count=$1 number started=() ids=()
     for ((number = 1; number <= count; number++)); do
@@ -123,9 +123,8 @@ use_test_desktops() {
     for number in "${started[@]}"; do
         wait "$number" || fail "the tests' desktops could not all be started"
     done
-    TEST_DESKTOPS=$WINE_HOME/desktops.json
     local IFS=,
-    printf '{"version": {"major": 1, "minor": 0}, "local": [{"desktops": [%s]}]}\n' "${ids[*]}" >"$TEST_DESKTOPS"
+    printf '{"version": {"major": 1, "minor": 0}, "local": [{"desktops": [%s]}]}\n' "${ids[*]}" >"$WINE_HOME/desktops.json"
 }
 
 # The machine that a Windows program or DLL is built for: 8664 or 014c; nothing for another file.
