@@ -81,9 +81,17 @@ int CObjectUndoContain::DeleteGouJian(CGouJian* component) {
 
 CGouJian* CObjectUndoContain::FindGouJian(unsigned long id) {
     CatchUpWithList();
-    const auto filed = m_byId.find(id);
-    CGouJian* const component = filed == m_byId.end() ? nullptr : filed->second;
-    return Holds(component) ? component : nullptr;
+    if (const auto filed = m_byId.find(id); filed != m_byId.end()) {
+        if (CGouJian* const component = filed->second; Holds(component)) return component;
+    }
+    // A host may have put a component into the place of another in the list, which the indexes learn only when they
+    // find the other gone.
+    for (CGouJian* const component : *this) {
+        if (component->GetID() != id) continue;
+        FileAll();
+        return component;
+    }
+    return nullptr;
 }
 
 bool CObjectUndoContain::Holds(const CGouJian* component) {

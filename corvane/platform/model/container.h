@@ -99,8 +99,9 @@ public:
     /// Merges the drawing of every component into a document. 0 when one of them did not fit its tables.
     int FormDxf(DXF* pDxf);
 
-    /// The list's own removals, for a host that reorders it. They record nothing and destroy nothing.
+    /// The list's own removals and replacement, for a host that reorders it. They record nothing and destroy nothing.
     void RemoveAt(POSITION position) { EditedList().RemoveAt(position); }
+    void SetAt(POSITION position, CGouJian* component) { EditedList().SetAt(position, component); }
     CGouJian* RemoveHead() { return EditedList().RemoveHead(); }
     CGouJian* RemoveTail() { return EditedList().RemoveTail(); }
     void RemoveAll() { EditedList().RemoveAll(); }

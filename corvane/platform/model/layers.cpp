@@ -88,12 +88,18 @@ bool CObjectUndoContain::IsLayerUsedBesides(CGouJian& leaving) {
 /// Whether a held component other than `besides` that the container filed on the layer record still points at it.
 /// Those that a host has pointed elsewhere are filed where they now are on the way, so each is looked at once.
 bool CObjectUndoContain::HasKnownUser(const CGouJianLayer* layer, const CGouJian* besides) {
+    CatchUpWithList();
     const auto filed = m_users.find(layer);
     if (filed == m_users.end()) return false;
     std::vector<Filed*>& users = filed->second;
     for (std::size_t i = users.size(); i-- > 0;) {
         Filed& user = *users[i];
         if (user.first == besides) continue;
+        // A host may have put another component in its place, which is then filed nowhere yet.
+        if (GetAt(user.second.position) != user.first) {
+            FileAll();
+            return HasKnownUser(layer, besides);
+        }
         if (user.first->m_pGouJianLayer == layer) return true;
         FileOnLayer(user);  // One already looked at takes its place.
     }
@@ -225,7 +231,6 @@ void CObjectUndoContain::DetachFrom(const CGouJianLayer* layer) {
         for (Filed* const user : filed->second) user->second.onLayer = nullptr;
         m_users.erase(filed);
     }
-    for (const CUndoObject& record : m_records) {
-        if (record.KeepsOut()) detach(record.m_pGouJian);
-    }
+    // Every component that a record names, since one that a host has taken out of the list may come back.
+    for (const CUndoObject& record : m_records) detach(record.m_pGouJian);
 }
