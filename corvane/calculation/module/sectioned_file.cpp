@@ -23,6 +23,10 @@ CString WithoutFinalLineFeeds(const CString& value) {
     return text;
 }
 
+CString ItemLine(const CString& key, const CString& value) {
+    return Format(L"%s = %s", key, CString(StoredValue(value.View())));
+}
+
 }  // namespace
 
 CDataBaseFile::~CDataBaseFile() {
@@ -103,13 +107,13 @@ void CDataBaseFile::BeginSection(const CString& name) {
 
 int CDataBaseFile::Write_Segment() {
     if (!m_bInSegment || !IsOpenFor(IO_WRITE) || !m_mapIndex.contains(m_szSegName)) return 0;
-    for (const auto& [key, value] : m_mapItem) WriteLine(Format(L"%s = %s", key, value));
+    for (const auto& [key, value] : m_mapItem) WriteLine(ItemLine(key, value));
     End_Segment();
     return !std::ferror(m_fp);
 }
 
 bool CDataBaseFile::WriteItem(const CString& key, const CString& value) {
-    return m_bInSegment && WriteLine(Format(L"%s = %s", key, WithoutFinalLineFeeds(value)));
+    return m_bInSegment && WriteLine(ItemLine(key, WithoutFinalLineFeeds(value)));
 }
 
 int CDataBaseFile::Write_Item1(const wchar_t* key, const wchar_t* value) {

@@ -54,7 +54,8 @@ public:
     }
     /// Writes the kept values and ends the section.
     int Write_Segment();
-    /// Writes a value at once, without up to three final line feeds. The section then needs `End_Segment`.
+    /// Writes a value at once, without up to three final line feeds; line breaks inside a value read back as they are.
+    /// The section then needs `End_Segment`.
     template <class... Args>
     int Write_Item(const wchar_t* key, const wchar_t* format, const Args&... args) {
         return WriteItem(key, Formatted(format, args...));

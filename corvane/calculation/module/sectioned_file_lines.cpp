@@ -1,4 +1,4 @@
-// The lines of a sectioned data file, read in blocks by their byte offsets.
+// The lines of a sectioned data file, read in blocks by their byte offsets, and the values that its item lines hold.
 #include <corvane/calculation/module/sectioned_file_lines.h>
 #include <corvane/foundation/files/stream_buffer.h>
 #include <corvane/framework/core/win32.h>
@@ -20,7 +20,61 @@ bool IsLineEnd(char byte) {
     return byte == '\n' || byte == '\r';
 }
 
+bool IsLineBreak(wchar_t character) {
+    return character == L'\n' || character == L'\r';
+}
+
+constexpr std::wstring_view LineFeed = L"%0A", CarriageReturn = L"%0D";
+
+/// The line break that a stored value holds at its start, if any.
+std::optional<wchar_t> StoredLineBreak(std::wstring_view stored) {
+    if (stored.starts_with(LineFeed)) return L'\n';
+    if (stored.starts_with(CarriageReturn)) return L'\r';
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::wstring StoredValue(std::wstring_view value) {
+    const std::size_t end = value.find_last_not_of(L"\r\n") + 1;
+    std::wstring stored;
+    stored.reserve(value.size());
+    for (std::size_t at = 0; at < end; ++at) {
+        const wchar_t character = value[at];
+        if (IsLineBreak(character)) {
+            stored += character == L'\n' ? LineFeed : CarriageReturn;
+            continue;
+        }
+        stored += character;
+        if (character != L'%') continue;
+        // "%%" reads as "%" and is kept; a lone "%" is doubled where it would read as part of a line break.
+        if (at + 1 < end && value[at + 1] == L'%')
+            stored += value[++at];
+        else if ((at + 1 < end && IsLineBreak(value[at + 1])) || StoredLineBreak(value.substr(at)))
+            stored += L'%';
+    }
+    stored += value.substr(end);
+    return stored;
+}
+
+std::wstring ReadValue(std::wstring_view stored) {
+    std::wstring value;
+    value.reserve(stored.size());
+    for (std::size_t at = 0; at < stored.size(); ++at) {
+        if (stored[at] != L'%') {
+            value += stored[at];
+        } else if (stored.substr(at).starts_with(L"%%")) {
+            value += L'%';
+            ++at;
+        } else if (const std::optional<wchar_t> lineBreak = StoredLineBreak(stored.substr(at))) {
+            value += *lineBreak;
+            at += LineFeed.size() - 1;
+        } else {
+            value += L'%';
+        }
+    }
+    return value;
+}
 
 void DataFileLines::Attach(FILE* stream) {
     m_stream = stream;

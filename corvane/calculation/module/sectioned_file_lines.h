@@ -1,4 +1,4 @@
-// The lines of a sectioned data file, read in blocks by their byte offsets.
+// The lines of a sectioned data file, read in blocks by their byte offsets, and the values that its item lines hold.
 #pragma once
 
 #include <corvane/export.h>
@@ -10,6 +10,13 @@
 #include <string_view>
 
 namespace Corvane {
+
+/// A value as an item line holds it: a line break inside it as "%0A" or "%0D", so that what follows it stays in the
+/// value, and a "%" that would start such a pair doubled. A value without line breaks is kept as it is, and final line
+/// breaks stay as they are, which only add blank lines.
+std::wstring StoredValue(std::wstring_view value);
+/// The value that an item line holds: "%%" as "%", "%0A" and "%0D" as the line breaks that they stand for.
+std::wstring ReadValue(std::wstring_view stored);
 
 /// A line's bytes, without its line end, and where it lies in the file.
 struct DataFileLine {

@@ -368,9 +368,7 @@ void CDataBaseFile::ReadItems(const CString& name, const std::vector<SectionLine
             TellDisagreement(name);  // A line that can't be read, which may have been an item.
             continue;
         }
-        CString value = item.substr(split + Separator.size());
-        value.Replace(L"%%", L"%");
-        m_mapItem.try_emplace(item.substr(0, split), value + L'\n');
+        m_mapItem.try_emplace(item.substr(0, split), CString(ReadValue(item.substr(split + Separator.size()))) + L'\n');
     }
 }
 

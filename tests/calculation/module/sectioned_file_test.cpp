@@ -5,6 +5,7 @@
 #include <io.h>
 #include <tests/support/files.h>
 #include <tests/support/modal_driver.h>
+#include <functional>
 
 using namespace Corvane::Testing;
 
@@ -54,6 +55,72 @@ TEST_F(SectionedFile, ReadsBackAndIndexesTheRawBytes) {
     EXPECT_EQ(file.Read_Segment(L"first"), 1);
     EXPECT_STREQ(file.Get_Item(L"long"), longValue + L'\n');
     EXPECT_EQ(file.Get_Item(L"free"), nullptr);
+}
+
+TEST_F(SectionedFile, AValueWithLineBreaksReadsBackWhole) {
+    // Each value is followed by what the line break in it might have started: a header, an item, the index.
+    const wchar_t* const values[] = {
+        L"a\n[ second ]",   L"a\r\nb = 2",      L"a\r[Index]",        L"a\n\nIndexPosition =            5",
+        L"\n[ second ]\nz", L"50%\n[ second ]", L"50%%\n[ second ]",  L"%0A and %0D\n// not a comment",
+        L"%\r\n%",          L"x]\ny",           L"one line %% %0a %", L"ends in line feeds\n\n",
+    };
+    const struct {
+        const wchar_t* way;
+        std::function<void(const wchar_t*, const wchar_t*)> write;
+        bool percentsAsGiven;  ///< Else "%%" reads as "%".
+    } ways[] = {
+        {L"Write_Item", [&](const wchar_t* key, const wchar_t* value) { file.Write_Item(key, L"%s", value); }, false},
+        {L"Write_Item1", [&](const wchar_t* key, const wchar_t* value) { file.Write_Item1(key, value); }, true},
+        {L"Add_Item", [&](const wchar_t* key, const wchar_t* value) { file.Add_Item(key, L"%s", value); }, false},
+    };
+    ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_WRITE), 1);
+    for (const auto& way : ways) {
+        file.Begin_Segment(way.way);
+        for (int index = 0; index < std::ssize(values); ++index)
+            way.write(Corvane::Format(L"k%d", index), values[index]);
+        file.Write_Segment();
+        file.Begin_Segment(L"second");
+    }
+    ASSERT_EQ(file.Close_File(), 1);
+
+    ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_READ), 1);
+    for (const auto& [way, write, percentsAsGiven] : ways) {
+        ASSERT_EQ(file.Read_Segment(way), 1);
+        for (int index = 0; index < std::ssize(values); ++index) {
+            CString expected = values[index];
+            if (!percentsAsGiven) expected.Replace(L"%%", L"%");
+            // Final line feeds are dropped, and a value read always ends in one.
+            while (expected.GetLength() && expected[expected.GetLength() - 1] == L'\n')
+                expected.Delete(expected.GetLength() - 1);
+            EXPECT_STREQ(file.Get_Item(Corvane::Format(L"k%d", index)), expected + L"\n")
+                << Corvane::Testing::ToUtf8(way) << " " << index;
+        }
+    }
+    EXPECT_EQ(file.Read_Segment(L"second"), 1);
+    EXPECT_EQ(file.Get_Item(L"b"), nullptr);
+    file.Close_File();
+
+    // Without the line breaks, the bytes are what they always were.
+    const std::string bytes = folder.Read(L"data");
+    for (const char* line : {"\r\nk10 = one line %% %0a %\r\n", "\r\nk10 = one line %%%% %%0a %%\r\n",
+                             "\r\nk0 = a%0A[ second ]\r\n", "\r\nk7 = %%0A and %%0D%0A// not a comment\r\n"})
+        EXPECT_THAT(bytes, testing::HasSubstr(line));
+}
+
+TEST_F(SectionedFile, AValueThatAnEarlierWriterBrokeOverLinesStillReads) {
+    // Such a file has the rest of the value on lines of their own, here a header and items of the next section's.
+    folder.Write(L"data",
+                 "V1\r\n[ first ]\r\na = 1\r\n[ second ]\r\nb = 2\r\nc = 3\r\n[ second ]\r\nd = 4\r\n[Index]\r\n"
+                 "first = 4 48\r\nsecond = 48 67\r\nIndexPosition =           67\r\n");
+    Modals().AnswerBox();
+    ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_READ), 1);
+    EXPECT_EQ(file.Read_Segment(L"second"), 1);
+    EXPECT_STREQ(file.Get_Item(L"d"), L"4\n");
+    EXPECT_EQ(file.Get_Item(L"b"), nullptr);
+    EXPECT_EQ(file.Read_Segment(L"first"), 1);
+    EXPECT_STREQ(file.Get_Item(L"a"), L"1\n");
+    EXPECT_EQ(file.Get_Item(L"b"), nullptr);
+    EXPECT_EQ(Modals().Last().text, L"数据文件的索引与内容不符，段“first”按其内容读出: data");
 }
 
 TEST_F(SectionedFile, AFailedSaveKeepsTheEarlierFile) {
