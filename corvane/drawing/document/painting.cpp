@@ -2,6 +2,7 @@
 #include <corvane/drawing/document/contents.h>
 #include <corvane/drawing/document/visible_cells.h>
 #include <corvane/drawing/entities/entity_kinds.h>
+#include <corvane/drawing/entities/placed_entities.h>
 #include <corvane/drawing/entities/render/drawing_pass.h>
 #include <corvane/drawing/entities/render/options.h>
 #include <corvane/geometry/shapes/coor.h>
@@ -40,8 +41,7 @@ public:
         else if (m_document.m_pQuadTree)
             for (const CQvQuadNode* cell : VisibleCells(m_document, area)) PaintCell(*cell);
         else
-            PaintList(
-                [view = m_coor.DPtoFP(area)](ACAD_ENTITY& entity) { return view.IntersectWith(entity.GetFRect()); });
+            PaintList([view = m_coor.DPtoFP(area)](ACAD_ENTITY& entity) { return ExtentMeets(entity, view); });
         for (ACAD_ENTITY* label : m_labels) Draw(*label);
     }
 

@@ -1,6 +1,8 @@
 // Reading, writing, drawing and picking an INSERT.
 #include <corvane/drawing/entities/insert.h>
 
+#include <corvane/drawing/entities/dimension.h>
+#include <corvane/drawing/entities/entity_kinds.h>
 #include <corvane/drawing/entities/extrusion.h>
 #include <corvane/drawing/entities/groups/group_reader.h>
 #include <corvane/drawing/entities/header_groups.h>
@@ -19,17 +21,23 @@ namespace {
 constexpr int ScaleXCode = 41;
 constexpr int ScaleYCode = 42;
 
-/// Entities without an extent are left out: they would drag the union to the origin.
-template <class Measure>
-CFRect UniteExtents(const ACAD_INSERT& reference, Measure measure) {
+/// Entities without an extent are left out: they would drag the union to the origin. The walk stops early once
+/// `isEnough` holds for the union so far.
+template <class Measure, class IsEnough>
+CFRect UniteExtents(const ACAD_INSERT& reference, Measure measure, IsEnough isEnough) {
     std::optional<CFRect> united;
     VisitPlacedEntitiesInPlace(reference, [&](ACAD_ENTITY& placed) {
         const CFRect extent = measure(placed);
         if (extent.minX != 0 || extent.minY != 0 || extent.maxX != 0 || extent.maxY != 0)
             united = united ? *united | extent : extent;
-        return true;
+        return !united || !isEnough(*united);
     });
     return united.value_or(CFRect());
+}
+
+template <class Measure>
+CFRect UniteExtents(const ACAD_INSERT& reference, Measure measure) {
+    return UniteExtents(reference, measure, [](const CFRect&) { return false; });
 }
 
 }  // namespace
@@ -88,6 +96,22 @@ CFRect ACAD_INSERT::GetFRect() {
 
 CFRect ACAD_INSERT::GetFRect3D(double a, double b) {
     return UniteExtents(*this, [=](ACAD_ENTITY& placed) { return placed.GetFRect3D(a, b); });
+}
+
+bool ExtentMeets(ACAD_ENTITY& entity, const CFRect& area) {
+    const ACAD_Entity_Type type = entity.GetType();
+    if ((type != ENTITY_INSERT && type != ENTITY_DIMENSION) || IsOfHostClass(entity))
+        return area.IntersectWith(entity.GetFRect());
+    // The union only grows as parts are added, so once it meets the area the whole extent does.
+    const auto meets = [&](const CFRect& united) { return area.IntersectWith(united); };
+    const auto extentOf = [&](const ACAD_INSERT& reference) {
+        return UniteExtents(
+            reference, [](ACAD_ENTITY& placed) { return placed.GetFRect(); }, meets);
+    };
+    if (type == ENTITY_INSERT) return area.IntersectWith(extentOf(static_cast<ACAD_INSERT&>(entity)));
+    ACAD_INSERT reference;
+    static_cast<ACAD_DIMENSION&>(entity).SetVirtDimInsert(reference);
+    return area.IntersectWith(extentOf(reference));
 }
 
 void ACAD_INSERT::Draw(CDC* dc, CFCoor* coor, double, double) {

@@ -1,4 +1,4 @@
-// Walks the entities that a block reference shows. Internal to the entities.
+// Walks the entities that a block reference shows. Internal to the drawing.
 #pragma once
 
 #include <corvane/drawing/entities/insert.h>
@@ -19,5 +19,10 @@ void VisitPlacedEntities(const ACAD_INSERT& reference, const PlacedEntityVisitor
 /// that a copy would equal, since every block around it stays in place and it already has the reference's owner and
 /// selection, is handed over itself, which spares drawing and measuring the copy.
 void VisitPlacedEntitiesInPlace(const ACAD_INSERT& reference, const PlacedEntityVisitor& visit);
+
+/// `area.IntersectWith(entity.GetFRect())`. For a block reference or a dimension of the library's own classes the
+/// walk over what it shows ends at the first part that makes the extent meet the area, which is where most of them
+/// lie when a whole drawing is shown.
+bool ExtentMeets(ACAD_ENTITY& entity, const CFRect& area);
 
 }  // namespace Corvane

@@ -1,9 +1,13 @@
 // Extents, drawing and picking of a whole document.
 #include <corvane/drawing/entities/render/options.h>
+#include <corvane/framework/core/format.h>
 #include <corvane/geometry/shapes/coor.h>
 #include <tests/drawing/document/sample.h>
 #include <tests/support/canvas.h>
 #include <tests/support/messages.h>
+
+#include <cmath>
+#include <random>
 
 using namespace Corvane;
 using namespace Corvane::Testing;
@@ -32,6 +36,14 @@ protected:
     CFCoor view;
     Drawing drawing;
 };
+
+void AddLine(DXF& drawing, ACAD_BLOCK& block, const DxfPoint& start, const DxfPoint& end) {
+    auto line = std::make_unique<ACAD_LINE>();
+    line->m_pDxf = &drawing;
+    line->m_ptStart = start;
+    line->m_ptEnd = end;
+    block.AddEntity(std::move(line));
+}
 
 TEST_F(Painting, ExtentsLeaveOutWhatHasNone) {
     EXPECT_THAT(drawing.GetFRect(), RectNear({}));
@@ -89,6 +101,40 @@ TEST_F(Painting, LabelsComeLastAndTheNullAreaDrawsEverything) {
     EXPECT_GT(canvas.Count(Blue), 20);
     Paint({150, 0, 200, 50});
     EXPECT_EQ(canvas.Count(Blue), 0);
+}
+
+// A reference is drawn whole where its extent meets the area, whether or not one of its parts does. Random blocks of
+// lines, some of them with no number for a coordinate, with a nested reference and dimensions, are judged by the
+// extent of each reference as a whole.
+TEST_F(Painting, AReferenceOrDimensionIsDrawnWhereItsWholeExtentMeetsTheArea) {
+    AddDimensionStyles(drawing);
+    std::mt19937 random(7);
+    const auto place = [&] { return std::uniform_real_distribution<double>(10, 190)(random); };
+    const auto chance = [&](int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; };
+    AddLine(drawing, drawing.AddBlock(L"INNER"), {0, 0}, {4, 4});
+    for (int round = 0; round < 300; ++round) {
+        ACAD_BLOCK& block = drawing.AddBlock(Format(L"PARTS%d", round));
+        const int parts = std::uniform_int_distribution<int>(1, 4)(random);
+        for (int part = 0; part < parts; ++part) {
+            const double x = chance(15) ? std::nan("") : place(), y = place();
+            AddLine(drawing, block, {x, y}, {x + 3, y});
+        }
+        AddLine(drawing, block, {place(), place()}, {place(), place()});
+        if (chance(30)) block.AddEntity(Reference(L"INNER", {place(), place()}, 2, 2, 30));
+        ACAD_ENTITY& whole = chance(25)
+                                 ? static_cast<ACAD_ENTITY&>(*AddDimension(drawing, {.first = {place(), place()},
+                                                                                     .second = {place(), place()},
+                                                                                     .through = {place(), place()},
+                                                                                     .style = L"TICKS"}))
+                                 : drawing.Add(Reference(block.m_szName));
+        const int left = std::uniform_int_distribution<int>(0, 190)(random),
+                  top = std::uniform_int_distribution<int>(0, 190)(random);
+        const CRect area(left, top, left + std::uniform_int_distribution<int>(1, 40)(random),
+                         top + std::uniform_int_distribution<int>(1, 40)(random));
+        const bool meets = view.DPtoFP(area).IntersectWith(whole.GetFRect());
+        EXPECT_EQ(Paint(area) > 0, meets) << round;
+        drawing.DeleteEntity(&whole);
+    }
 }
 
 TEST_F(Painting, SmallCellsBecomeBoxesOrNothing) {
