@@ -13,7 +13,7 @@ int CAnsiRTF::InsertText(FILE* stream, CString text) {
 
 int CAnsiRTF::InsertStrAsIs(FILE* stream, const wchar_t* rtf) {
     const CString text(rtf);
-    if (stream == m_pPictureParagraph && Book::EndsParagraph(text.View())) m_pPictureParagraph = nullptr;
+    FollowParagraph(stream, text.View());
     return !stream || Book::WriteBytes(stream, WideToAnsi(text.View(), CP_THREAD_ACP));
 }
 

@@ -125,7 +125,7 @@ int CRTF::InsertMeta(FILE* stream, const wchar_t* path, float width, float heigh
     if (!stream) return 0;
     const auto file = ReadWholeFile(path);
     if (!file || !WritePicture(stream, WithoutPlaceableHeader(*file), width, height)) return 0;
-    m_pPictureParagraph = stream;
+    if (stream == m_fp) m_bParagraphOpen = m_bPictureInParagraph = true;
     return 1;
 }
 

@@ -23,7 +23,7 @@ int CRTF::Open(const wchar_t* path) {
     Close();
     m_bComplete = false;
     m_bLineStart = 1;
-    m_pPictureParagraph = nullptr;
+    m_bParagraphOpen = m_bPictureInParagraph = m_bTableLast = false;
     if (path && m_output.emplace(path, L"wt"))
         m_fp = m_output->Stream();
     else if (m_output)
@@ -63,19 +63,34 @@ int CRTF::InsertStrAsIs(FILE* stream, const wchar_t* rtf) {
 
 int CRTF::StartNewPage() {
     // Readers lose a page break inside a picture's paragraph when a table follows it.
-    EndPictureParagraph();
+    if (m_bPictureInParagraph) EndOpenParagraph();
+    // Directly after a table readers would lose the break, and run a table that follows into the one before, unless
+    // a paragraph stands between them. An empty one, of the smallest size, takes almost no room.
+    if (m_bTableLast) InsertStrAsIs(L"{\\fs2\\par}");
     return InsertStrAsIs(L"\\page\n");
 }
 
-void CRTF::EndPictureParagraph() {
-    if (!m_fp || m_fp != m_pPictureParagraph) return;
+void CRTF::EndOpenParagraph() {
+    if (!m_fp || !m_bParagraphOpen) return;
     const Book::ScopedEnvironment restore(*this);
     SetCurLeftMargin(0);
     WriteRtf(m_fp, PlainRtf(Dialect::Wide, L"\n"));
 }
 
+void CRTF::FollowParagraph(FILE* stream, std::wstring_view rtf) {
+    if (!stream || stream != m_fp) return;
+    switch (Book::ParagraphAfter(rtf)) {
+        case Book::ParagraphLeft::Ended: m_bParagraphOpen = m_bPictureInParagraph = m_bTableLast = false; break;
+        case Book::ParagraphLeft::Filled:
+            m_bParagraphOpen = true;
+            m_bTableLast = false;
+            break;
+        case Book::ParagraphLeft::AsItWas: break;
+    }
+}
+
 int CRTF::WriteRtf(FILE* stream, const CString& rtf) {
-    if (stream == m_pPictureParagraph && Book::EndsParagraph(rtf.View())) m_pPictureParagraph = nullptr;
+    FollowParagraph(stream, rtf.View());
     if (stream) return Book::WriteBytes(stream, EncodeText(rtf.View()));
     m_strRtf += rtf;
     return 1;

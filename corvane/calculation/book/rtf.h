@@ -182,10 +182,17 @@ protected:
     CString TitleAsText(Dialect dialect, CTableWnd* grid, int left, int right);
     CString TableAsText(Dialect dialect, CTableWnd* grid, int left, int right, bool withTitle);
 
-    /// The stream whose open paragraph holds a picture, with any text that followed it on its line.
-    FILE* m_pPictureParagraph = nullptr;
-    /// Ends that paragraph in the book's stream, which a table or a page break must not share.
-    void EndPictureParagraph();
+    /// The last paragraph of the book's stream holds text or a picture and has not been ended.
+    bool m_bParagraphOpen = false;
+    /// That paragraph holds a picture.
+    bool m_bPictureInParagraph = false;
+    /// Nothing but page breaks has been written after the last table.
+    bool m_bTableLast = false;
+    /// Follows what RTF written to a stream leaves of the book's last paragraph.
+    void FollowParagraph(FILE* stream, std::wstring_view rtf);
+    /// Ends the open paragraph of the book's stream, which a table must not share: readers put what it holds into the
+    /// table's first cell, and lose it when it is the book's first.
+    void EndOpenParagraph();
 
 private:
     class TableWriter;

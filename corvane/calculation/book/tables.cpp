@@ -155,18 +155,22 @@ int CRTF::WriteTable(Dialect dialect, CTableWnd* grid, CEasyTableWnd* cells, con
     if (!grid) return 0;
     const ScopedEnvironment restore(*this);
     SetCurLeftMargin(0);
-    // Readers put what stands in an open paragraph into the table's first cell.
-    EndPictureParagraph();
+    EndOpenParagraph();
     grid->InitialAllData();
 
     const auto write = [&]() -> int {
         if (layout.withFrame || !layout.asText) return TableWriter(*this, dialect, *grid, cells, layout).WriteTable();
         return WriteRtf(m_fp, TableAsText(dialect, grid, layout.left, layout.right, layout.withTitle) + L'\n');
     };
+    const auto writeAndFollow = [&] {
+        const int written = write();
+        m_bTableLast = m_fp && (layout.withFrame || !layout.asText);
+        return written;
+    };
     auto* bound = dynamic_cast<CEasyTableWnd*>(grid);
-    if (!bound) return write();
+    if (!bound) return writeAndFollow();
     const auto pass = bound->BeginCellPass();
-    return write();
+    return writeAndFollow();
 }
 
 CString CRTF::TitleAsText(Dialect dialect, CTableWnd* grid, int left, int right) {

@@ -125,6 +125,35 @@ TEST_F(BookTables, APictureBeforeATableStandsInAParagraphOfItsOwnInANarrowBook) 
     }
 }
 
+TEST_F(BookTables, TextLeftOpenBeforeATableStandsInAParagraphOfItsOwn) {
+    // Readers lose the book's first paragraph when it runs into a table, and put a later one into the first cell; a
+    // page break between two tables they lose, and make one table of both.
+    book.InsertText(L"首段");
+    book.InsertTable(&grid, 10, 150, 1, 1, 0);
+    book.InsertText(L"见下表：");
+    book.InsertTable(&grid, 10, 150, 0, 1, 0);
+    book.InsertStrAsIs(L"{\\b raw}");
+    book.InsertTable(&grid, 10, 150, 1, 1, 0);
+    book.InsertText(L"续\n");
+    book.InsertStrAsIs(L"{\\b }");
+    book.InsertTable(&grid, 10, 150, 1, 1, 0);
+    book.StartNewPage();
+    book.InsertTable(&grid, 10, 150, 1, 1, 0);
+    const std::string read = AsLibreOfficeReadsIt();
+    for (const char* part :
+         {"首段\n<table>\n桩号|", "</table>\n见下表：\n<table>\nZH1|", "</table>\nraw\n<table>\n桩号|",
+          "</table>\n续\n<table>\n桩号|", "ZH2||\n</table>\n\n<table>\n桩号|", "\f桩号 面积 注"})
+        EXPECT_THAT(read, HasSubstr(part));
+
+    const std::wstring path = folder.Path(L"narrow.rtf");
+    CAnsiRTF narrow;
+    narrow.Open(path.c_str());
+    narrow.InsertText(L"首段");
+    narrow.InsertTable(&grid, 10, 150, 1, 1, 0);
+    narrow.Close();
+    EXPECT_THAT(RunPython(L"tests/support/read_book.py", {UnixPath(path)}).output, HasSubstr("首段\n<table>\n桩号|"));
+}
+
 TEST_F(BookTables, PlainTextPadsItsColumnsAndNeverCuts) {
     CRTF text;
     text.InsertTable(&grid, 2, 11, 0, 0, 1);

@@ -641,6 +641,7 @@ TEST_F(Preview, PicturesBeforeBetweenAndAfterTablesBreakPagesWhereLibreOfficeDoe
         {"LBtTL", 10, 12, 60, 15, 120},
         {"LtTtT", 10, 12, 60, 15, 90},
         {"LBPTMPLtPT", 6, 10},
+        {"tTLtTPTPL", 20, 14},
     };
     // A row may end on the bottom margin.
     for (int lines = 30; lines <= 46; ++lines) shapes.push_back({"LT", lines, 20});
