@@ -1,4 +1,5 @@
 // Opening, emptying and closing the drawing document.
+#include <corvane/drawing/document/document_extras.h>
 #include <corvane/drawing/document/dxf.h>
 #include <corvane/drawing/document/name_index.h>
 #include <corvane/drawing/document/record_table.h>
@@ -95,11 +96,27 @@ DXF::DXF(std::unique_ptr<WorkingParts> owned, WorkingParts* shared)
       m_3DFace(In(owned, shared).face),
       m_Insert(In(owned, shared).insert),
       m_Dimension(In(owned, shared).dimension),
-      m_Hatch(In(owned, shared).hatch),
-      m_pOwnParts(std::move(owned)) {}
+      m_Hatch(In(owned, shared).hatch) {
+    if (owned) ExtrasOf(*this).ownParts = std::move(owned);
+}
 
 DXF::~DXF() {
     Clear();
+}
+
+DocumentExtras::DocumentExtras() = default;
+
+DocumentExtras::~DocumentExtras() {
+    ReleaseRetired();
+}
+
+DocumentExtras& Corvane::ExtrasOf(DXF& document) {
+    if (!document.m_pExtras) document.m_pExtras = std::make_unique<DocumentExtras>();
+    return *document.m_pExtras;
+}
+
+DocumentExtras* Corvane::ExtrasIfAny(const DXF& document) {
+    return document.m_pExtras.get();
 }
 
 int DXF::Set_MaxNum_of_Tables(long linetypes, long layers, long styles, long dimStyles) {
@@ -125,8 +142,8 @@ int DXF::New(const wchar_t* path) {
     if (!file->Stream()) return file->Fail();
     // Without tables the new file is deleted again, and the earlier one stays.
     if (!StartDrawing(*this)) return 0;
-    m_pStreamedFile = std::move(file);
-    m_pFile = m_pStreamedFile->Stream();
+    m_pFile = file->Stream();
+    ExtrasOf(*this).streamedFile = std::move(file);
     return 1;
 }
 
@@ -147,26 +164,26 @@ int DXF::Open_MemDxf() {
 int DXF::Close() {
     if (!m_pFile || m_nMode != ModeWriting || m_bMemDxf) return 1;
     const bool ended = End_Entity();
-    if (m_pStreamedFile && m_pStreamedFile->Stream() == m_pFile) return EndStreamedFile(ended) && ended;
+    if (m_pExtras && m_pExtras->streamedFile && m_pExtras->streamedFile->Stream() == m_pFile)
+        return EndStreamedFile(ended) && ended;
     const bool closed = std::fclose(std::exchange(m_pFile, nullptr)) == 0;
     return ended && closed;
 }
 
 bool DXF::EndStreamedFile(bool commit) {
-    if (m_pFile == m_pStreamedFile->Stream()) m_pFile = nullptr;
-    const bool saved =
-        !m_pStreamedFile->IsAbandoned() && (commit ? m_pStreamedFile->Commit() : m_pStreamedFile->Fail());
-    m_pStreamedFile.reset();
-    return saved;
+    const std::unique_ptr<ReplacingFile> file = std::move(m_pExtras->streamedFile);
+    if (m_pFile == file->Stream()) m_pFile = nullptr;
+    return !file->IsAbandoned() && (commit ? file->Commit() : file->Fail());
 }
 
 void DXF::Clear() {
-    if (m_pStreamedFile) EndStreamedFile(true);
+    if (m_pExtras && m_pExtras->streamedFile) EndStreamedFile(true);
     if (m_pFile) std::fclose(std::exchange(m_pFile, nullptr));
     LinetypesOf(*this).Free();
     LayersOf(*this).Free();
     StylesOf(*this).Free();
     DimStylesOf(*this).Free();
+    if (m_pExtras) m_pExtras->ReleaseRetired();
     ClearAllEntity();
     if (m_pNameIndex) m_pNameIndex->ForgetReports();
 }
@@ -174,8 +191,8 @@ void DXF::Clear() {
 void DXF::ClearAllEntity() {
     DropQuadTree(*this);
     if (m_pNameIndex) m_pNameIndex->Forget();
-    for (CPtrList* list : {&m_EntityList, &m_PaperSpace})
-        while (!list->IsEmpty()) delete static_cast<ACAD_ENTITY*>(list->RemoveHead());
+    for (CPtrList* list : {&m_EntityList, m_pExtras ? &m_pExtras->paperSpace : nullptr})
+        while (list && !list->IsEmpty()) delete static_cast<ACAD_ENTITY*>(list->RemoveHead());
     while (!m_BlockList.IsEmpty()) delete static_cast<ACAD_BLOCK*>(m_BlockList.RemoveHead());
 }
 

@@ -25,9 +25,8 @@ class DXF;
 namespace Corvane {
 class NameIndex;
 class DxfReader;
-class ReplacingFile;
+struct DocumentExtras;
 struct DocumentParts;
-struct PaperSpace;
 struct WorkingParts;
 
 // The library's own lookups while it draws and checks names, as the Find... calls look. A record found may be one
@@ -37,6 +36,8 @@ ACAD_LTYPE* ReadLType(const DXF& document, const wchar_t* name);
 ACAD_LAYER* ReadLayer(const DXF& document, const wchar_t* name);
 ACAD_STYLE* ReadStyle(const DXF& document, const wchar_t* name);
 ACAD_DIMSTYLE* ReadDimStyle(const DXF& document, const wchar_t* name);
+DocumentExtras& ExtrasOf(DXF& document);
+DocumentExtras* ExtrasIfAny(const DXF& document);
 }  // namespace Corvane
 
 /// One drawing: its four tables, its block definitions and its entities.
@@ -297,6 +298,7 @@ public:
     wchar_t (&m_szLine1)[300];  ///< Line buffers for hosts that read m_pFile themselves.
     wchar_t (&m_szLine2)[300];
     int m_bMemDxf = 0;             ///< 1 in memory, 0 while streaming.
+    int m_nCurEntityID = 0;        ///< What the entities stored from now on carry.
     wchar_t (&m_szFileName)[300];  ///< The file last written.
     FILE* m_pFile = nullptr;
     int m_nMode = ModeClosed;
@@ -335,7 +337,6 @@ public:
     Corvane::ACAD_DIMENSION& m_Dimension;
     Corvane::ACAD_HATCH& m_Hatch;
     double m_dLTScale = 1;  ///< $LTSCALE, multiplied into every dash length.
-    int m_nCurEntityID = 0;
 
     /// While one of these lives, FindBlock() works from an index. Put one around a walk over many entities, during
     /// which blocks may be appended but not removed or renamed.
@@ -361,32 +362,25 @@ private:
     friend class Corvane::DxfReader;
     friend struct Corvane::DocumentParts;
     friend Corvane::ACAD_LAYER* Corvane::ReadLayer(const DXF& document, const wchar_t* name);
-    friend struct Corvane::PaperSpace;
+    friend Corvane::DocumentExtras& Corvane::ExtrasOf(DXF& document);
+    friend Corvane::DocumentExtras* Corvane::ExtrasIfAny(const DXF& document);
 
     DXF(std::unique_ptr<Corvane::WorkingParts> owned, Corvane::WorkingParts* shared);
 
     /// Made when it is first needed: most drawings have few layers and blocks, and a component's has one of each.
     Corvane::NameIndex& Index() const;
 
-    /// Keeps what New() streams to m_pFile beside the file of its path until it is complete.
+    /// Puts what New() streamed to m_pFile in the place of the file of its path, or drops it.
     bool EndStreamedFile(bool commit);
 
-    std::unique_ptr<Corvane::WorkingParts> m_pOwnParts;       ///< Null in a drawing that shares them.
-    std::unique_ptr<Corvane::ReplacingFile> m_pStreamedFile;  ///< Owns m_pFile while New() streams.
     mutable std::unique_ptr<Corvane::NameIndex> m_pNameIndex;
-    mutable int m_nWalks = 0;      ///< How many IndexedLookups live.
-    unsigned m_nFileCodePage = 0;  ///< Of the file being read, where its header names one.
-    bool m_bFileStyles = false;    ///< Whether the file being read gave text styles.
-    bool m_bLongTextTold = false;  ///< Whether the reading of this file has told of a text too long to keep.
-    /// Owned entities of the paper space of a file that was read, which are only written back.
-    CPtrList m_PaperSpace;
+    mutable int m_nWalks = 0;  ///< How many IndexedLookups live.
     /// What each of the four tables, in the order of the counts, is (`Corvane::TableState`). The drawings of
-    /// components are many, so it takes a byte.
+    /// components are many, so it takes a byte, and the heap keeps the size of each array.
     std::array<std::uint8_t, 4> m_tableStates = {};
-    /// How many records of each array are constructed, from the first; at least those in use.
-    std::array<int, 4> m_tableRooms = {};
-    /// How many records each array has memory for, which a capacity that a host writes itself doesn't change.
-    std::array<int, 4> m_tableReserves = {};
+    /// Made when it is first needed: the document's own working parts, a file being streamed or read, the paper space
+    /// of one that was read, and arrays that gave records.
+    std::unique_ptr<Corvane::DocumentExtras> m_pExtras;
 };
 
 /// While 0, entities are black on printers and in metafiles.

@@ -1,10 +1,14 @@
 // One of a document's four tables, seen through its array, count and capacity.
 #pragma once
 
+#include <corvane/drawing/document/document_extras.h>
 #include <corvane/drawing/document/dxf.h>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <span>
@@ -38,12 +42,19 @@ Record* FindRecord(Record* records, int count, const wchar_t* name) {
 template <class Record>
 Record* ReserveRecords(int reserve) {
     static_assert(std::is_trivially_destructible_v<Record>, "records are given back without being destroyed");
-    return static_cast<Record*>(::operator new[](sizeof(Record) * std::max(reserve, 1), std::nothrow));
+    return static_cast<Record*>(std::malloc(sizeof(Record) * std::max(reserve, 1)));
 }
 
 template <class Record>
 void ReleaseRecords(Record* records) {
-    ::operator delete[](records);
+    std::free(records);
+}
+
+/// How many records the memory that `ReserveRecords` gave has room for. The heap keeps the size of each block, so the
+/// many drawings of components need not.
+template <class Record>
+int ReservedRecords(const Record* records) {
+    return records ? static_cast<int>(_msize(const_cast<Record*>(records)) / sizeof(Record)) : 0;
 }
 
 /// What a document's table is.
@@ -54,25 +65,26 @@ enum class TableState : std::uint8_t {
     Given,    ///< Owned, and a record of it was given to a caller, who may keep it while the document lives.
 };
 
+/// Beside the state: every record that the array has memory for is constructed, not only those in use.
+constexpr std::uint8_t AllConstructed = 0x80;
+
 /// The document's private parts that the table code works on.
 struct DocumentParts {
     enum Table { Linetypes, Layers, Styles, DimStyles };
-    static TableState& State(DXF& document, Table table) {
-        return reinterpret_cast<TableState&>(document.m_tableStates[table]);
-    }
-    static int& Room(DXF& document, Table table) { return document.m_tableRooms[table]; }
-    static int& Reserved(DXF& document, Table table) { return document.m_tableReserves[table]; }
+    static std::uint8_t& State(DXF& document, Table table) { return document.m_tableStates[table]; }
 };
 
-/// A table's array has memory for `Reserve()` records, of which the first `room` are constructed and the first
-/// `count` in use; records may be added up to `capacity`. Once a record has been given to a caller the table is the
-/// document's own, with memory for its whole capacity, and its records stay where they are until it is freed.
+/// A table's array has memory for `Reserve()` records, of which the first `count` are in use; records may be added
+/// up to `capacity`. Those beyond the count are constructed as they come into use, unless the array was set up with
+/// every record constructed. Once a record has been given to a caller the table is the document's own, with memory
+/// for its whole capacity, and its records stay where they are until it is freed.
 template <class Record>
 struct RecordTable {
-    bool Shared() const { return state == TableState::Shared; }
-    bool Given() const { return state == TableState::Given; }
+    TableState State() const { return static_cast<TableState>(flags & ~AllConstructed); }
+    bool Shared() const { return State() == TableState::Shared; }
+    bool Given() const { return State() == TableState::Given; }
     /// How many records the array has memory for.
-    int Reserve() const { return Shared() ? room : reserved; }
+    int Reserve() const { return Shared() ? count : ReservedRecords(records); }
     std::span<Record> InUse() const { return {records, static_cast<std::size_t>(records ? std::max(count, 0) : 0)}; }
     /// Names that differ in case are still told apart when records are added and merged.
     Record* Find(const wchar_t* name) const { return FindExactRecord(records, count, name); }
@@ -83,28 +95,41 @@ struct RecordTable {
     /// Takes the next record into use, a default one where none was constructed there yet. There must be room
     /// (`MakeRoom`).
     Record& Append() const {
-        if (count >= room) {
-            ::new (static_cast<void*>(records + count)) Record();
-            room = count + 1;
-        }
+        if (!(flags & AllConstructed)) ::new (static_cast<void*>(records + count)) Record();
         Record& record = records[count++];
         record.m_pDxf = &document;
         return record;
     }
+    /// Takes the first `inUse` records into use where the array has memory for them, as reading does, with those
+    /// not constructed yet as defaults. False, with nothing changed, when it has not.
+    bool TakeIntoUse(int inUse) const {
+        if (Shared() || inUse > Reserve()) return false;
+        if (!(flags & AllConstructed))
+            for (int i = std::max(count, 0); i < inUse; ++i) ::new (static_cast<void*>(records + i)) Record();
+        count = inUse;
+        capacity = std::max(capacity, inUse);
+        for (Record& record : InUse()) record.m_pDxf = &document;
+        return true;
+    }
 
     /// Replaces the array by default records, at least `needed` and a whole capacity, of which the first `inUse`
-    /// count. False, with nothing changed, when memory is short.
+    /// count. An array that gave records is kept until the tables are freed, since a caller may still write through
+    /// them. False, with nothing changed, when memory is short.
     bool Allocate(int needed, int inUse) const {
         const int size = std::max({needed, capacity, 1});
         if (size > MostRecords) return false;
         Record* fresh = ReserveRecords<Record>(size);
-        if (!fresh) return false;
+        if (!fresh || (Given() && !Retire())) {
+            ReleaseRecords(fresh);
+            return false;
+        }
         for (Record& record : std::span(fresh, size)) ::new (static_cast<void*>(&record)) Record();
         for (Record& record : std::span(fresh, size)) record.m_pDxf = &document;
         Free();
         records = fresh;
-        capacity = room = reserved = size;
+        capacity = size;
         count = inUse;
+        flags = static_cast<std::uint8_t>(TableState::Owned) | AllConstructed;
         return true;
     }
 
@@ -112,8 +137,8 @@ struct RecordTable {
     void Share(const RecordTable& other) const {
         Free();
         records = other.records;
-        count = room = other.count;
-        if (records) state = TableState::Shared;
+        count = other.count;
+        if (records) flags = static_cast<std::uint8_t>(TableState::Shared);
     }
 
     /// Copies shared records into an array of the document's own, with memory for its capacity. False when memory is
@@ -123,9 +148,7 @@ struct RecordTable {
         Record* own = CopiedInto(std::max(capacity, count));
         if (!own) return false;
         records = own;
-        room = count;
-        reserved = std::max(capacity, count);
-        state = TableState::Owned;
+        flags = static_cast<std::uint8_t>(TableState::Owned);
         return true;
     }
 
@@ -134,7 +157,7 @@ struct RecordTable {
     bool Give() const {
         if (Given()) return true;
         if (!Own() || (Reserve() < capacity && !Move(capacity))) return false;
-        state = TableState::Given;
+        SetState(TableState::Given);
         return true;
     }
 
@@ -148,16 +171,19 @@ struct RecordTable {
 
     /// Gives up the room beyond the records in use, which move, unless one of them was given.
     void Trim() const {
-        if ((state == TableState::Owned) && count > 0 && count < Reserve() && Move(count)) state = TableState::Trimmed;
+        if (State() == TableState::Owned && count > 0 && count < Reserve() && Move(count))
+            SetState(TableState::Trimmed);
     }
 
     void Free() const {
         if (!Shared()) ReleaseRecords(records);
         records = nullptr;
         count = 0;
-        room = 0;
-        reserved = 0;
-        state = TableState::Owned;
+        flags = static_cast<std::uint8_t>(TableState::Owned);
+    }
+
+    void SetState(TableState state) const {
+        flags = static_cast<std::uint8_t>((flags & AllConstructed) | static_cast<std::uint8_t>(state));
     }
 
     /// Every record is constructed up front, so a capacity beyond this would exhaust the machine before it failed.
@@ -167,11 +193,21 @@ struct RecordTable {
     Record*& records;
     int& count;
     int& capacity;
-    int& room;
-    TableState& state;
-    int& reserved;
+    std::uint8_t& flags;
 
 private:
+    /// Hands the array to the document, which frees it with its tables. False when memory is short.
+    bool Retire() const {
+        try {
+            ExtrasOf(document).retired.push_back(records);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        records = nullptr;
+        count = 0;
+        return true;
+    }
+
     /// A new array with memory for `size` records, the first `count` of them copies of ours, named as this
     /// document's. Null when memory is short or the size is absurd.
     Record* CopiedInto(int size) const {
@@ -189,51 +225,29 @@ private:
         Record* moved = CopiedInto(size);
         if (!moved) return false;
         ReleaseRecords(std::exchange(records, moved));
-        room = count;
-        reserved = size;
-        state = TableState::Owned;
+        flags = static_cast<std::uint8_t>(TableState::Owned);
         return true;
     }
 };
 
 inline RecordTable<ACAD_LTYPE> LinetypesOf(DXF& document) {
-    return {document,
-            document.m_pLType,
-            document.m_nNumLType,
-            document.m_nMaxLType,
-            DocumentParts::Room(document, DocumentParts::Linetypes),
-            DocumentParts::State(document, DocumentParts::Linetypes),
-            DocumentParts::Reserved(document, DocumentParts::Linetypes)};
+    return {document, document.m_pLType, document.m_nNumLType, document.m_nMaxLType,
+            DocumentParts::State(document, DocumentParts::Linetypes)};
 }
 
 inline RecordTable<ACAD_LAYER> LayersOf(DXF& document) {
-    return {document,
-            document.m_pLayer,
-            document.m_nNumLayer,
-            document.m_nMaxLayer,
-            DocumentParts::Room(document, DocumentParts::Layers),
-            DocumentParts::State(document, DocumentParts::Layers),
-            DocumentParts::Reserved(document, DocumentParts::Layers)};
+    return {document, document.m_pLayer, document.m_nNumLayer, document.m_nMaxLayer,
+            DocumentParts::State(document, DocumentParts::Layers)};
 }
 
 inline RecordTable<ACAD_STYLE> StylesOf(DXF& document) {
-    return {document,
-            document.m_pStyle,
-            document.m_nNumStyle,
-            document.m_nMaxStyle,
-            DocumentParts::Room(document, DocumentParts::Styles),
-            DocumentParts::State(document, DocumentParts::Styles),
-            DocumentParts::Reserved(document, DocumentParts::Styles)};
+    return {document, document.m_pStyle, document.m_nNumStyle, document.m_nMaxStyle,
+            DocumentParts::State(document, DocumentParts::Styles)};
 }
 
 inline RecordTable<ACAD_DIMSTYLE> DimStylesOf(DXF& document) {
-    return {document,
-            document.m_pDimStyle,
-            document.m_nNumDimStyle,
-            document.m_nMaxDimStyle,
-            DocumentParts::Room(document, DocumentParts::DimStyles),
-            DocumentParts::State(document, DocumentParts::DimStyles),
-            DocumentParts::Reserved(document, DocumentParts::DimStyles)};
+    return {document, document.m_pDimStyle, document.m_nNumDimStyle, document.m_nMaxDimStyle,
+            DocumentParts::State(document, DocumentParts::DimStyles)};
 }
 
 /// Gives each table a new array with its default record in use. False when memory is short.

@@ -375,6 +375,47 @@ TEST(Component, ARecordGivenStaysInItsModelWhateverIsAdded) {
     }
 }
 
+// A host may read the tables of a file into a drawing step by step. The records that it was given then hold the
+// file's records where the table has memory for them, and stay the host's to write where the file has more.
+TEST(Component, ReadingTablesKeepsTheRecordsGiven) {
+    const WorkFolder folder;
+    const std::wstring path = folder.Path(L"layers.dxf");
+    {
+        DXF source;
+        source.New_MemDxf();
+        for (int i = 0; i < 6; ++i) source.Add_Layer((L"FILE" + std::to_wstring(i)).c_str(), 2, L"CONTINUOUS");
+        ASSERT_EQ(source.Write_MemDxf_To_File(path.c_str(), 1), 1);
+    }
+    const auto readTables = [&](DXF& drawing) {
+        const Corvane::FileHandle file = Corvane::OpenFile(path.c_str(), L"rb");
+        drawing.m_pFile = file.get();
+        drawing.m_nMode = DXF::ModeReading;
+        const int read = drawing.Read_Tables();
+        drawing.m_pFile = nullptr;
+        drawing.m_nMode = DXF::ModeWriting;
+        return read;
+    };
+    Figure figure(DrawBar);
+    DXF plain;
+    plain.Set_MaxNum_of_Tables(4, 2, 4, 4);
+    plain.New_MemDxf();
+    for (DXF* drawing : {static_cast<DXF*>(figure.GetDXF()), &plain}) {
+        SCOPED_TRACE(drawing == &plain ? "a drawing with room for two layers" : "the built drawing of a component");
+        Corvane::ACAD_LAYER* const given = drawing->FindLayer(L"0");
+        ASSERT_NE(given, nullptr);
+        ASSERT_EQ(readTables(*drawing), 1);
+        EXPECT_EQ(drawing->m_nNumLayer, 7);
+        ASSERT_NE(drawing->LayerToRead(L"FILE5"), nullptr);
+        given->m_nColor = Written;
+        if (drawing != &plain) {
+            EXPECT_EQ(drawing->FindLayer(L"0"), given);
+            EXPECT_EQ(drawing->LayerToRead(L"0")->m_nColor, Written);
+        }
+        for (int i = 0; i < drawing->m_nNumLayer; ++i) EXPECT_EQ(drawing->m_pLayer[i].m_pDxf, drawing);
+        EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, nullptr));
+    }
+}
+
 TEST(Component, KeepsTheTextsThatItWasBuiltWith) {
     Figure earlier(DrawBar), later([](CDXF_3D&builder) {
         builder.Add_Layer(L"BEAM", 3, L"CONTINUOUS");

@@ -85,9 +85,8 @@ public:
         table.Free();
         m_lent = m_records.release();
         table.records = m_lent;
-        table.count = table.room = defaults.count;
-        table.reserved = m_size;
-        table.state = TableState::Owned;
+        table.count = defaults.count;
+        table.flags = static_cast<std::uint8_t>(TableState::Owned);
         for (Record& record : table.InUse()) record.m_pDxf = &table.document;
     }
 

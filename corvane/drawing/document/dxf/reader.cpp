@@ -90,7 +90,7 @@ public:
     /// `name` names the drawing in reports.
     DxfReader(DXF& document, FILE* stream, const wchar_t* name = L"")
         : m_document(document), m_groups(stream), m_name(name) {
-        m_groups.SetCodePage(document.m_nFileCodePage);
+        if (const DocumentExtras* extras = ExtrasIfAny(document)) m_groups.SetCodePage(extras->fileCodePage);
     }
 
     bool FindSection(std::string_view name) {
@@ -101,8 +101,8 @@ public:
 
     bool ReadHeader() {
         SetFileCodePage(0);
-        m_document.m_bFileStyles = false;
-        m_document.m_bLongTextTold = false;
+        ExtrasOf(m_document).fileStyles = false;
+        ExtrasOf(m_document).longTextTold = false;
         if (!FindSection("HEADER")) return false;
         unsigned namedCodePage = 0;
         bool isUtf8 = false;
@@ -129,7 +129,7 @@ public:
         for (int* count : {&m_document.m_nNumLType, &m_document.m_nNumLayer, &m_document.m_nNumStyle})
             *count = std::min(*count, 1);
         m_document.m_nNumDimStyle = 0;
-        m_document.m_bFileStyles = false;
+        ExtrasOf(m_document).fileStyles = false;
         while (const Group* group = m_groups.Next()) {
             if (group->Is(GroupCode::Start, "ENDSEC")) return true;
             if (group->Is(GroupCode::Start, "TABLE")) ReadTable();
@@ -143,7 +143,8 @@ public:
         if (!name) return false;
         if (name->value == Linetypes.name) return ReadRecords(LinetypesOf(m_document), Linetypes);
         if (name->value == Layers.name) return ReadRecords(LayersOf(m_document), Layers);
-        if (name->value == Styles.name) return m_document.m_bFileStyles = ReadRecords(StylesOf(m_document), Styles);
+        if (name->value == Styles.name)
+            return ExtrasOf(m_document).fileStyles = ReadRecords(StylesOf(m_document), Styles);
         if (name->value == DimStyles.name) return ReadRecords(DimStylesOf(m_document), DimStyles);
         return false;
     }
@@ -188,7 +189,7 @@ public:
 
 private:
     void SetFileCodePage(unsigned codePage) {
-        m_document.m_nFileCodePage = codePage;
+        ExtrasOf(m_document).fileCodePage = codePage;
         m_groups.SetCodePage(codePage);
     }
 
@@ -220,7 +221,7 @@ private:
             tell_error(Report::Error, kind.badCount);
             return false;
         }
-        if ((!table.records || count > table.room || table.Shared()) && !table.Allocate(count, count)) {
+        if (!table.TakeIntoUse(count) && !table.Allocate(count, count)) {
             tell_error(Report::Error, kind.noMemory);
             return false;
         }
@@ -233,8 +234,8 @@ private:
 
     /// Once for each reading of a file: a drawing may hold many such texts.
     void TellOfCutTexts() const {
-        if (m_groups.CutTexts() == 0 || m_document.m_bLongTextTold) return;
-        m_document.m_bLongTextTold = true;
+        if (m_groups.CutTexts() == 0 || ExtrasOf(m_document).longTextTold) return;
+        ExtrasOf(m_document).longTextTold = true;
         tell_error1(Report::Note, LongText, m_name, LongestText, LongestText);
     }
 
@@ -243,8 +244,9 @@ private:
         if (entity.GetType() != ENTITY_TEXT) return;
         auto& text = static_cast<ACAD_TEXT&>(entity);
         // A drawing without styles leaves a text the width factor that the file left out.
-        if (text.m_bWidthFactorRead || !m_document.m_bFileStyles) return;
-        if (const ACAD_STYLE* style = m_document.StyleToRead(text.m_szStyle))
+        const DocumentExtras* extras = ExtrasIfAny(m_document);
+        if (text.m_bWidthFactorRead || !extras || !extras->fileStyles) return;
+        if (const ACAD_STYLE* style = ReadStyle(m_document, text.m_szStyle))
             text.m_dWidthFactor = style->m_dWidthFactor;
     }
 
@@ -264,7 +266,7 @@ private:
             if (entity->GetType() == ENTITY_TEXT && !static_cast<ACAD_TEXT&>(*entity).m_szText[0]) continue;
             if (entity->GetType() == ENTITY_DIMENSION)
                 CatchUpDimensionCounter(m_document, static_cast<ACAD_DIMENSION&>(*entity).m_szBlockName);
-            CPtrList& space = entity->m_bPaperSpace ? m_document.m_PaperSpace : m_document.m_EntityList;
+            CPtrList& space = entity->m_bPaperSpace ? PaperSpace::Of(m_document) : m_document.m_EntityList;
             AppendTo(space, std::move(entity));
         }
     }

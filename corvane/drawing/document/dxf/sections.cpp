@@ -47,12 +47,15 @@ void EndTable(GroupWriter& writer) {
 }
 
 void WriteEntities(DXF& document, GroupWriter& writer, DxfForm form, long handle) {
-    for (CPtrList* list : {&document.m_EntityList, &PaperSpace::Of(document)})
-        for (void* item : *list) {
+    const auto write = [&](const CPtrList& list) {
+        for (void* item : list) {
             ACAD_ENTITY& entity = Adopted(item, document);
             entity.m_nHandle = handle++;
             entity.WriteTo(writer, form);
         }
+    };
+    write(document.m_EntityList);
+    if (const CPtrList* paperSpace = PaperSpace::IfAny(document)) write(*paperSpace);
 }
 
 int SaveText(DXF& document, const wchar_t* path, const std::function<bool(GroupWriter&)>& write) {

@@ -1,6 +1,7 @@
 // The frame of a DXF text: its sections and tables.
 #pragma once
 
+#include <corvane/drawing/document/document_extras.h>
 #include <corvane/drawing/document/record_table.h>
 #include <corvane/drawing/entities/groups/group_writer.h>
 
@@ -33,7 +34,12 @@ void EndTable(GroupWriter& writer);
 
 /// The entities of a document's paper space, which are neither drawn, measured nor picked, but written back.
 struct PaperSpace {
-    static CPtrList& Of(DXF& document) { return document.m_PaperSpace; }
+    static CPtrList& Of(DXF& document) { return ExtrasOf(document).paperSpace; }
+    /// Null where the document has none.
+    static CPtrList* IfAny(const DXF& document) {
+        DocumentExtras* extras = ExtrasIfAny(document);
+        return extras ? &extras->paperSpace : nullptr;
+    }
 };
 
 /// Writes the document's entities, those of its paper space after those of its model, numbering them from `handle` on.

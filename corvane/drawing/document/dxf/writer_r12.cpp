@@ -125,8 +125,11 @@ int DXF::Write_MemDxf_To_File(const wchar_t* path, int withHatches) {
         }
         EndSection(writer);
 
-        for (const CPtrList* list : {&m_EntityList, &m_PaperSpace})
-            for (void* item : *list) static_cast<ACAD_ENTITY*>(item)->m_bWriteR12 = withHatches;
+        const auto markHatches = [&](const CPtrList& list) {
+            for (void* item : list) static_cast<ACAD_ENTITY*>(item)->m_bWriteR12 = withHatches;
+        };
+        markHatches(m_EntityList);
+        if (const CPtrList* paperSpace = PaperSpace::IfAny(*this)) markHatches(*paperSpace);
         BeginSection(writer, "ENTITIES");
         WriteEntities(*this, writer, DxfForm::R12, handle);
         EndFile(writer);
