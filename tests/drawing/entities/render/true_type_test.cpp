@@ -140,15 +140,19 @@ void DrawWithDrawer(TrueTypeDraw& drawer, CDC& dc, const Lettering& lettering, C
                     lettering.face, colour, lettering.text);
 }
 
+int DifferingPixels(Surface& ours, Surface& theirs) {
+    const std::vector<DWORD> a = ours.Pixels(), b = theirs.Pixels();
+    return static_cast<int>(
+        std::ranges::count_if(std::views::iota(size_t{0}, a.size()), [&](size_t i) { return a[i] != b[i]; }));
+}
+
 /// The number of pixels where the drawer and GDI+ differ.
 int Difference(TrueTypeDraw& drawer, Surface& ours, Surface& theirs, const Lettering& lettering) {
     ours.Clear();
     theirs.Clear();
     DrawWithDrawer(drawer, ours, lettering, Blue);
     DrawWithGdiPlus(theirs, lettering, Blue);
-    const std::vector<DWORD> a = ours.Pixels(), b = theirs.Pixels();
-    return static_cast<int>(
-        std::ranges::count_if(std::views::iota(size_t{0}, a.size()), [&](size_t i) { return a[i] != b[i]; }));
+    return DifferingPixels(ours, theirs);
 }
 
 std::string Described(const Lettering& lettering) {
@@ -217,6 +221,32 @@ TEST(TrueType, KeepsGdiPlusWherePlainGdiWouldDrawOtherwise) {
                 EXPECT_EQ(Difference(drawer, ours, theirs, lettering), 0)
                     << bitsPerPixel << " " << Described(lettering);
             }
+    }
+}
+
+// A sheet: texts in faces that have all of their characters and in faces that borrow some, over many more sizes,
+// angles and widths than the drawer holds fonts, in one paint and the next.
+TEST(TrueType, ASheetOverMoreFontsThanItHoldsGivesThePixelsOfGdiPlus) {
+    const wchar_t* const faces[] = {L"宋体", L"黑体", L"rsfs10", L"Arial", L"仿宋_GB2312", L"DejaVu Sans"};
+    const wchar_t* const texts[] = {L"3000", L"钢筋混凝土C30", L"SCRIPT", L"Script 17", L"±φ a&b"};
+    std::vector<std::pair<Lettering, COLORREF>> sheet;
+    for (int i = 0; i < 400; ++i) {
+        const Lettering lettering{faces[i % 6],      i % 5 * 30.0 + i % 3 * 0.5,
+                                  0.6 + i % 4 * 0.2, 3.0 + i * 7 % 83,
+                                  texts[i % 5],      {20 + i * 37 % 560, 30 + i * 53 % 560}};
+        sheet.emplace_back(lettering, RGB(i % 256, 0, 255 - i % 256));
+    }
+    ReleaseObjectManager();
+    for (const int bitsPerPixel : {Surface::LikeTheScreen, 24}) {
+        Surface ours(bitsPerPixel, {-10, 5}), theirs(bitsPerPixel, {-10, 5});
+        for (const auto& [lettering, colour] : sheet) DrawWithGdiPlus(theirs, lettering, colour);
+        for (int paint = 0; paint < 2; ++paint) {
+            ours.Clear();
+            const Corvane::DrawingPass pass(&ours);
+            for (const auto& [lettering, colour] : sheet)
+                DrawWithDrawer(*GetObjectManager()->GetTTDraw(), ours, lettering, colour);
+        }
+        EXPECT_EQ(DifferingPixels(ours, theirs), 0) << bitsPerPixel;
     }
 }
 
