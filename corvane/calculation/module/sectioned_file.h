@@ -134,8 +134,12 @@ private:
     std::optional<long> FoundIndexHeading(std::int64_t before);
     void ReadIndexLines(std::int64_t first, std::int64_t end);
     bool ReadSection(const CString& name);
+    std::optional<long> HeaderAtIndex(const CString& name, const Range* indexed);
     std::optional<long> FindHeader(const CString& name, const Range* indexed);
+    std::optional<long> IndexedEnd(long header, const Range& range, const TextEnd& text);
     long SectionEnd(const CString& name, long header, const Range* indexed, const TextEnd& text);
+    /// Where the index puts a mark of the text, if it knows it.
+    std::optional<long> IndexedStart(const Mark& mark) const;
     TextEnd TextEndAfter(long header);
     /// The mark that the index puts after the section that starts at `start`: the next section's header, or the
     /// index's heading.

@@ -129,8 +129,12 @@ std::optional<DataFileLine> DataFileLines::LineAt(std::int64_t offset, std::int6
 bool DataFileLines::FollowsLineEnd(std::int64_t offset) {
     if (offset <= 0) return true;
     if (offset > m_size) return false;
-    Load(offset - 1, offset);
-    return Holds(offset - 1, offset) && IsLineEnd(m_block[static_cast<std::size_t>(offset - 1 - m_blockOffset)]);
+    Load(offset - 1, offset + 1);
+    if (!Holds(offset - 1, offset)) return false;
+    const auto byte = [&](std::int64_t at) { return m_block[static_cast<std::size_t>(at - m_blockOffset)]; };
+    // Between the two bytes of a CR LF is no line's start.
+    return IsLineEnd(byte(offset - 1)) &&
+           !(byte(offset - 1) == '\r' && Holds(offset, offset + 1) && byte(offset) == '\n');
 }
 
 }  // namespace Corvane

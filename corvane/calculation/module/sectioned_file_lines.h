@@ -39,7 +39,7 @@ public:
     /// The line that starts at an offset, cut at the offset `limit` if it goes on past it. Nothing at or past the
     /// limit or the file's end.
     std::optional<DataFileLine> LineAt(std::int64_t offset, std::int64_t limit);
-    /// Whether the byte before an offset ends a line. True at the file's start.
+    /// Whether a line starts at an offset after the end of another. True at the file's start, false between CR and LF.
     bool FollowsLineEnd(std::int64_t offset);
 
 private:

@@ -232,24 +232,35 @@ bool CDataBaseFile::ReadSection(const CString& name) {
     m_mapItem.clear();
     const auto entry = m_mapIndex.find(name);
     const Range* const indexed = entry != m_mapIndex.end() ? &entry->second : nullptr;
-    const std::optional<long> header = FindHeader(name, indexed);
-    if (!header) {
-        if (indexed) TellDisagreement(name);
-        return false;
+    std::optional<long> header = HeaderAtIndex(name, indexed);
+    std::optional<TextEnd> text;
+    if (header) text = TextEndAfter(*header);
+    // A header where the index puts it may be a copy, as a value that an earlier writer broke over lines left.
+    if (!header || !IndexedEnd(*header, *indexed, *text)) {
+        const std::optional<long> found = FindHeader(name, indexed);
+        if (!found) {
+            if (indexed) TellDisagreement(name);
+            return false;
+        }
+        if (found != header) text = TextEndAfter(*found);
+        header = found;
     }
-    const TextEnd text = TextEndAfter(*header);
-    const long end = SectionEnd(name, *header, indexed, text);
-    ReadItems(name, text.lines, end);
-    _fseeki64(m_fp, std::max(end, text.headerEnd), SEEK_SET);
+    const long end = SectionEnd(name, *header, indexed, *text);
+    ReadItems(name, text->lines, end);
+    _fseeki64(m_fp, std::max(end, text->headerEnd), SEEK_SET);
     return true;
 }
 
-/// The section's header where the index puts it; else the header of that name that best fits among the sections
-/// that the index puts before and after it, and then the nearest to where the index puts it.
+std::optional<long> CDataBaseFile::HeaderAtIndex(const CString& name, const Range* indexed) {
+    if (!indexed || indexed->start < 0 || indexed->start >= m_sectionsEnd) return std::nullopt;
+    const auto line = m_lines.LineAt(indexed->start, m_sectionsEnd);
+    if (!line || !line->ended || Trimmed(Decoded(*line).View()) != HeaderLine(name).View()) return std::nullopt;
+    return indexed->start;
+}
+
+/// The header of that name that best fits among the sections that the index puts before and after it, then the one
+/// whose text is as long as the index has it, and then the nearest to where the index puts it.
 std::optional<long> CDataBaseFile::FindHeader(const CString& name, const Range* indexed) {
-    if (indexed && indexed->start >= 0 && indexed->start < m_sectionsEnd)
-        if (const auto line = m_lines.LineAt(indexed->start, m_sectionsEnd))
-            if (line->ended && Trimmed(Decoded(*line).View()) == HeaderLine(name).View()) return indexed->start;
     const Scan& scan = ScannedSections();
     const auto found = scan.headers.find(name);
     std::vector<long> headers;
@@ -261,19 +272,37 @@ std::optional<long> CDataBaseFile::FindHeader(const CString& name, const Range* 
 
     const Mark next = NextInIndex(indexed->start);
     const std::optional<CString> previous = PreviousInIndex(indexed->start);
+    // Other copies of this header are passed over.
+    const auto isOther = [&](const Mark& mark) { return mark.isIndexHeading || (mark.name && *mark.name != name); };
     const auto fit = [&](long header) {
         const auto at = std::ranges::lower_bound(scan.marks, header, {}, &Mark::start);
-        auto after = std::next(at);
-        while (after != scan.marks.end() && !after->name && !after->isIndexHeading) ++after;
+        const auto after = std::find_if(std::next(at), scan.marks.end(), isOther);
         const bool nextFits = after != scan.marks.end() ? IsMarkFor(*after, next) : next.start >= m_sectionsEnd;
-        auto before = at;
-        while (before != scan.marks.begin() && !std::prev(before)->name) --before;
-        const bool previousFits =
-            before == scan.marks.begin() ? !previous : previous && *std::prev(before)->name == *previous;
+        const auto before = std::find_if(std::make_reverse_iterator(at), scan.marks.rend(), isOther);
+        const bool previousFits = before == scan.marks.rend() ? !previous : previous && *before->name == *previous;
+        const long textEnd = std::next(at) != scan.marks.end() ? std::next(at)->start : m_sectionsEnd;
+        const std::int64_t lengthMissed =
+            std::abs((std::int64_t{textEnd} - header) - (std::int64_t{next.start} - indexed->start));
         const std::int64_t distance = std::abs(std::int64_t{header} - indexed->start);
-        return std::tuple(nextFits + previousFits, -distance);
+        return std::tuple(nextFits + previousFits, -lengthMissed, -distance);
     };
     return *std::ranges::max_element(headers, {}, fit);
+}
+
+/// Where the index ends a section whose header stands at `header`: where the section and the lines after it up to the
+/// next header are as long as the index has them, as when the file is as written or when they were only moved by an
+/// edit before them. None where the text and the index disagree.
+std::optional<long> CDataBaseFile::IndexedEnd(long header, const Range& range, const TextEnd& text) {
+    const Mark next = NextInIndex(range.start);
+    const std::int64_t length = std::int64_t{range.end} - range.start;
+    const std::int64_t end = header + length;
+    const bool inPlace = header == range.start
+                             ? text.nextHeader.start == next.start
+                             : IsMarkFor(text.nextHeader, next) && std::int64_t{text.nextHeader.start} - header ==
+                                                                       std::int64_t{next.start} - range.start;
+    if (!inPlace || length < 0 || end > text.firstMark || (length > 0 && !m_lines.FollowsLineEnd(end)))
+        return std::nullopt;
+    return static_cast<long>(end);
 }
 
 /// Where the section ends: where the index says, when the file around it is as the index has it; else at the next
@@ -282,26 +311,36 @@ std::optional<long> CDataBaseFile::FindHeader(const CString& name, const Range* 
 long CDataBaseFile::SectionEnd(const CString& name, long header, const Range* indexed, const TextEnd& text) {
     if (!indexed) return text.firstMark;
     const Range range = *indexed;
-    const Mark next = NextInIndex(range.start);
-    const bool endsOnALine = range.end == range.start || (range.end > range.start && m_lines.FollowsLineEnd(range.end));
-    const std::int64_t length = std::int64_t{range.end} - range.start;
-    if (header == range.start && endsOnALine && range.end <= text.firstMark && text.nextHeader.start == next.start) {
+    if (const std::optional<long> end = IndexedEnd(header, range, text)) {
         // Lines after the end that read as items are free lines, or the index lost some of the section's own.
-        if (text.lastItemEnd > range.end) TellDisagreement(name);
-        return range.end;
+        if (text.lastItemEnd > *end) TellDisagreement(name);
+        return *end;
     }
 
     TellDisagreement(name);
     // Where the section that the index puts next stands elsewhere, the sections were moved; where it is lost with its
     // header, the section keeps the length that the index gives it, if it can.
+    const Mark next = NextInIndex(range.start);
     const bool nextIsKnown = text.nextHeader.name ? m_mapIndex.contains(*text.nextHeader.name) : true;
     if (!next.name || IsMarkFor(text.nextHeader, next) ||
         (nextIsKnown && ScannedSections().headers.contains(*next.name)))
         return text.firstMark;
+    // A lost header leaves the header after it nearer, never further: lines added in between, as where a section was
+    // taken out by hand and one added to this one, belong to the text.
+    if (const std::optional<long> after = IndexedStart(text.nextHeader);
+        after && std::int64_t{text.nextHeader.start} - header > std::int64_t{*after} - range.start)
+        return text.firstMark;
+    const std::int64_t length = std::int64_t{range.end} - range.start;
     const std::int64_t kept = header + length;
     const bool keepsLength =
         length >= 0 && kept <= text.firstMark && (length == 0 || (kept > header && m_lines.FollowsLineEnd(kept)));
     return keepsLength ? static_cast<long>(kept) : text.firstMark;
+}
+
+std::optional<long> CDataBaseFile::IndexedStart(const Mark& mark) const {
+    if (!mark.name) return mark.isIndexHeading ? std::optional(m_indexPosition) : std::nullopt;
+    const auto entry = m_mapIndex.find(*mark.name);
+    return entry != m_mapIndex.end() ? std::optional(entry->second.start) : std::nullopt;
 }
 
 CDataBaseFile::TextEnd CDataBaseFile::TextEndAfter(long header) {

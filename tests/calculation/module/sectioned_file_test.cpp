@@ -6,6 +6,8 @@
 #include <tests/support/files.h>
 #include <tests/support/modal_driver.h>
 #include <functional>
+#include <map>
+#include <vector>
 
 using namespace Corvane::Testing;
 
@@ -286,6 +288,73 @@ TEST_F(SectionedFile, AValueMadeLongerOrShorterByHandReadsAsItsTextSays) {
             EXPECT_EQ(Modals().Seen().size(), boxes + (change != 0)) << what;
             file.Close_File();
         }
+    }
+}
+
+TEST_F(SectionedFile, EditsThatLeaveTheIndexNearlyRightReadAsTheTextSays) {
+    ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_WRITE), 1);
+    file.Write_FileVersion(L"V1");
+    const struct {
+        const wchar_t *name, *free;
+        std::vector<std::pair<const wchar_t*, const wchar_t*>> items;
+    } sections[] = {{L"first", L"=====", {{L"a", L"1"}, {L"b", L"2"}}},
+                    {L"second", L"free = line", {{L"c", L"3"}}},
+                    {L"third", nullptr, {{L"d", L"4"}}}};
+    for (const auto& [name, free, items] : sections) {
+        file.Begin_Segment(name);
+        for (const auto& [key, value] : items) file.Write_Item(key, value);
+        file.End_Segment();
+        if (free) file.Write_Line(free);
+    }
+    ASSERT_EQ(file.Close_File(), 1);
+    const std::string written = folder.Read(L"data");
+
+    using Items = std::map<std::wstring, std::wstring>;
+    const struct {
+        const char* edit;
+        std::string bytes;
+        Items first, second;
+    } cases[] = {
+        // The section's end, as the index gives it, falls between the CR and the LF of its last line.
+        {"a value one longer, the free line after it one shorter",
+         Replaced(Replaced(written, "b = 2", "b = 22"), "=====", "===="),
+         {{L"a", L"1"}, {L"b", L"22"}},
+         {{L"c", L"3"}}},
+        // The sections after it keep their lengths, and the free line that reads like an item stays free.
+        {"a value longer",
+         Replaced(written, "a = 1", "a = 1234567"),
+         {{L"a", L"1234567"}, {L"b", L"2"}},
+         {{L"c", L"3"}}},
+        {"a copy of a header before it",
+         Replaced(written, "[ second ]", "[ second ]\r\n[ second ]"),
+         {{L"a", L"1"}, {L"b", L"2"}},
+         {{L"c", L"3"}}},
+        {"a copy of a header in a value broken over lines",
+         Replaced(written, "a = 1", "a = 1\r\n[ second ]\r\nx = y"),
+         {{L"a", L"1"}},
+         {{L"c", L"3"}}},
+        // The section after it is not lost but taken out: what was added belongs to the text.
+        {"a section taken out and an item added",
+         Replaced(Replaced(written, "[ second ]\r\nc = 3\r\nfree = line\r\n", ""), "b = 2\r\n",
+                  "b = 2\r\nadded = an item longer than that section\r\n"),
+         {{L"a", L"1"}, {L"b", L"2"}, {L"added", L"an item longer than that section"}},
+         {}},
+    };
+    Modals().AllowBoxes();
+    for (const auto& [edit, bytes, first, second] : cases) {
+        folder.Write(L"data", bytes);
+        const std::size_t boxes = Modals().Seen().size();
+        ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_READ), 1);
+        for (const auto& [name, expected] : {std::pair{L"first", first}, std::pair{L"second", second}}) {
+            const bool read = file.Read_Segment(name);
+            EXPECT_EQ(read, !expected.empty()) << edit << ", " << ToUtf8(name);
+            Items items;
+            for (const wchar_t* key : {L"a", L"b", L"c", L"d", L"x", L"free", L"added"})
+                if (const wchar_t* value = file.Get_Item(key)) items[key] = CString(value).Left(wcslen(value) - 1);
+            EXPECT_EQ(items, expected) << edit << ", " << ToUtf8(name);
+        }
+        file.Close_File();
+        EXPECT_EQ(Modals().Seen().size(), boxes + 1) << edit;
     }
 }
 
