@@ -165,7 +165,8 @@ private:
     };
 
     using LayerSet = std::unordered_set<const CGouJianLayer*>;
-    /// The first of the layers that stay through a step for each name, made when a component first asks.
+    /// The first of the layers that stay through a step for each name, made when a component first asks, and those that
+    /// returning components keep or bring back.
     using LayersByName = std::optional<std::unordered_map<std::wstring_view, CGouJianLayer*>>;
 
     // container.cpp

@@ -179,9 +179,11 @@ void CObjectUndoContain::RejoinLayer(CGouJian& component, const LayerSet& leavin
                 if (stays(layer)) staying->try_emplace(layer->m_szLayerName, layer);
             }
         }
-        if (const auto namesake = staying->find(component.m_strLayer.View()); namesake != staying->end())
+        if (const auto namesake = staying->find(component.m_strLayer.View()); namesake != staying->end()) {
             own = namesake->second;
-        if (own && m_tracking.contains(own) && !Holds(own)) {
+        } else if (own && m_tracking.contains(own)) {
+            // The first to keep a leaving layer, or to bring its layer back, takes the later ones of that name along,
+            // so that no two held layers come to share a name.
             AddGouJianDirect(own);
             staying->try_emplace(own->m_szLayerName, own);
         }

@@ -201,8 +201,8 @@ private:
         }
         return decisive;
     }
-    /// A component that comes back joins a layer of its name that stays, or brings its own back. A layer that leaves
-    /// stays while a component lies on it.
+    /// A component that comes back joins a layer of its name that stays, or keeps or brings back its own, which the
+    /// later ones of its name then join. A layer that leaves stays while a component lies on it.
     void Replay(const std::vector<Record>& records) {
         std::set<const CGouJian*> leaving;
         std::vector<CGouJian*> leavingInOrder, restored;
@@ -222,8 +222,13 @@ private:
             CGouJianLayer*& own = layerOf[component];
             if (own) names[component] = NameOf(own);
             if (own && Holds(own) && !leaving.contains(own)) continue;
-            if (CGouJianLayer* const namesake = FindLayer(names[component], leaving)) own = namesake;
-            if (own && recordsOf.contains(own) && !Holds(own)) list.push_back(own);
+            if (CGouJianLayer* const namesake = FindLayer(names[component], leaving)) {
+                own = namesake;
+            } else if (own && (Holds(own) || recordsOf.contains(own))) {
+                // The first to keep or bring back a layer of the name takes the others along.
+                if (!Holds(own)) list.push_back(own);
+                leaving.erase(own);
+            }
         }
         for (CGouJian* const layer : leavingInOrder) {
             if (!IsPointedAt(static_cast<CGouJianLayer*>(layer))) std::erase(list, layer);
@@ -362,6 +367,13 @@ private:
             if (layersToo || !IsLayer(component)) held.push_back(component);
         return held.empty() ? nullptr : held[Below(held.size())];
     }
+    CGouJianLayer* SomeLayerAway() {
+        std::vector<CGouJianLayer*> away;
+        for (const auto& [component, layer] : m_model.layerOf) {
+            if (m_model.IsLayerRecord(component) && !m_model.Holds(component)) away.push_back(layer);
+        }
+        return away.empty() ? nullptr : away[Below(away.size())];
+    }
     CGouJian* SomeLayer() {
         std::vector<CGouJian*> layers;
         for (CGouJian* const component : m_model.list)
@@ -369,9 +381,22 @@ private:
         return layers.empty() ? nullptr : layers[Below(layers.size())];
     }
 
-    /// As the layer command does, and as a host may do without the name.
+    /// As the layer command does, and as a host may do without the name, or onto no layer, or onto one that only the
+    /// history holds.
     void PointAtLayer(CGouJian& component) {
+        const int dice = Below(20);
+        if (dice == 0) {
+            component.m_pGouJianLayer = nullptr;
+            m_model.layerOf[&component] = nullptr;
+            return;
+        }
+        if (dice == 1) {
+            component.m_strLayer = Name().c_str();
+            m_model.names[&component] = component.m_strLayer.View();
+            return;
+        }
         CGouJianLayer* layer = static_cast<CGouJianLayer*>(Below(2) ? SomeLayer() : nullptr);
+        if (dice == 2) layer = SomeLayerAway();
         if (!layer) {
             const std::wstring name = Name();
             layer = m_container->NewLayer(name.c_str());
@@ -537,5 +562,30 @@ TEST(LayerHistory, AComponentThatAHostPutsInTheListInAnothersPlaceCountsAtOnce) 
         // The host took the one that it replaced, and the history has let go of it.
         container.UndoInit();
         delete replaced;
+    }
+}
+
+TEST(LayerHistory, ComponentsThatComeBackTogetherShareOneLayerOfTheirName) {
+    for (const bool layerLeavesToo : {false, true}) {
+        Container container;
+        Beam* const first = AddBeam(container, L"X");
+        Beam* const second = AddBeam(container, L"X");
+        // A host takes their layer away and leaves them on it, then puts one of them on a new layer of the name.
+        container.Start();
+        container.DeleteGouJian(first->m_pGouJianLayer);
+        container.Start();
+        second->m_pGouJianLayer = container.NewLayer(L"X");
+        container.DeleteGouJian(first);
+        container.DeleteGouJian(second);
+        if (layerLeavesToo) container.DeleteGouJian(second->m_pGouJianLayer);
+        container.Back();
+
+        const auto isX = [](CGouJian* component) {
+            const CGouJianLayer* const layer = Corvane::AsLayer(component);
+            return layer && NameOf(layer) == L"X";
+        };
+        EXPECT_EQ(std::ranges::count_if(container, isX), 1) << layerLeavesToo;
+        EXPECT_EQ(first->m_pGouJianLayer, second->m_pGouJianLayer) << layerLeavesToo;
+        EXPECT_TRUE(container.Holds(first->m_pGouJianLayer)) << layerLeavesToo;
     }
 }
