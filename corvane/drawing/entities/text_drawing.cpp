@@ -92,15 +92,15 @@ void DrawWithShapes(CDC& dc, const Lettering& lettering) {
 }
 
 void DrawGlyphs(CDC& dc, const Lettering& lettering) {
-    CString face;
-    if (!IsTrueTypeStyle(&lettering.style, &face) || !(lettering.height > 0)) return DrawWithShapes(dc, lettering);
+    if (!IsTrueTypeStyle(&lettering.style, nullptr) || !(lettering.height > 0)) return DrawWithShapes(dc, lettering);
     Lettering inTrueType = lettering;
     inTrueType.height =
         static_cast<float>(ShapeFontStandInHeight(&lettering.style, lettering.text.m_szText, lettering.height));
     if (TrueTypeDraw* drawer = dc.IsMetaFile() ? nullptr : GetObjectManager()->GetTTDraw())
-        DrawWithGdiPlus(dc, inTrueType, *drawer);
-    else
-        DrawWithGdiFont(dc, inTrueType, face);
+        return DrawWithGdiPlus(dc, inTrueType, *drawer);
+    CString face;
+    IsTrueTypeStyle(&lettering.style, &face);
+    DrawWithGdiFont(dc, inTrueType, face);
 }
 
 /// The text's style, or where the drawing lacks it the drawing's first, so that the text is still seen.

@@ -6,6 +6,8 @@
 #include <corvane/drawing/entities/tables/style.h>
 
 #include <algorithm>
+#include <cwchar>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -34,8 +36,13 @@ int SplitString(CString text, wchar_t separator, CStringArray& pieces, int trim)
 namespace {
 
 const wchar_t* const* NamedFace(const Corvane::ACAD_STYLE* style) {
-    return std::ranges::find_if(TrueTypeFaces,
-                                [&](const wchar_t* name) { return style && _wcsicmp(style->m_szFontFile, name) == 0; });
+    if (!style) return std::end(TrueTypeFaces);
+    // Names of other lengths never compare equal, and the run-time's comparison that ignores case costs more than
+    // drawing a short text.
+    const std::size_t length = wcsnlen(style->m_szFontFile, std::size(style->m_szFontFile));
+    return std::ranges::find_if(TrueTypeFaces, [&](const wchar_t* name) {
+        return std::wcslen(name) == length && _wcsicmp(style->m_szFontFile, name) == 0;
+    });
 }
 
 bool ShapeFontsLoaded() {

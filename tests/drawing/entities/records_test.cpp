@@ -1,6 +1,7 @@
 // The DXF records of the entities: their exact groups, and reading foreign and damaged ones.
 #include <corvane/drawing/entities/entity_kinds.h>
 #include <corvane/drawing/entities/groups/groups.h>
+#include <corvane/drawing/entities/tables/style.h>
 #include <corvane/drawing/entities/text_helpers.h>
 #include <tests/drawing/entities/entity_testing.h>
 
@@ -331,6 +332,31 @@ TEST(Texts, KeywordsSplittingAndChineseCharacters) {
     EXPECT_STREQ(pieces[1], L" b");
     EXPECT_EQ(SplitString(L" \t", L',', pieces, 1), 0);
     EXPECT_TRUE(pieces.IsEmpty());
+}
+
+TEST(TextStyles, TheFourChineseFacesAreNamedInAnyCaseAndNothingElseIs) {
+    const struct {
+        const wchar_t* font;
+        const wchar_t* face;
+    } cases[] = {{L"楷体_gb2312", L"楷体_GB2312"},
+                 {L"仿宋_GB2312", L"仿宋_GB2312"},
+                 {L"黑体", L"黑体"},
+                 {L"黑体 ", L"宋体"},
+                 {L"黑", L"宋体"},
+                 {L"txt", L"宋体"},
+                 {L"", L"宋体"}};
+    for (const auto& [font, face] : cases) {
+        ACAD_STYLE style;
+        CopyText(style.m_szFontFile, font);
+        CString named;
+        EXPECT_EQ(IsTrueTypeStyle(&style, &named), 1) << font;
+        EXPECT_STREQ(named, face) << font;
+    }
+    ACAD_STYLE unterminated;
+    std::ranges::fill(unterminated.m_szFontFile, L'x');
+    CString named;
+    IsTrueTypeStyle(&unterminated, &named);
+    EXPECT_STREQ(named, L"宋体");
 }
 
 }  // namespace
