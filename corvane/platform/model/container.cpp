@@ -117,6 +117,11 @@ int CObjectUndoContain::DeleteGouJianDirect(CGouJian* component) {
 
     const auto entry = m_tracking.find(component);
     Tracking& tracking = entry->second;
+    const Place last = m_held.back();
+    m_held[tracking.heldSlot] = last;
+    last.filed->second.heldSlot = tracking.heldSlot;
+    m_held.pop_back();
+    Users* const filedOn = tracking.onLayer;
     UnfileFromLayer(tracking);
     // A clone that was added before its source left has taken the id over.
     if (const auto filed = m_byId.find(tracking.id); filed != m_byId.end() && filed->second == component) {
@@ -127,7 +132,7 @@ int CObjectUndoContain::DeleteGouJianDirect(CGouJian* component) {
         m_tracking.erase(entry);
     } else {
         // After the status, for a host whose change of status drops the models.
-        m_departures[component] = NoteDeparture(*component);
+        m_departures[component] = NoteDeparture(*component, filedOn);
     }
     return 1;
 }
@@ -143,6 +148,8 @@ void CObjectUndoContain::File(POSITION position) {
     Tracking& tracking = filed.second;
     tracking.position = position;
     tracking.id = component->GetID();
+    tracking.heldSlot = static_cast<std::uint32_t>(m_held.size());
+    m_held.push_back({position, &filed});
     if (!m_departures.empty()) m_departures.erase(component);
     m_byId[tracking.id] = component;
     if (CGouJianLayer* const layer = Corvane::AsLayer(component)) m_layers.push_back(layer);
@@ -159,6 +166,7 @@ void CObjectUndoContain::FileAll() {
     }
     m_byId.clear();
     m_layers.clear();
+    m_held.clear();
     m_users.clear();
     m_nFiled = 0;
     m_bListEdited = false;
@@ -166,8 +174,11 @@ void CObjectUndoContain::FileAll() {
 }
 
 /// The list is public, so a host may have changed it behind the indexes.
-void CObjectUndoContain::CatchUpWithList() {
-    if (m_bListEdited || m_nFiled != GetCount()) FileAll();
+/// Whether it filed them all again.
+bool CObjectUndoContain::CatchUpWithList() {
+    if (!m_bListEdited && m_nFiled == GetCount()) return false;
+    FileAll();
+    return true;
 }
 
 /// Null for a component that is not held.

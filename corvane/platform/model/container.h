@@ -7,11 +7,13 @@
 #include <corvane/framework/core/map.h>
 #include <corvane/geometry/shapes/rect.h>
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory_resource>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -128,12 +130,14 @@ private:
 
     static constexpr int NoLook = -1;
 
-    /// What a drawing may take from a layer record: its name, colour and linetype.
+    /// What a drawing may take from a layer record: its name, colour and linetype. The texts are kept as the record
+    /// keeps them, in fields of its size, so that telling whether a record still shows a look reads no other memory.
     struct LayerLook {
+        static constexpr std::size_t TextSize = 30;
         bool onLayer = false;
         int colour = 0;
-        std::wstring name;
-        std::wstring lineType;
+        std::array<wchar_t, TextSize> name{};
+        std::array<wchar_t, TextSize> lineType{};
         bool operator==(const LayerLook&) const = default;
     };
 
@@ -145,16 +149,37 @@ private:
         std::uint64_t selected = 0;
     };
 
+    struct Users;
     /// What is known of a component that is held or named by a record.
     struct Tracking {
         POSITION position = nullptr;  ///< Null while it is not held.
         DWORD id = 0;                 ///< What it is filed under.
         int records = 0;
-        const CGouJianLayer* onLayer = nullptr;  ///< Where it is in `m_users`; null for none.
-        std::uint32_t slot = 0;                  ///< Its place there.
+        Users* onLayer = nullptr;    ///< The entry of `m_users` that it is filed in; null for none.
+        std::uint32_t slot = 0;      ///< Its place there.
+        std::uint32_t heldSlot = 0;  ///< Its place in `m_held` while it is held.
     };
     /// An entry of `m_tracking`, which stays where it is while the entry lives.
     using Filed = std::pair<const CGouJian* const, Tracking>;
+
+    /// The held components that the container last saw on one layer record, and the record's newest look. A user that
+    /// goes leaves a hole, so that the others keep their places and nobody else is touched; holes are closed up when a
+    /// user comes and finds them many.
+    struct Users {
+        const CGouJianLayer* layer = nullptr;
+        std::vector<Filed*> filed;  ///< Null for a hole; the last is none.
+        std::uint32_t count = 0;    ///< Those that are not holes.
+        /// The user that last showed the layer in use, or null. It is asked first, since it has most likely not
+        /// moved, and is still in the cache.
+        Filed* witness = nullptr;
+        int newestLook = NoLook;  ///< In `m_looks`; shared until the record's look changes.
+    };
+
+    /// A place in the list, and the entry of `m_tracking` of the component that the container put there.
+    struct Place {
+        POSITION position = nullptr;
+        Filed* filed = nullptr;
+    };
 
     /// Gives neighbours in memory neighbouring buckets, so that a run over many components stays in the cache.
     struct AddressHash {
@@ -176,22 +201,24 @@ private:
     }
     void File(POSITION position);
     void FileAll();
-    void CatchUpWithList();
+    bool CatchUpWithList();
     POSITION PositionOf(const CGouJian* component);
 
     // layers.cpp
-    bool IsLayerUsedNear(const wchar_t* name, POSITION start);
+    bool IsLayerUsedByAny(std::wstring_view name, const CGouJian* besides);
     bool IsLayerUsedBesides(CGouJian& leaving);
     bool IsPointedAt(const CGouJianLayer* layer) const;
-    bool HasKnownUser(const CGouJianLayer* layer, const CGouJian* besides);
+    bool HasKnownUser(const CGouJianLayer* layer, const CGouJian* besides, Users* filedOn = nullptr);
+    Users& UsersOf(const CGouJianLayer* layer);
     void FileOnLayer(Filed& filed);
     void UnfileFromLayer(Tracking& tracking);
+    static void CloseUpHoles(Users& users);
     void DropUnusedLayers(const std::vector<CGouJianLayer*>& leaving);
     void RejoinLayer(CGouJian& component, const LayerSet& leaving, LayersByName& staying);
     void DetachFrom(const CGouJianLayer* layer);
     static LayerLook LookOf(const CGouJianLayer* layer);
-    Departure NoteDeparture(const CGouJian& component);
-    int NoteLook(const CGouJianLayer* layer);
+    Departure NoteDeparture(const CGouJian& component, Users* filedOn);
+    int NoteLook(Users& users);
     static bool ShowsLook(const CGouJianLayer* layer, const LayerLook& look);
     bool ModelsStillShow(const CGouJian& component, const Departure& departure) const;
 
@@ -214,14 +241,18 @@ private:
     /// Of the components that records keep away; apart from the tracking, which every held component has.
     std::pmr::unordered_map<const CGouJian*, Departure, AddressHash> m_departures{&m_indexMemory};
     std::vector<CGouJianLayer*> m_layers;  ///< The held layer records in list order.
+    /// Where each held component is in the list, in no order, for a search that must look at them all: the loads of a
+    /// run along an array overlap, and those of one along the list wait for each other. A search reads what the list
+    /// holds at these places, whatever a host has put there.
+    std::vector<Place> m_held;
     /// The held components on each layer record as the container last saw their layer pointers. A host may point a
     /// component at another layer without telling, so a user found here is checked, and a layer without one is
-    /// searched for in the list.
-    std::unordered_map<const CGouJianLayer*, std::vector<Filed*>> m_users;
-    /// The looks that layers had when components left them; a layer's newest look is shared until it changes.
+    /// searched for among all that are held. An entry stays where it is until its record is destroyed or the list is
+    /// filed again.
+    std::unordered_map<const CGouJianLayer*, Users> m_users;
+    /// The looks that layers had when components left them.
     std::vector<LayerLook> m_looks;
-    std::unordered_map<const CGouJianLayer*, int> m_newestLook;
-    int m_nFiled = 0;  ///< The length of the list as the three members above know it.
+    int m_nFiled = 0;  ///< The length of the list as the indexes above know it.
     bool m_bListEdited = false;
 
     std::deque<CUndoObject> m_records;  ///< Oldest first: those in effect, then the undone ones.

@@ -44,7 +44,7 @@ void CObjectUndoContain::BeginStep() {
 void CObjectUndoContain::ForgetLooksWhenNothingIsAway() {
     if (!m_records.empty()) return;
     m_looks.clear();
-    m_newestLook.clear();
+    for (auto& [layer, users] : m_users) users.newestLook = NoLook;
 }
 
 void CObjectUndoContain::DiscardUndone() {

@@ -9,8 +9,35 @@
 
 namespace {
 
+/// Whether a name field holds exactly this text. The field is read no further than its size, and inline: a search over
+/// many layers asks this of each.
+bool FieldIs(const wchar_t (&field)[CGouJianLayer::NameSize], std::wstring_view text) {
+    if (text.size() >= CGouJianLayer::NameSize) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (field[i] != text[i] || field[i] == 0) return false;
+    }
+    return field[text.size()] == 0;
+}
+
+using LookText = std::array<wchar_t, CGouJianLayer::NameSize>;
+
+/// A name field as far as its first terminator, and nothing after it.
+LookText LookTextOf(const wchar_t (&field)[CGouJianLayer::NameSize]) {
+    LookText text{};
+    std::copy(field, std::ranges::find(field, L'\0'), text.begin());
+    return text;
+}
+
+bool FieldShows(const wchar_t (&field)[CGouJianLayer::NameSize], const LookText& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (field[i] != text[i]) return false;
+        if (field[i] == 0) return true;
+    }
+    return true;
+}
+
 bool HasName(const CGouJianLayer* layer, std::wstring_view name) {
-    return layer && layer->m_szLayerName == name;
+    return layer && FieldIs(layer->m_szLayerName, name);
 }
 
 /// Tests components for lying on a layer of a name. Neighbours mostly share their layer, so a miss is remembered.
@@ -21,6 +48,8 @@ public:
     bool operator()(CGouJian* component) {
         const CGouJianLayer* const layer = component->m_pGouJianLayer;
         if (layer == m_other) return false;
+        // A layer record on itself, which needs no look at its name.
+        if (layer == component && component->get_Gjlx() == CGouJianLayer::Type) return false;
         if (HasName(layer, m_name)) return !Corvane::AsLayer(component);
         m_other = layer;
         return false;
@@ -45,7 +74,9 @@ CGouJianLayer* Corvane::AsLayer(CGouJian* component) {
 CGouJianLayer* CObjectUndoContain::FindLayer(const wchar_t* name) {
     if (!name) return nullptr;
     CatchUpWithList();
-    const auto found = std::ranges::find_if(m_layers, [&](const CGouJianLayer* layer) { return HasName(layer, name); });
+    const std::wstring_view wanted = name;
+    const auto found =
+        std::ranges::find_if(m_layers, [&](const CGouJianLayer* layer) { return HasName(layer, wanted); });
     return found == m_layers.end() ? nullptr : *found;
 }
 
@@ -80,30 +111,49 @@ int CObjectUndoContain::GetLayerUsed(CPtrArray& layers) {
 /// same record answers at once; otherwise the list is searched, since a host may have pointed others at the layer.
 bool CObjectUndoContain::IsLayerUsedBesides(CGouJian& leaving) {
     const CGouJianLayer* const layer = leaving.m_pGouJianLayer;
-    if (layer && HasName(layer, leaving.m_strLayer.View()) && HasKnownUser(layer, &leaving)) return true;
-    // What lies on one layer was mostly added together, so the search starts beside this one.
-    return IsLayerUsedNear(leaving.m_strLayer, PositionOf(&leaving));
+    if (layer && HasName(layer, leaving.m_strLayer.View())) {
+        const auto tracked = m_tracking.find(&leaving);
+        if (HasKnownUser(layer, &leaving, tracked == m_tracking.end() ? nullptr : tracked->second.onLayer)) return true;
+    }
+    return IsLayerUsedByAny(leaving.m_strLayer.View(), &leaving);
 }
 
 /// Whether a held component other than `besides` that the container filed on the layer record still points at it.
 /// Those that a host has pointed elsewhere are filed where they now are on the way, so each is looked at once.
-bool CObjectUndoContain::HasKnownUser(const CGouJianLayer* layer, const CGouJian* besides) {
-    CatchUpWithList();
-    const auto filed = m_users.find(layer);
-    if (filed == m_users.end()) return false;
-    std::vector<Filed*>& users = filed->second;
-    for (std::size_t i = users.size(); i-- > 0;) {
-        Filed& user = *users[i];
-        if (user.first == besides) continue;
-        // A host may have put another component in its place, which is then filed nowhere yet.
-        if (GetAt(user.second.position) != user.first) {
-            FileAll();
-            return HasKnownUser(layer, besides);
-        }
-        if (user.first->m_pGouJianLayer == layer) return true;
-        FileOnLayer(user);  // One already looked at takes its place.
+/// `filedOn` may spare the look-up of the record's entry.
+bool CObjectUndoContain::HasKnownUser(const CGouJianLayer* layer, const CGouJian* besides, Users* filedOn) {
+    if (CatchUpWithList() || !filedOn || filedOn->layer != layer) {
+        const auto found = m_users.find(layer);
+        if (found == m_users.end()) return false;
+        filedOn = &found->second;
     }
-    return false;
+    Users& users = *filedOn;
+    enum class Seen { InUse, Elsewhere, ListChanged };
+    const auto look = [&](Filed* user) {
+        if (!user || user->first == besides) return Seen::Elsewhere;
+        // A host may have put another component in its place, which is then filed nowhere yet.
+        if (GetAt(user->second.position) != user->first) return Seen::ListChanged;
+        if (user->first->m_pGouJianLayer == layer) {
+            users.witness = user;
+            return Seen::InUse;
+        }
+        FileOnLayer(*user);
+        return Seen::Elsewhere;
+    };
+    Seen seen = look(users.witness);
+    for (std::size_t slot = users.filed.size(); seen == Seen::Elsewhere && slot-- > 0;) {
+        if (slot < users.filed.size()) seen = look(users.filed[slot]);
+    }
+    if (seen != Seen::ListChanged) return seen == Seen::InUse;
+    FileAll();
+    return HasKnownUser(layer, besides);
+}
+
+/// The entry of a record, made when missing.
+CObjectUndoContain::Users& CObjectUndoContain::UsersOf(const CGouJianLayer* layer) {
+    Users& users = m_users[layer];
+    users.layer = layer;
+    return users;
 }
 
 /// Files a held component under the layer record that it points at now.
@@ -111,38 +161,40 @@ void CObjectUndoContain::FileOnLayer(Filed& filed) {
     CGouJian* const component = const_cast<CGouJian*>(filed.first);
     Tracking& tracking = filed.second;
     const CGouJianLayer* const layer = Corvane::AsLayer(component) ? nullptr : component->m_pGouJianLayer;
-    if (tracking.onLayer == layer) return;
+    if ((tracking.onLayer ? tracking.onLayer->layer : nullptr) == layer) return;
     UnfileFromLayer(tracking);
     if (!layer) return;
-    std::vector<Filed*>& users = m_users[layer];
-    tracking.onLayer = layer;
-    tracking.slot = static_cast<std::uint32_t>(users.size());
-    users.push_back(&filed);
+    Users& users = UsersOf(layer);
+    constexpr std::size_t HolesLeftOpen = 4;
+    if (users.filed.size() > 2 * users.count + HolesLeftOpen) CloseUpHoles(users);
+    tracking.onLayer = &users;
+    tracking.slot = static_cast<std::uint32_t>(users.filed.size());
+    users.filed.push_back(&filed);
+    ++users.count;
 }
 
-/// The last user of the layer takes the place of the one that goes. An emptied list stays until its record is
-/// destroyed.
+/// An emptied entry stays until its record is destroyed.
 void CObjectUndoContain::UnfileFromLayer(Tracking& tracking) {
-    const CGouJianLayer* const layer = std::exchange(tracking.onLayer, nullptr);
-    if (!layer) return;
-    std::vector<Filed*>& users = m_users.find(layer)->second;
-    users[tracking.slot] = users.back();
-    users[tracking.slot]->second.slot = tracking.slot;
-    users.pop_back();
+    Users* const users = std::exchange(tracking.onLayer, nullptr);
+    if (!users) return;
+    if (users->witness && &users->witness->second == &tracking) users->witness = nullptr;
+    users->filed[tracking.slot] = nullptr;
+    if (--users->count == 0) users->filed.clear();
+    while (!users->filed.empty() && !users->filed.back()) users->filed.pop_back();
 }
 
-/// Whether a component other than the one at `start` lies on the layer. The search spreads both ways from there.
-bool CObjectUndoContain::IsLayerUsedNear(const wchar_t* name, POSITION start) {
+void CObjectUndoContain::CloseUpHoles(Users& users) {
+    std::erase(users.filed, nullptr);
+    for (std::size_t slot = 0; slot < users.filed.size(); ++slot)
+        users.filed[slot]->second.slot = static_cast<std::uint32_t>(slot);
+}
+
+/// Whether a held component other than `besides` lies on a layer of the name, by a look at every one.
+bool CObjectUndoContain::IsLayerUsedByAny(std::wstring_view name, const CGouJian* besides) {
+    const POSITION skipped = PositionOf(besides);
     LiesOn liesOn(name);
-    POSITION before = start;
-    POSITION after = start;
-    GetPrev(before);
-    GetNext(after);
-    while (before || after) {
-        if (before && liesOn(GetPrev(before))) return true;
-        if (after && liesOn(GetNext(after))) return true;
-    }
-    return false;
+    return std::ranges::any_of(
+        m_held, [&](const Place& place) { return place.position != skipped && liesOn(GetAt(place.position)); });
 }
 
 /// Whether a held component lies on this very record, whatever the names say.
@@ -193,26 +245,30 @@ void CObjectUndoContain::RejoinLayer(CGouJian& component, const LayerSet& leavin
 
 CObjectUndoContain::LayerLook CObjectUndoContain::LookOf(const CGouJianLayer* layer) {
     if (!layer) return {};
-    return {true, layer->m_nColor, layer->m_szLayerName, layer->m_szLineType};
+    static_assert(LayerLook::TextSize == CGouJianLayer::NameSize);
+    return {true, layer->m_nColor, LookTextOf(layer->m_szLayerName), LookTextOf(layer->m_szLineType)};
 }
 
-CObjectUndoContain::Departure CObjectUndoContain::NoteDeparture(const CGouJian& component) {
-    return {NoteLook(component.m_pGouJianLayer), SerialOf(component.m_pDxfNormal), SerialOf(component.m_pDxfSelected)};
+/// `filedOn` is where the component was filed, which spares the look-up of its layer's entry.
+CObjectUndoContain::Departure CObjectUndoContain::NoteDeparture(const CGouJian& component, Users* filedOn) {
+    const CGouJianLayer* const layer = component.m_pGouJianLayer;
+    Users& users = filedOn && filedOn->layer == layer ? *filedOn : UsersOf(layer);
+    return {NoteLook(users), SerialOf(component.m_pDxfNormal), SerialOf(component.m_pDxfSelected)};
 }
 
 /// The look of a layer as a component leaves it, in `m_looks`.
-int CObjectUndoContain::NoteLook(const CGouJianLayer* layer) {
-    const auto [newest, isNew] = m_newestLook.try_emplace(layer, NoLook);
-    if (!isNew && ShowsLook(layer, m_looks[newest->second])) return newest->second;
-    newest->second = static_cast<int>(m_looks.size());
-    m_looks.push_back(LookOf(layer));
-    return newest->second;
+int CObjectUndoContain::NoteLook(Users& users) {
+    int& newest = users.newestLook;
+    if (newest != NoLook && ShowsLook(users.layer, m_looks[newest])) return newest;
+    newest = static_cast<int>(m_looks.size());
+    m_looks.push_back(LookOf(users.layer));
+    return newest;
 }
 
 bool CObjectUndoContain::ShowsLook(const CGouJianLayer* layer, const LayerLook& look) {
     if (!layer) return !look.onLayer;
-    return look.onLayer && layer->m_nColor == look.colour && layer->m_szLayerName == look.name &&
-           layer->m_szLineType == look.lineType;
+    return look.onLayer && layer->m_nColor == look.colour && FieldShows(layer->m_szLayerName, look.name) &&
+           FieldShows(layer->m_szLineType, look.lineType);
 }
 
 bool CObjectUndoContain::ModelsStillShow(const CGouJian& component, const Departure& departure) const {
@@ -230,7 +286,9 @@ void CObjectUndoContain::DetachFrom(const CGouJianLayer* layer) {
     for (CGouJian* const component : *this) detach(component);
     // Held components that a host had pointed elsewhere may still be filed under it.
     if (const auto filed = m_users.find(layer); filed != m_users.end()) {
-        for (Filed* const user : filed->second) user->second.onLayer = nullptr;
+        for (Filed* const user : filed->second.filed) {
+            if (user) user->second.onLayer = nullptr;
+        }
         m_users.erase(filed);
     }
     // Every component that a record names, since one that a host has taken out of the list may come back.

@@ -241,7 +241,8 @@ private:
 /// Makes the same random calls on a container and on the plain model, and compares them after each.
 class LayerSession {
 public:
-    explicit LayerSession(unsigned seed) : m_random(seed) {
+    /// `layers` names shared by many components, besides the few of every session.
+    explicit LayerSession(unsigned seed, int layers = 0) : m_random(seed), m_nLayers(layers) {
         m_model.onDestroyed = [this](const CGouJian* component) {
             if (const auto live = m_live.find(component); live != m_live.end()) {
                 m_watched[live->second].gone = true;
@@ -323,6 +324,7 @@ private:
 
     /// Mostly a few shared names, sometimes a new one, and now and then one too long for a record.
     std::wstring Name() {
+        if (m_nLayers > 0 && Below(3)) return L"W" + std::to_wstring(Below(m_nLayers));
         const int dice = Below(20);
         if (dice < 12) return std::wstring(1, L"0ABCD"[dice % 5]);
         if (dice < 18) return L"N" + std::to_wstring(m_nNames++);
@@ -480,7 +482,7 @@ private:
         m_model.names[copy] = copy->m_strLayer.View();
     }
 
-    /// Deletes every component by id in one step, from the head or from the tail.
+    /// Deletes every component by id in one step, from the head or from the tail, or in any order over many layers.
     void Empty() {
         m_container->Start();
         m_model.Start();
@@ -488,6 +490,7 @@ private:
         for (CGouJian* const component : m_model.list)
             if (!IsLayer(component)) held.push_back(component);
         if (Below(2)) std::ranges::reverse(held);
+        if (m_nLayers > 0 && Below(2)) std::ranges::shuffle(held, m_random);
         for (CGouJian* const component : held) DeleteById(component);
     }
 
@@ -523,6 +526,7 @@ private:
     std::unique_ptr<Container> m_container = std::make_unique<Container>();
     PlainContainer m_model;
     int m_nNames = 0;
+    int m_nLayers;
 };
 
 }  // namespace
@@ -532,6 +536,18 @@ TEST(LayerHistory, UndoRedoAndDeletesByIdKeepTheLayersThatThePlainRulesKeep) {
         LayerSession session(seed);
         for (int call = 0; call < 700; ++call) {
             ASSERT_NO_FATAL_FAILURE(session.Call()) << "seed " << seed << ", call " << call;
+        }
+    }
+}
+
+/// Crowded layers, whose users come and go many times, and many layers with a few users each.
+TEST(LayerHistory, LongSessionsOnCrowdedAndOnManyLayersKeepTheLayersThatThePlainRulesKeep) {
+    for (const int layers : {2, 40}) {
+        for (unsigned seed = 1; seed <= 8; ++seed) {
+            LayerSession session(seed, layers);
+            for (int call = 0; call < 1500; ++call) {
+                ASSERT_NO_FATAL_FAILURE(session.Call()) << layers << " layers, seed " << seed << ", call " << call;
+            }
         }
     }
 }
