@@ -6,6 +6,7 @@
 #include <richole.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -60,21 +61,31 @@ void StandOnBaseLines(std::vector<Picture>& pictures) {
     for (Picture& picture : pictures) picture.place.OffsetRect(0, baseLines[picture.place.top] - picture.place.bottom);
 }
 
+// A height at which a page may end, in the column's pixels. `from` is where word processors have it, and `needs` where
+// what stands above it ends there, counted in the same pixels from the same top.
+struct Gap {
+    int at;
+    double from;
+    double needs;
+};
+
 class ColumnPages : public RichTextPages {
 public:
-    ColumnPages(HDC printer, const CRect& area) : m_area(area), m_host(printer, Column()) {}
+    ColumnPages(HDC printer, const CRect& area)
+        : m_area(area), m_host(printer, Column()), m_pixelsPerInch(::GetDeviceCaps(printer, LOGPIXELSY)) {}
 
     bool Load(std::string_view text) {
         RowHeights rows;
         if (!Read(text, rows)) return false;
         rows.room = RoomForRows(rows);
         rows.marking = false;
-        // Read once more, without the marks, into an engine of its own: emptying this one takes long.
-        if (!rows.wanted.empty() && !Read(text, rows)) return false;
-        std::vector<int> breaks = TakeBreaks();
+        // Read once more, with the room, into an engine of its own: emptying this one takes long.
+        if (!Read(text, rows)) return false;
+        std::vector<int> marks = TakeRowMarks();
+        std::vector<int> breaks = TakeBreaks(marks);
         Replace({-1, -1}, L"\r");  // an empty last line, whose top is the end of the text
         for (int& place : breaks) place = PlaceOf(place).y;
-        Cut(GapsBetweenLines(), breaks);
+        Cut(PlacesToCut(rows, marks), breaks);
         FindPictures();
         return true;
     }
@@ -156,37 +167,97 @@ private:
         return true;
     }
 
-    // Measures the rows, and the lines of each size, between the marks. Gives the blank lines that make up what each
-    // row lacks.
-    std::vector<RowHeights::Room> RoomForRows(const RowHeights& rows) {
-        const std::vector<int>& wanted = rows.wanted;
-        const int pixelsPerInch = ::GetDeviceCaps(m_host.TxGetDC(), LOGPIXELSY);
+    int PixelsPerInch() const { return m_pixelsPerInch; }
+
+    // What the engine sets aside for a border, in pixels: at least one for any border.
+    int BorderPixels(int twips) const { return twips > 0 ? std::max(twips * PixelsPerInch() / TwipsPerInch, 1) : 0; }
+
+    // The top of each mark's row, or of the mark itself where it stands for no row.
+    std::vector<int> TopsOfMarks(const RowHeights& rows, const std::vector<int>& marks) const {
         std::vector<int> tops;
+        for (size_t mark = 0; mark < marks.size() && mark < rows.wanted.size(); ++mark) {
+            if (rows.wanted[mark] < 0)
+                tops.push_back(PlaceOf(marks[mark]).y);
+            else
+                tops.push_back(PlaceOf(ParagraphStart(marks[mark])).y - BorderPixels(rows.topBorders[mark]));
+        }
+        return tops;
+    }
+
+    // Measures the rows, and the lines of each size, between the marks. Gives the blank lines that make up what each
+    // row lacks of the height that word processors give it.
+    std::vector<RowHeights::Room> RoomForRows(const RowHeights& rows) {
+        std::vector<int> marks;
         FINDTEXTEXW search{{0, -1}, RowHeights::Mark, {}};
-        while (tops.size() < wanted.size() &&
+        while (marks.size() < rows.wanted.size() &&
                Send(EM_FINDTEXTEXW, FR_DOWN | FR_MATCHCASE, reinterpret_cast<LPARAM>(&search)) >= 0) {
             search.chrg.cpMin = search.chrgText.cpMax;
-            const size_t mark = tops.size();
-            if (wanted[mark] < 0) {
-                tops.push_back(PlaceOf(search.chrgText.cpMin).y);
-            } else {
-                const int border = ::MulDiv(rows.topBorders[mark], pixelsPerInch, TwipsPerInch);
-                tops.push_back(PlaceOf(ParagraphStart(search.chrgText.cpMin)).y - border);
-            }
+            marks.push_back(search.chrgText.cpMin);
         }
-        std::vector<int> lacking, heights;  // pixels; of the rows, and of the lines of each size
+        const std::vector<int> tops = TopsOfMarks(rows, marks);
+        std::vector<int> heights;  // pixels, of the lines of each size
         for (size_t mark = 0; mark + 1 < tops.size(); ++mark) {
-            const int height = tops[mark + 1] - tops[mark];
-            if (wanted[mark] == RowHeights::Size) heights.push_back(height);
-            if (wanted[mark] >= 0) lacking.push_back(::MulDiv(wanted[mark], pixelsPerInch, TwipsPerInch) - height);
+            if (rows.wanted[mark] == RowHeights::Size) heights.push_back(tops[mark + 1] - tops[mark]);
         }
         std::vector<RowHeights::Room> room;
-        int owed = 0;
-        for (const int pixels : lacking) {
-            room.push_back(pixels > 0 ? RoomFor(pixels + owed, heights) : RowHeights::Room{});
-            owed = pixels > 0 ? pixels + owed - HeightOf(room.back(), heights) : 0;
+        m_wantedPixels.assign(tops.size(), 0);
+        double owed = 0;  // pixels that the rows of this table so far lack, or have too many of
+        for (size_t mark = 0; mark + 1 < tops.size(); ++mark) {
+            if (rows.wanted[mark] < 0) continue;
+            if (mark == 0 || rows.wanted[mark - 1] < 0) owed = 0;
+            m_wantedPixels[mark] = WantedPixels(rows, mark, tops[mark + 1] - tops[mark]);
+            owed += m_wantedPixels[mark] - (tops[mark + 1] - tops[mark]);
+            room.push_back(owed >= 0.5 ? RoomFor(static_cast<int>(std::lround(owed)), heights) : RowHeights::Room{});
+            owed -= HeightOf(room.back(), heights);
         }
         return room;
+    }
+
+    // The height, in pixels, that word processors give the row of a mark, which the engine lays out as tall as
+    // `pixels`: its text below the border along its own top, and for a table's last row the border along its bottom
+    // twice under it.
+    double WantedPixels(const RowHeights& rows, size_t mark, int pixels) const {
+        const bool last = mark + 1 == rows.wanted.size() || rows.wanted[mark + 1] < 0;
+        const int bottom = rows.bottomBorders[mark];
+        const int text = pixels - BorderPixels(rows.topBorders[mark]) - (last ? 2 * BorderPixels(bottom) : 0);
+        const int above = mark > 0 && rows.wanted[mark - 1] >= 0 ? rows.bottomBorders[mark - 1] : 0;
+        const double twipsPerPixel = 1.0 * TwipsPerInch / PixelsPerInch();
+        const double height =
+            std::max<double>(rows.wanted[mark], std::max(rows.topBorders[mark], above) + text * twipsPerPixel);
+        return (height + (last ? bottom : 0)) / twipsPerPixel;
+    }
+
+    // The heights at which a page may end, rising: where a line or a row starts, with the border along the bottom of
+    // the row above under what ends there. Blank lines bring a row only to within a pixel or two of its height, so
+    // where each stands is counted from the heights that the rows should have. Word processors move a row that ends
+    // no page whole to the next one, so a page ends inside no row.
+    std::vector<Gap> PlacesToCut(const RowHeights& rows, const std::vector<int>& marks) const {
+        const std::vector<int> tops = TopsOfMarks(rows, marks);
+        struct Row {
+            int line, top, end;
+            double hanging;       // pixels, of the border along the bottom of the row above, which lies below it
+            double lackingSoFar;  // pixels, that the rows up to this one lack of their heights
+        };
+        std::vector<Row> tableRows;
+        double lacking = 0;
+        for (size_t mark = 0; mark + 1 < tops.size(); ++mark) {
+            if (rows.wanted[mark] < 0) continue;
+            const int above = mark > 0 && rows.wanted[mark - 1] >= 0 ? rows.bottomBorders[mark - 1] : 0;
+            lacking += mark < m_wantedPixels.size() ? m_wantedPixels[mark] - (tops[mark + 1] - tops[mark]) : 0;
+            tableRows.push_back({tops[mark] + BorderPixels(rows.topBorders[mark]), tops[mark], tops[mark + 1],
+                                 above * PixelsPerInch() / double(TwipsPerInch), lacking});
+        }
+        std::vector<Gap> places;
+        auto row = tableRows.begin();
+        double before = 0;  // what the rows that end above lack
+        for (const int gap : GapsBetweenLines()) {
+            for (; row != tableRows.end() && row->end <= gap; ++row) before = row->lackingSoFar;
+            if (row != tableRows.end() && row->line == gap)
+                places.push_back({row->top, row->top + before, row->top + before + row->hanging});
+            else if (row == tableRows.end() || gap <= row->line)
+                places.push_back({gap, gap + before, gap + before});
+        }
+        return places;
     }
 
     // Where the paragraph that holds a character starts. A row starts there, with its first cell, which takes in what
@@ -220,14 +291,29 @@ private:
         return room.largest * tallest + (room.size > 0 ? heights[room.size - 1] : 0);
     }
 
-    // Removes the marks and gives the characters that start a new page.
-    std::vector<int> TakeBreaks() const {
+    // Removes the marks of the rows and tables, and gives the characters that followed them.
+    std::vector<int> TakeRowMarks() const {
+        std::vector<int> marks;
+        FINDTEXTEXW search{{0, -1}, RowHeights::Mark, {}};
+        while (Send(EM_FINDTEXTEXW, FR_DOWN | FR_MATCHCASE, reinterpret_cast<LPARAM>(&search)) >= 0) {
+            Replace(search.chrgText, L"");
+            search.chrg.cpMin = search.chrgText.cpMin;
+            marks.push_back(search.chrgText.cpMin);
+        }
+        return marks;
+    }
+
+    // Removes the marks and gives the characters that start a new page. `marks` are moved with the text.
+    std::vector<int> TakeBreaks(std::vector<int>& marks) const {
         std::vector<int> starts;
         FINDTEXTEXW search{{0, -1}, BreakMark, {}};
         while (Send(EM_FINDTEXTEXW, FR_DOWN | FR_MATCHCASE, reinterpret_cast<LPARAM>(&search)) >= 0) {
             const int mark = search.chrgText.cpMin;
             const bool startsLine = Send(EM_LINEINDEX, static_cast<WPARAM>(Send(EM_EXLINEFROMCHAR, 0, mark))) == mark;
             Replace(search.chrgText, startsLine ? L"" : L"\r");
+            if (startsLine) {
+                for (int& place : marks) place -= place > mark ? 1 : 0;
+            }
             search.chrg.cpMin = startsLine ? mark : mark + 1;
             starts.push_back(search.chrg.cpMin);
         }
@@ -246,14 +332,24 @@ private:
         return gaps;
     }
 
-    void Cut(const std::vector<int>& gaps, const std::vector<int>& breaks) {
-        const int end = gaps.empty() ? 0 : gaps.back();
+    void Cut(const std::vector<Gap>& gaps, const std::vector<int>& breaks) {
+        const int end = gaps.empty() ? 0 : gaps.back().at;
+        // Where word processors have a height of the column: as far below the gap above it as the column has it.
+        const auto from = [&](int height) {
+            const auto above = std::ranges::upper_bound(gaps, height, {}, &Gap::at);
+            return above == gaps.begin() ? height : above[-1].from + (height - above[-1].at);
+        };
         do {
             const int top = m_cuts.back();
-            const int limit = top + m_area.Height();
-            const auto beyond = std::ranges::upper_bound(gaps, limit);
+            const double limit = from(top) + m_area.Height();
             // What is taller than a page is cut through.
-            int cut = beyond != gaps.begin() && beyond[-1] > top ? beyond[-1] : limit;
+            int cut = top + m_area.Height();
+            for (auto gap = std::ranges::upper_bound(gaps, limit, {}, &Gap::from); gap != gaps.begin();) {
+                if ((--gap)->at <= top) break;
+                if (gap->needs > limit) continue;
+                cut = gap->at;
+                break;
+            }
             if (const auto forced = std::ranges::upper_bound(breaks, top); forced != breaks.end())
                 cut = std::min(cut, *forced);
             m_cuts.push_back(cut);
@@ -262,9 +358,11 @@ private:
 
     CRect m_area;
     PrinterTextHost m_host;
+    int m_pixelsPerInch;
     Owned<ITextServices> m_pEngine;
     std::vector<Picture> m_pictures;
-    std::vector<int> m_cuts{0};  // the heights in the column at which the pages start, then the end
+    std::vector<int> m_cuts{0};          // the heights in the column at which the pages start, then the end
+    std::vector<double> m_wantedPixels;  // for each mark of a row, how tall word processors make it
 };
 
 }  // namespace

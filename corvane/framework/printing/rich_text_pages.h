@@ -32,8 +32,13 @@ std::unique_ptr<RichTextPages> Paginate(HWND control, std::string_view source, H
 std::unique_ptr<RichTextPages> PaginateColumn(std::string_view source, HDC printer, const CRect& area);
 
 /// The least heights of a text's table rows, which the engine does not keep by itself. It lays the text out once with
-/// a mark at the top of each row and below each table, and with lines of each size at the end; and then again without
-/// them, with a blank line under each row that is too low.
+/// a mark at the top of each row and below each table, and with lines of each size at the end; and then again with the
+/// marks alone, which tell where the rows are, and with blank lines under each row that is too low.
+///
+/// Rows are made as tall as word processors make them: a row is at least its least height, and holds the border
+/// between it and the row above, its own along its top or the one along the bottom of that row, whichever is wider,
+/// above its text; the border along the bottom of a table's last row lies under the row, and a row ends a page only
+/// where that border fits above the bottom margin too.
 struct RowHeights {
     /// The mark, which no text may hold, in RTF and as the engine reads it. It is small, so that it makes no line
     /// higher.
@@ -48,16 +53,19 @@ struct RowHeights {
     /// one.
     static constexpr int LargestLeast = 31680;
 
-    /// Whether marks are to be read in; otherwise the room is.
+    /// Whether the rows are to be measured; otherwise their room is read in.
     bool marking = true;
     /// For each mark, in the order of the text.
     std::vector<int> wanted;
     /// For each mark, in twips, the widest border along the top of the row's cells, which the engine sets between the
     /// row's top and its text; 0 for other marks.
     std::vector<int> topBorders;
+    /// For each mark, in twips, the widest border along the bottom of the row's cells; 0 for other marks.
+    std::vector<int> bottomBorders;
     void Add(int what) {
         wanted.push_back(what);
         topBorders.push_back(0);
+        bottomBorders.push_back(0);
     }
     /// The blank lines under the text of each of a row's cells, which make up what the row lacks. They are as many of
     /// the largest size as the row needs, and then one of another size.

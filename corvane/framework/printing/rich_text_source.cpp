@@ -133,14 +133,14 @@ public:
     // What to read in place of a piece of the row; `rest` follows the piece.
     std::string Replacing(std::string_view piece, std::string_view rest) {
         if (piece == "\\trowd") {
-            m_boundaries = m_cells = m_lastBoundary = m_least = m_topBorder = 0;
-            m_bInTopBorder = false;
+            m_boundaries = m_cells = m_lastBoundary = m_least = m_topBorder = m_bottomBorder = 0;
+            m_border = nullptr;
         }
         if (piece == "\\trrh") m_least = LeastHeightOf(rest);
         TakeBorder(piece, rest);
         if (piece == "\\row") EndRow();
         if (piece == "\\cellx") {
-            m_bInTopBorder = false;
+            m_border = nullptr;
             ++m_boundaries;
             m_lastBoundary = ParameterOf(rest);
         }
@@ -161,25 +161,27 @@ public:
 
     // What follows a table.
     std::string Ended() {
-        if (!m_pHeights || !m_pHeights->marking) return {};
-        m_pHeights->Add(RowHeights::TableEnd);
+        if (!m_pHeights) return {};
+        if (m_pHeights->marking) m_pHeights->Add(RowHeights::TableEnd);
         return std::string(RowHeights::MarkInRtf);
     }
 
 private:
-    // Follows the width of the borders along the top of the cells, read as boundedly as a height.
+    // Follows the width of the borders along the top and the bottom of the cells, read as boundedly as a height.
     void TakeBorder(std::string_view piece, std::string_view rest) {
-        if (piece.starts_with("\\clbrdr")) m_bInTopBorder = piece == "\\clbrdrt";
-        if (piece == "\\brdrw" && m_bInTopBorder) m_topBorder = std::max(m_topBorder, LeastHeightOf(rest));
+        if (piece.starts_with("\\clbrdr"))
+            m_border = piece == "\\clbrdrt" ? &m_topBorder : piece == "\\clbrdrb" ? &m_bottomBorder : nullptr;
+        if (piece == "\\brdrw" && m_border) *m_border = std::max(*m_border, LeastHeightOf(rest));
     }
 
     // The mark of a row, before its first cell's content.
     std::string BeginRow() {
         if (!m_pHeights || m_nRow != NoRow) return {};
         m_nRow = m_nRows++;
-        if (!m_pHeights->marking) return {};
-        m_nMark = static_cast<int>(m_pHeights->wanted.size());
-        m_pHeights->Add(0);
+        if (m_pHeights->marking) {
+            m_nMark = static_cast<int>(m_pHeights->wanted.size());
+            m_pHeights->Add(0);
+        }
         return std::string(RowHeights::MarkInRtf);
     }
 
@@ -193,6 +195,7 @@ private:
         if (m_pHeights && m_pHeights->marking && m_nMark >= 0) {
             m_pHeights->wanted[static_cast<size_t>(m_nMark)] = m_least;
             m_pHeights->topBorders[static_cast<size_t>(m_nMark)] = m_topBorder;
+            m_pHeights->bottomBorders[static_cast<size_t>(m_nMark)] = m_bottomBorder;
         }
         m_cells = 0;
         m_nRow = NoRow;
@@ -206,11 +209,12 @@ private:
     int m_boundaries = 0;
     int m_cells = 0;
     int m_lastBoundary = 0;
-    int m_least = 0;              // twips
-    int m_topBorder = 0;          // twips
-    bool m_bInTopBorder = false;  // the border word that was read last is one along the top
-    int m_nRows = 0;              // begun so far
-    int m_nRow = NoRow;           // the one begun and not ended
+    int m_least = 0;          // twips
+    int m_topBorder = 0;      // twips
+    int m_bottomBorder = 0;   // twips
+    int* m_border = nullptr;  // of those two, the one of the border word that was read last
+    int m_nRows = 0;          // begun so far
+    int m_nRow = NoRow;       // the one begun and not ended
     int m_nMark = -1;
     std::string m_room;  // to put under the text of each of the row's cells
 };

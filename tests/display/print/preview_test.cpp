@@ -17,6 +17,8 @@
 #include <dlgs.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -642,9 +644,12 @@ TEST_F(Preview, PicturesBeforeBetweenAndAfterTablesBreakPagesWhereLibreOfficeDoe
         {"LtTtT", 10, 12, 60, 15, 90},
         {"LBPTMPLtPT", 6, 10},
         {"tTLtTPTPL", 20, 14},
+        {"TL", 10, 30, 20, 40, 53},
+        {"LTLTLTLT", 8, 9, 10},
     };
-    // A row may end on the bottom margin.
+    // A row may end on the bottom margin, and one that ends just above it has its bottom border below it.
     for (int lines = 30; lines <= 46; ++lines) shapes.push_back({"LT", lines, 20});
+    shapes.push_back({"LT", 35, 20, 37});
     const WorkFolder folder;
     const auto firsts = PrintBooks(folder, shapes.size(), [&](const std::wstring& path, size_t book) {
         WritePiecesOfBook(path, shapes[book], folder);
