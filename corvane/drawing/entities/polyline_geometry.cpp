@@ -61,6 +61,25 @@ std::array<CFPoint, 4> BandOf(const Segment& segment) {
 }
 
 /// Returns the segment's ends on the device.
+/// Visits what `Segments` gives, in its order. Unless a spline leaves vertices out, the vertices are walked as they
+/// stand, since a list of them costs more than drawing a short polyline.
+template <class Visit>
+void VisitSegments(const ACAD_POLYLINE& polyline, Visit visit) {
+    if (polyline.m_nFlags & ACAD_POLYLINE::SplineFit) {
+        for (const Segment& segment : polyline.Segments()) visit(segment);
+        return;
+    }
+    const ACAD_POLYLINE::ACAD_VERTEX *first = nullptr, *previous = nullptr;
+    for (const ACAD_POLYLINE::ACAD_VERTEX& vertex : polyline.Vertices()) {
+        if (previous)
+            visit(Segment{previous, &vertex});
+        else
+            first = &vertex;
+        previous = &vertex;
+    }
+    if ((polyline.m_nFlags & ACAD_POLYLINE::Closed) && first) visit(Segment{previous, first});
+}
+
 std::array<POINT, 2> DrawSegment(Stroke& stroke, const Segment& segment, CFCoor& coor, double dx, double dy) {
     const POINT from = ToDevice(coor, segment.from->m_ptPosition, dx, dy);
     const POINT to = ToDevice(coor, segment.to->m_ptPosition, dx, dy);
@@ -103,12 +122,12 @@ void ACAD_POLYLINE::Draw(CDC* dc, CFCoor* coor, double dx, double dy) {
     if (!linetype) return;
     Stroke stroke(*this, *linetype, m_dLTScale, DrawingColour(dc, m_nColor), *coor);
     const bool complex = stroke.IsComplex();
-    for (const Segment& segment : Segments()) {
+    VisitSegments(*this, [&](const Segment& segment) {
         if (complex && !IsArc(segment))
             stroke.ComplexLine(dc, segment.from->m_ptPosition, segment.to->m_ptPosition, dx, dy);
         else
             DrawGrips(*this, dc, DrawSegment(stroke, segment, *coor, dx, dy));
-    }
+    });
 }
 
 void ACAD_POLYLINE::Draw3D(CDC* dc, CFCoor* coor, double a, double b) {
