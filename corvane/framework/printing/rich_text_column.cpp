@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ranges>
+#include <utility>
 #include <vector>
 
 namespace Corvane {
@@ -81,7 +83,7 @@ public:
         rows.marking = false;
         // Read once more, with the room, into an engine of its own: emptying this one takes long.
         if (!Read(text, rows)) return false;
-        std::vector<int> marks = TakeRowMarks();
+        std::vector<int> marks = PlacesOfMarks(rows);
         std::vector<int> breaks = TakeBreaks(marks);
         Replace({-1, -1}, L"\r");  // an empty last line, whose top is the end of the text
         for (int& place : breaks) place = PlaceOf(place).y;
@@ -172,16 +174,29 @@ private:
     // What the engine sets aside for a border, in pixels: at least one for any border.
     int BorderPixels(int twips) const { return twips > 0 ? std::max(twips * PixelsPerInch() / TwipsPerInch, 1) : 0; }
 
-    // The top of each mark's row, or of the mark itself where it stands for no row.
-    std::vector<int> TopsOfMarks(const RowHeights& rows, const std::vector<int>& marks) const {
+    // The top of each mark's row, or of the mark itself where it stands for no row. `starts` are the characters that
+    // start the rows' first paragraphs, or the marks'; `lines` the first character and the top of each line, when the
+    // column has been measured already.
+    std::vector<int> TopsOfMarks(const RowHeights& rows, const std::vector<int>& starts,
+                                 const std::vector<std::pair<int, int>>& lines = {}) const {
         std::vector<int> tops;
-        for (size_t mark = 0; mark < marks.size() && mark < rows.wanted.size(); ++mark) {
-            if (rows.wanted[mark] < 0)
-                tops.push_back(PlaceOf(marks[mark]).y);
-            else
-                tops.push_back(PlaceOf(ParagraphStart(marks[mark])).y - BorderPixels(rows.topBorders[mark]));
+        for (size_t mark = 0; mark < starts.size() && mark < rows.wanted.size(); ++mark) {
+            const auto line = std::ranges::lower_bound(lines, starts[mark], {}, &std::pair<int, int>::first);
+            const int top = line != lines.end() && line->first == starts[mark] ? line->second : PlaceOf(starts[mark]).y;
+            tops.push_back(top - (rows.wanted[mark] < 0 ? 0 : BorderPixels(rows.topBorders[mark])));
         }
         return tops;
+    }
+
+    // The first character and the top of each line.
+    std::vector<std::pair<int, int>> Lines() const {
+        std::vector<std::pair<int, int>> lines;
+        const int count = Send(EM_GETLINECOUNT, 0);
+        for (int line = 0; line < count; ++line) {
+            const int first = Send(EM_LINEINDEX, static_cast<WPARAM>(line));
+            lines.emplace_back(first, PlaceOf(first).y);
+        }
+        return lines;
     }
 
     // Measures the rows, and the lines of each size, between the marks. Gives the blank lines that make up what each
@@ -194,7 +209,15 @@ private:
             search.chrg.cpMin = search.chrgText.cpMax;
             marks.push_back(search.chrgText.cpMin);
         }
-        const std::vector<int> tops = TopsOfMarks(rows, marks);
+        // A row starts with its first paragraph, which holds what an open paragraph before the table held.
+        m_marks = marks;
+        m_leads.clear();
+        std::vector<int> starts;
+        for (size_t mark = 0; mark < marks.size(); ++mark) {
+            starts.push_back(rows.wanted[mark] < 0 ? marks[mark] : ParagraphStart(marks[mark]));
+            m_leads.push_back(marks[mark] - starts.back());
+        }
+        const std::vector<int> tops = TopsOfMarks(rows, starts);
         std::vector<int> heights;  // pixels, of the lines of each size
         for (size_t mark = 0; mark + 1 < tops.size(); ++mark) {
             if (rows.wanted[mark] == RowHeights::Size) heights.push_back(tops[mark + 1] - tops[mark]);
@@ -232,7 +255,11 @@ private:
     // where each stands is counted from the heights that the rows should have. Word processors move a row that ends
     // no page whole to the next one, so a page ends inside no row.
     std::vector<Gap> PlacesToCut(const RowHeights& rows, const std::vector<int>& marks) const {
-        const std::vector<int> tops = TopsOfMarks(rows, marks);
+        std::vector<int> starts;
+        for (size_t mark = 0; mark < marks.size() && mark < m_leads.size(); ++mark)
+            starts.push_back(marks[mark] - m_leads[mark]);
+        const std::vector<std::pair<int, int>> lines = Lines();
+        const std::vector<int> tops = TopsOfMarks(rows, starts, lines);
         struct Row {
             int line, top, end;
             double hanging;       // pixels, of the border along the bottom of the row above, which lies below it
@@ -250,7 +277,7 @@ private:
         std::vector<Gap> places;
         auto row = tableRows.begin();
         double before = 0;  // what the rows that end above lack
-        for (const int gap : GapsBetweenLines()) {
+        for (const int gap : GapsBetweenLines(lines)) {
             for (; row != tableRows.end() && row->end <= gap; ++row) before = row->lackingSoFar;
             if (row != tableRows.end() && row->line == gap)
                 places.push_back({row->top, row->top + before, row->top + before + row->hanging});
@@ -291,16 +318,12 @@ private:
         return room.largest * tallest + (room.size > 0 ? heights[room.size - 1] : 0);
     }
 
-    // Removes the marks of the rows and tables, and gives the characters that followed them.
-    std::vector<int> TakeRowMarks() const {
-        std::vector<int> marks;
-        FINDTEXTEXW search{{0, -1}, RowHeights::Mark, {}};
-        while (Send(EM_FINDTEXTEXW, FR_DOWN | FR_MATCHCASE, reinterpret_cast<LPARAM>(&search)) >= 0) {
-            Replace(search.chrgText, L"");
-            search.chrg.cpMin = search.chrgText.cpMin;
-            marks.push_back(search.chrgText.cpMin);
-        }
-        return marks;
+    // Where the marks of the rows and tables stood, in the text that was read without them.
+    std::vector<int> PlacesOfMarks(const RowHeights& rows) const {
+        std::vector<int> places;
+        for (size_t mark = 0; mark < m_marks.size() && mark < rows.roomBefore.size(); ++mark)
+            places.push_back(m_marks[mark] - static_cast<int>(mark) + rows.roomBefore[mark]);
+        return places;
     }
 
     // Removes the marks and gives the characters that start a new page. `marks` are moved with the text.
@@ -321,11 +344,9 @@ private:
     }
 
     // The heights, rising, that no line crosses. Inside a table row the next cell starts at the row's top again.
-    std::vector<int> GapsBetweenLines() const {
+    static std::vector<int> GapsBetweenLines(const std::vector<std::pair<int, int>>& lines) {
         std::vector<int> gaps;
-        const int lines = Send(EM_GETLINECOUNT, 0);
-        for (int line = 0; line < lines; ++line) {
-            const int top = PlaceOf(Send(EM_LINEINDEX, static_cast<WPARAM>(line))).y;
+        for (const int top : lines | std::views::values) {
             while (!gaps.empty() && gaps.back() >= top) gaps.pop_back();
             gaps.push_back(top);
         }
@@ -363,6 +384,8 @@ private:
     std::vector<Picture> m_pictures;
     std::vector<int> m_cuts{0};          // the heights in the column at which the pages start, then the end
     std::vector<double> m_wantedPixels;  // for each mark of a row, how tall word processors make it
+    std::vector<int> m_marks;            // the characters that the marks are in the first reading
+    std::vector<int> m_leads;            // for each, the characters that its row's first paragraph holds before it
 };
 
 }  // namespace

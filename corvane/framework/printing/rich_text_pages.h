@@ -32,8 +32,8 @@ std::unique_ptr<RichTextPages> Paginate(HWND control, std::string_view source, H
 std::unique_ptr<RichTextPages> PaginateColumn(std::string_view source, HDC printer, const CRect& area);
 
 /// The least heights of a text's table rows, which the engine does not keep by itself. It lays the text out once with
-/// a mark at the top of each row and below each table, and with lines of each size at the end; and then again with the
-/// marks alone, which tell where the rows are, and with blank lines under each row that is too low.
+/// a mark at the top of each row and below each table, and with lines of each size at the end; and then again without
+/// them, with blank lines under each row that is too low.
 ///
 /// Rows are made as tall as word processors make them: a row is at least its least height, and holds the border
 /// between it and the row above, its own along its top or the one along the bottom of that row, whichever is wider,
@@ -75,6 +75,8 @@ struct RowHeights {
     };
     /// For each row.
     std::vector<Room> room;
+    /// For each mark but those of the sizes, how many characters the room put in before it in the second reading.
+    std::vector<int> roomBefore;
 };
 
 /// Reads RTF, or else plain text, from memory for EM_STREAMIN.

@@ -156,13 +156,18 @@ public:
             m_lastBoundary = SaturatedInt(0.0 + m_lastBoundary + AddedCellWidth);
             cell += "\\cellx" + std::to_string(m_lastBoundary);
         }
+        if (!m_room.empty()) m_roomCharacters += m_roomLength;
         return cell + m_room + "\\cell";
     }
 
     // What follows a table.
     std::string Ended() {
         if (!m_pHeights) return {};
-        if (m_pHeights->marking) m_pHeights->Add(RowHeights::TableEnd);
+        if (!m_pHeights->marking) {
+            m_pHeights->roomBefore.push_back(m_roomCharacters);
+            return {};
+        }
+        m_pHeights->Add(RowHeights::TableEnd);
         return std::string(RowHeights::MarkInRtf);
     }
 
@@ -178,17 +183,23 @@ private:
     std::string BeginRow() {
         if (!m_pHeights || m_nRow != NoRow) return {};
         m_nRow = m_nRows++;
-        if (m_pHeights->marking) {
-            m_nMark = static_cast<int>(m_pHeights->wanted.size());
-            m_pHeights->Add(0);
+        if (!m_pHeights->marking) {
+            m_pHeights->roomBefore.push_back(m_roomCharacters);
+            return {};
         }
+        m_nMark = static_cast<int>(m_pHeights->wanted.size());
+        m_pHeights->Add(0);
         return std::string(RowHeights::MarkInRtf);
     }
 
-    std::string RoomOfRow() const {
+    // Also counts the characters that the room puts under each cell: two a line.
+    std::string RoomOfRow() {
         const auto* room = m_pHeights && !m_pHeights->marking ? &m_pHeights->room : nullptr;
         const auto row = static_cast<size_t>(m_nRow);
-        return room && row < room->size() ? Room((*room)[row]) : "";
+        if (!room || row >= room->size()) return "";
+        const RowHeights::Room& lines = (*room)[row];
+        m_roomLength = 2 * (lines.largest + (lines.size > 0 ? 1 : 0));
+        return Room(lines);
     }
 
     void EndRow() {
@@ -216,7 +227,9 @@ private:
     int m_nRows = 0;          // begun so far
     int m_nRow = NoRow;       // the one begun and not ended
     int m_nMark = -1;
-    std::string m_room;  // to put under the text of each of the row's cells
+    std::string m_room;        // to put under the text of each of the row's cells
+    int m_roomLength = 0;      // its characters
+    int m_roomCharacters = 0;  // that all rooms so far put in
 };
 
 // The reader overruns a buffer with the name of a font or a style of a thousand letters, which can name nothing. Such a
