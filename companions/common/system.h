@@ -32,19 +32,27 @@ inline std::wstring Widen(const char* text) {
 }
 
 /// Writes beside the path and then replaces it, so that a failure leaves an earlier file whole. A read-only target is
-/// refused, and one that another program holds open is written in place.
+/// refused, and one that another program holds open is written in place. On failure the system's last error says
+/// why, as a host of a companion learns it: ERROR_FILE_CORRUPT where a held target was left damaged, and the new
+/// content waits whole beside it.
 inline bool SaveWholeFile(const std::wstring& path, std::span<const BYTE> bytes) {
-    if (!NewFiles::CanBeReplaced(path)) return false;
+    const auto fail = [](DWORD error) {
+        SetLastError(error ? error : ERROR_WRITE_FAULT);
+        return false;
+    };
+    if (!NewFiles::CanBeReplaced(path)) return fail(ERROR_ACCESS_DENIED);
     NewFiles::RemoveLeftovers(path);
     const std::optional<std::uint64_t> roomBefore = NewFiles::FreeRoom(path);
     const std::wstring beside = NewFiles::CreateSibling(path);
-    if (beside.empty()) return false;
+    if (beside.empty()) return fail(GetLastError());
     NewFiles::SystemFile file(beside, GENERIC_WRITE, OPEN_EXISTING, 0);
     const bool written = file && file.Write(bytes.data(), static_cast<DWORD>(bytes.size())) && file.Close();
+    if (written)
+        return NewFiles::Replace(beside, path, roomBefore) == NewFiles::Committed::Replaced || fail(GetLastError());
+    const DWORD error = GetLastError();
     file.Close();
-    if (written) return NewFiles::Replace(beside, path, roomBefore) == NewFiles::Committed::Replaced;
     DeleteFileW(beside.c_str());
-    return false;
+    return fail(error);
 }
 
 }  // namespace Corvane::Companion

@@ -65,12 +65,19 @@ public:
     }
 
     HRESULT STDMETHODCALLTYPE SavePic(const char* path, HDC dc, RECT area) override {
-        return Guarded([&] {
+        DWORD fileError = 0;
+        const HRESULT result = Guarded([&] {
             if (!dc && !m_picture) return false;
             const std::optional<Picture> part = dc ? Capture(dc, area) : Cropped(*m_picture, area);
             const std::wstring target = Widen(path);
-            return part && (target.empty() ? CopyToClipboard(*part) : Save(*part, target));
+            if (!part) return false;
+            if (target.empty()) return CopyToClipboard(*part);
+            const bool saved = Save(*part, target);
+            if (!saved) fileError = GetLastError();
+            return saved;
         });
+        // A file that could not be saved says why, as the system gave it.
+        return result == E_FAIL && fileError ? HRESULT_FROM_WIN32(fileError) : result;
     }
 
     HRESULT STDMETHODCALLTYPE UnLoadPic() override {

@@ -7,6 +7,7 @@
 #include <corvane/foundation/foundation.h>
 #include <corvane/framework/core/win32.h>
 #include <gmock/gmock.h>
+#include <tests/robustness/other_host.h>
 #include <tests/robustness/save_kinds.h>
 #include <tests/support/files.h>
 #include <tests/support/modal_driver.h>
@@ -60,24 +61,12 @@ public:
                 return std::ranges::find(before, name) == before.end();
             });
         };
-        SetEnvironmentVariableW(Target, (std::wstring(m_kind.name) + L"\t" + m_folder.Path()).c_str());
-        std::wstring command = L"\"" + BuildPath(L"bin\\killed_save_test.exe") + L"\" --gtest_filter=Saving.*";
-        SECURITY_ATTRIBUTES inherited = {sizeof inherited, nullptr, TRUE};
-        const HANDLE nothing =
-            CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0, nullptr);
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        startup.dwFlags = STARTF_USESTDHANDLES;
-        startup.hStdOutput = startup.hStdError = nothing;
-        PROCESS_INFORMATION saver{};
-        ASSERT_TRUE(
-            CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &saver));
-        CloseHandle(nothing);
-        SetEnvironmentVariableW(Target, nullptr);
+        OtherHost saver(Target, std::wstring(m_kind.name) + L"\t" + m_folder.Path(), L"Saving.*");
+        ASSERT_TRUE(saver);
         // A quick save may have its new file for too short a time to be seen, and one that writes none never does.
         const ULONGLONG late = GetTickCount64() + 10000;
         while (!hasNewFile() && GetTickCount64() < late) continue;
-        EXPECT_EQ(WaitForSingleObject(saver.hProcess, 0), DWORD{WAIT_TIMEOUT}) << "the saver ended by itself";
+        EXPECT_FALSE(saver.Ended()) << "the saver ended by itself";
         if (whileWritingOver) {
             const ULONGLONG giveUp = GetTickCount64() + 2000;
             while (WaitingFiles(m_folder, m_kind.name).empty() && GetTickCount64() < giveUp) continue;
@@ -90,12 +79,9 @@ public:
             while (now.QuadPart - start.QuadPart < ticks);
         } else {
             const auto delay = std::uniform_int_distribution<DWORD>(0, 80)(m_random);
-            EXPECT_EQ(WaitForSingleObject(saver.hProcess, delay), DWORD{WAIT_TIMEOUT});
+            EXPECT_FALSE(saver.Ended(delay));
         }
-        TerminateProcess(saver.hProcess, 1);
-        WaitForSingleObject(saver.hProcess, INFINITE);
-        CloseHandle(saver.hThread);
-        CloseHandle(saver.hProcess);
+        saver.Kill();
     }
 
     /// Kills a save, with or without a reader of the target, and checks what it left.
@@ -150,7 +136,7 @@ private:
 };
 
 TEST(Saving, AKilledProcessLeavesAWholeFile) {
-    if (wchar_t order[MAX_PATH * 2]; GetEnvironmentVariableW(Target, order, MAX_PATH * 2)) SaveForEver(order);
+    if (const std::optional<std::wstring> order = OrderFor(Target)) SaveForEver(*order);
 
     Modals().AllowBoxes();
     std::map<Landed, int> landed;

@@ -12,6 +12,7 @@
 #include <tests/robustness/save_kinds.h>
 #include <tests/support/canvas.h>
 #include <tests/support/files.h>
+#include <tests/support/modal_driver.h>
 
 #include <algorithm>
 #include <cstring>
@@ -175,6 +176,23 @@ std::string SaveKind::Content(const std::wstring& path) const {
     bytes.erase(bytes.find_last_not_of("\r\n") + 1);
     if (!bytes.ends_with("EOF") || !drawing.Read_FileDxf_To_Mem(path.c_str())) return "unreadable";
     return std::to_string(drawing.m_EntityList.GetCount()) + " lines";
+}
+
+Seen SaveWatched(const SaveKind& kind, const std::wstring& folder, int size) {
+    const std::size_t boxes = Modals().Seen().size();
+    SetLastError(0);
+    Seen save;
+    save.result = kind.save(folder, size);
+    save.error = GetLastError();
+    for (std::size_t box = boxes; box < Modals().Seen().size(); ++box)
+        save.boxes.push_back(ToUtf8(Modals().Seen()[box].text));
+    return save;
+}
+
+Written WrittenBy(const SaveKind& save, int size) {
+    const WorkFolder roomy;
+    EXPECT_EQ(save.save(roomy.Path(), size), 1) << ToUtf8(save.name);
+    return {save.Content(roomy.Path(save.name)), roomy.Read(save.name)};
 }
 
 std::span<const SaveKind> SaveKinds() {

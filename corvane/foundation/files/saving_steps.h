@@ -240,7 +240,11 @@ inline std::wstring CreateSibling(std::wstring_view path) {
             CloseHandle(file);
             return sibling;
         }
-        if (AttributesOf(sibling) == INVALID_FILE_ATTRIBUTES) return {};
+        const DWORD error = GetLastError();
+        if (AttributesOf(sibling) == INVALID_FILE_ATTRIBUTES) {
+            SetLastError(error);
+            return {};
+        }
     }
 }
 
@@ -283,29 +287,36 @@ enum class InPlace {
 /// Writes the new file's bytes over the target's, for a target that another program holds open. The disk must have
 /// room for the whole new file, since a file system that copies on write, or an old file with holes, takes new room
 /// for each byte written over. The bytes beyond the old end are appended first, so that a full disk is met while the
-/// old bytes are still there. What the target holds afterwards is read back, not assumed.
+/// old bytes are still there. What the target holds afterwards is read back, not assumed. Where the target is not
+/// written, the system's last error says why; where it is left damaged, that is ERROR_FILE_CORRUPT.
 inline InPlace WriteInPlace(std::wstring_view newPath, std::wstring_view targetPath,
                             std::optional<std::uint64_t> roomBefore) {
-    const auto refuse = [&] {
+    const auto refuse = [&](DWORD error) {
         MarkWaiting(newPath, false);
         DeleteFileW(std::wstring(newPath).c_str());
+        SetLastError(error);
         return InPlace::Refused;
     };
     const SystemFile source(newPath, GENERIC_READ, OPEN_EXISTING);
     const SystemFile target(targetPath, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING);
-    if (!source || !target) return refuse();
+    if (!source || !target) return refuse(GetLastError());
     const std::int64_t newSize = source.Size(), oldSize = target.Size();
-    if (newSize < 0 || oldSize < 0 || !HasRoom(targetPath, newSize, roomBefore) || !MarkWaiting(newPath, true))
-        return refuse();
+    if (newSize < 0 || oldSize < 0) return refuse(ERROR_READ_FAULT);
+    if (!HasRoom(targetPath, newSize, roomBefore)) return refuse(ERROR_DISK_FULL);
+    if (!MarkWaiting(newPath, true)) return refuse(GetLastError());
 
     if (newSize > oldSize && !target.CopyFrom(source, oldSize, newSize)) {
-        if (target.EndAt(oldSize) && target.Size() == oldSize) return refuse();
+        const DWORD error = GetLastError();
+        if (target.EndAt(oldSize) && target.Size() == oldSize) return refuse(error);
     } else {
         // Any of these may fail after the target is already whole, as a full disk can make the last step fail.
         static_cast<void>(target.CopyFrom(source, 0, std::min(oldSize, newSize)) && target.EndAt(newSize) &&
                           target.Flush());
     }
-    if (!target.HoldsSameBytesAs(source)) return InPlace::Waiting;
+    if (!target.HoldsSameBytesAs(source)) {
+        SetLastError(ERROR_FILE_CORRUPT);
+        return InPlace::Waiting;
+    }
     MarkWaiting(newPath, false);
     DeleteFileW(std::wstring(newPath).c_str());
     return InPlace::Written;
@@ -325,7 +336,8 @@ inline bool CreateEmpty(std::wstring_view path) {
 }
 
 /// Puts the complete new file at `newPath` in the target's place, or writes it in place where the target is held;
-/// `roomBefore` is the disk's free room before the new file was written (`FreeRoom`).
+/// `roomBefore` is the disk's free room before the new file was written (`FreeRoom`). Where the target does not hold
+/// the new file, the system's last error says why.
 inline Committed Replace(std::wstring_view newPath, std::wstring_view targetPath,
                          std::optional<std::uint64_t> roomBefore) {
     const std::wstring from(newPath), to(targetPath);
@@ -336,7 +348,9 @@ inline Committed Replace(std::wstring_view newPath, std::wstring_view targetPath
     // A folder that lets files be made but not deleted won't rename either: a new target is then made empty, to be
     // written in place.
     if (!IsHeldElsewhere(GetLastError()) || (!IsExistingFile(targetPath) && !CreateEmpty(targetPath))) {
+        const DWORD error = GetLastError();
         DeleteFileW(from.c_str());
+        SetLastError(error);
         return Committed::Failed;
     }
     switch (WriteInPlace(newPath, targetPath, roomBefore)) {
