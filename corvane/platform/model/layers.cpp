@@ -4,6 +4,8 @@
 #include <corvane/platform/model/container.h>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -40,23 +42,40 @@ bool HasName(const CGouJianLayer* layer, std::wstring_view name) {
     return layer && FieldIs(layer->m_szLayerName, name);
 }
 
-/// Tests components for lying on a layer of a name. Neighbours mostly share their layer, so a miss is remembered.
+/// Tests components for lying on a layer of a name. Neighbours mostly share their layer, so a miss is remembered. A
+/// search over many layers asks this of every component, so most layers are told apart by the first four characters
+/// of their name field, read as one word, which leaves little for the processor to guess.
 class LiesOn {
 public:
-    explicit LiesOn(std::wstring_view name) : m_name(name) {}
+    explicit LiesOn(std::wstring_view name) : m_name(name) {
+        constexpr std::size_t HeadSize = sizeof(m_head) / sizeof(wchar_t);
+        std::array<wchar_t, HeadSize> head{};
+        std::copy_n(name.begin(), std::min(name.size(), HeadSize), head.begin());
+        std::memcpy(&m_head, head.data(), sizeof(m_head));
+        // The terminator counts; what a field holds after it does not.
+        const std::size_t compared = std::min(name.size() + 1, HeadSize);
+        m_headMask = compared == HeadSize ? ~std::uint64_t{0} : (std::uint64_t{1} << (16 * compared)) - 1;
+    }
 
     bool operator()(CGouJian* component) {
         const CGouJianLayer* const layer = component->m_pGouJianLayer;
         if (layer == m_other) return false;
-        // A layer record on itself, which needs no look at its name.
-        if (layer == component && component->get_Gjlx() == CGouJianLayer::Type) return false;
-        if (HasName(layer, m_name)) return !Corvane::AsLayer(component);
+        if (layer && MayBeNamed(*layer) && HasName(layer, m_name)) return !Corvane::AsLayer(component);
         m_other = layer;
         return false;
     }
 
 private:
+    bool MayBeNamed(const CGouJianLayer& layer) const {
+        static_assert(sizeof(layer.m_szLayerName) >= sizeof(m_head));
+        std::uint64_t head = 0;
+        std::memcpy(&head, layer.m_szLayerName, sizeof(head));
+        return (head & m_headMask) == m_head;
+    }
+
     std::wstring_view m_name;
+    std::uint64_t m_head = 0;
+    std::uint64_t m_headMask = 0;
     const CGouJianLayer* m_other = nullptr;
 };
 
