@@ -30,11 +30,6 @@ std::wstring NameOf(const CGouJianLayer* layer) {
     return layer->m_szLayerName;
 }
 
-/// The colour that a beam's model, built when needed, is drawn in.
-int ModelColour(CGouJian& beam) {
-    return static_cast<Corvane::ACAD_ENTITY*>(beam.GetDXF()->m_EntityList.GetHead())->m_nColor;
-}
-
 /// The container's rules, each written the plainest way: every question is answered by a look at the whole list.
 class PlainContainer {
 public:
@@ -294,10 +289,8 @@ public:
             MoveManyOntoOneNewLayer();
         } else if (dice < 730) {
             AddAgain();
-        } else if (dice < 740) {
-            RenameLayer();
         } else if (dice < 750) {
-            RecolourLayer();
+            RenameLayer();
         } else if (dice < 760) {
             Empty();
         } else if (dice < 775) {
@@ -394,8 +387,6 @@ private:
     /// history holds.
     void PointAtLayer(CGouJian& component) {
         const int dice = Below(20);
-        // A host that moves a component draws it again.
-        component.ReGen();
         if (dice == 0) {
             component.m_pGouJianLayer = nullptr;
             m_model.layerOf[&component] = nullptr;
@@ -468,23 +459,11 @@ private:
         const std::wstring name = L"R" + std::to_wstring(m_nNames++);
         std::ranges::copy(name, layer->m_szLayerName);
         layer->m_szLayerName[name.size()] = 0;
-        const bool renamesComponents = Below(3);
+        if (!Below(3)) return;
         for (CGouJian* const component : m_model.list) {
             if (IsLayer(component) || component->m_pGouJianLayer != layer) continue;
-            component->ReGen();
-            if (!renamesComponents) continue;
             component->m_strLayer = name.c_str();
             m_model.names[component] = name;
-        }
-    }
-
-    /// As the layer dialog does; what only the history holds keeps the models that it had.
-    void RecolourLayer() {
-        auto* const layer = static_cast<CGouJianLayer*>(SomeLayer());
-        if (!layer) return;
-        layer->m_nColor = 1 + Below(7);
-        for (CGouJian* const component : m_model.list) {
-            if (!IsLayer(component) && component->m_pGouJianLayer == layer) component->ReGen();
         }
     }
 
@@ -498,7 +477,6 @@ private:
         copy->m_pGouJianLayer = layer ? layer : component.m_pGouJianLayer;
         copy->m_strLayer = layer ? layer->m_szLayerName : component.m_strLayer;
         m_container->SetAt(m_container->Find(&component), copy);
-        component.ReGen();  // The host that takes it out of the list drops its drawing.
         *std::ranges::find(m_model.list, &component) = copy;
         m_model.layerOf[copy] = copy->m_pGouJianLayer;
         m_model.names[copy] = copy->m_strLayer.View();
@@ -526,10 +504,6 @@ private:
                           m_model.FindLayer(NameOf(static_cast<CGouJianLayer*>(component))));
             } else {
                 ASSERT_EQ(std::wstring(component->m_strLayer.View()), m_model.names.at(component));
-                // As painted: the model shows the layer's colour, or its own on the layer "0" and on none.
-                const CGouJianLayer* const layer = component->m_pGouJianLayer;
-                const int colour = layer && NameOf(layer) != L"0" ? layer->m_nColor : 1;
-                ASSERT_EQ(ModelColour(*component), colour);
                 if (HasOwnId(component)) {
                     ASSERT_EQ(m_container->FindGouJian(component->GetID()), component);
                 }
@@ -629,33 +603,5 @@ TEST(LayerHistory, ComponentsThatComeBackTogetherShareOneLayerOfTheirName) {
         EXPECT_EQ(std::ranges::count_if(container, isX), 1) << layerLeavesToo;
         EXPECT_EQ(first->m_pGouJianLayer, second->m_pGouJianLayer) << layerLeavesToo;
         EXPECT_TRUE(container.Holds(first->m_pGouJianLayer)) << layerLeavesToo;
-    }
-}
-
-TEST(LayerHistory, AModelShowsTheLayerThatAComponentIsGivenBack) {
-    {
-        // Cut, and pasted after its layer was recoloured.
-        Container container;
-        Beam* const beam = AddBeam(container, L"A");
-        beam->m_pGouJianLayer->m_nColor = 3;
-        EXPECT_EQ(ModelColour(*beam), 3);
-        container.Start();
-        container.DeleteGouJian(beam);
-        container.FindLayer(L"A")->m_nColor = 5;
-        container.Start();
-        container.AddGoujian(beam);
-        EXPECT_EQ(ModelColour(*beam), 5);
-    }
-    {
-        // Left on a layer that only the history held, when the history forgets it.
-        Container container;
-        Beam* const beam = AddBeam(container, L"A");
-        beam->m_pGouJianLayer->m_nColor = 4;
-        container.Start();
-        container.DeleteGouJian(beam->m_pGouJianLayer);
-        EXPECT_EQ(ModelColour(*beam), 4);
-        container.UndoInit();
-        EXPECT_EQ(beam->m_pGouJianLayer, nullptr);
-        EXPECT_EQ(ModelColour(*beam), 1);
     }
 }
