@@ -6,6 +6,7 @@
 #include <richole.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <ranges>
@@ -43,6 +44,7 @@ Owned<Interface> Query(IUnknown* object, const IID& id) {
 struct Picture {
     CRect place;
     Owned<std::remove_pointer_t<HENHMETAFILE>> metafile;
+    int right = INT_MAX;  // beyond which none of it shows, as word processors cut a picture at its table cell's edge
 };
 
 HENHMETAFILE CopyMetafileOf(IUnknown* object) {
@@ -88,7 +90,7 @@ public:
         Replace({-1, -1}, L"\r");  // an empty last line, whose top is the end of the text
         for (int& place : breaks) place = PlaceOf(place).y;
         Cut(PlacesToCut(rows, marks), breaks);
-        FindPictures();
+        FindPictures(rows.pictureEdges);
         return true;
     }
 
@@ -103,8 +105,12 @@ public:
         m_pEngine->TxDraw(DVASPECT_CONTENT, 0, nullptr, nullptr, dc, nullptr, &bounds, nullptr, &band, nullptr, 0,
                           TXTVIEW_ACTIVE);
         ::IntersectClipRect(dc, band.left, band.top, band.right, band.bottom);
-        for (const auto& [place, metafile] : m_pictures) {
-            if (place.top < band.bottom && place.bottom > band.top) ::PlayEnhMetaFile(dc, metafile.get(), &place);
+        for (const auto& [place, metafile, right] : m_pictures) {
+            if (place.top >= band.bottom || place.bottom <= band.top) continue;
+            const int shown = ::SaveDC(dc);
+            ::IntersectClipRect(dc, place.left, band.top, std::min<LONG>(right, place.right), band.bottom);
+            ::PlayEnhMetaFile(dc, metafile.get(), &place);
+            ::RestoreDC(dc, shown);
         }
         ::RestoreDC(dc, state);
     }
@@ -129,8 +135,10 @@ private:
         return {place.x, place.y};
     }
 
-    void FindPictures() {
+    // `edges` are those of the pictures' table cells, in twips, when the reader made one object of each picture.
+    void FindPictures(const std::vector<int>& edges) {
         const auto objects = Query<IRichEditOle>(m_pEngine.get(), RichEditOleId);
+        const bool edgesFit = objects && std::ssize(edges) == objects->GetObjectCount();
         const auto pixels = [&](LONG length, int axis) {
             return ::MulDiv(length, ::GetDeviceCaps(m_host.TxGetDC(), axis), HundredthsPerInch);
         };
@@ -142,6 +150,8 @@ private:
             const CSize size(pixels(object.sizel.cx, LOGPIXELSX), pixels(object.sizel.cy, LOGPIXELSY));
             if (size.cx <= 0 || size.cy <= 0) continue;  // such as the room under a row
             Picture picture{CRect(PlaceOf(object.cp), size), {}};
+            if (const int edge = edgesFit ? edges[static_cast<size_t>(i)] : -1; edge >= 0)
+                picture.right = ::MulDiv(edge, ::GetDeviceCaps(m_host.TxGetDC(), LOGPIXELSX), TwipsPerInch);
             picture.metafile.reset(CopyMetafileOf(owner.get()));
             if (picture.metafile) m_pictures.push_back(std::move(picture));
         }

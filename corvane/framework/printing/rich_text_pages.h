@@ -77,6 +77,9 @@ struct RowHeights {
     std::vector<Room> room;
     /// For each mark but those of the sizes, how many characters the room put in before it in the second reading.
     std::vector<int> roomBefore;
+    /// For each picture of the second reading, in the order of the text, the right edge in twips of the table cell
+    /// that holds it, beyond which word processors show none of it; -1 for one in no table.
+    std::vector<int> pictureEdges;
 };
 
 /// Reads RTF, or else plain text, from memory for EM_STREAMIN.

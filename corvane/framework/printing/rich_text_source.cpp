@@ -135,6 +135,7 @@ public:
         if (piece == "\\trowd") {
             m_boundaries = m_cells = m_lastBoundary = m_least = m_topBorder = m_bottomBorder = 0;
             m_border = nullptr;
+            m_edges.clear();
         }
         if (piece == "\\trrh") m_least = LeastHeightOf(rest);
         TakeBorder(piece, rest);
@@ -143,6 +144,7 @@ public:
             m_border = nullptr;
             ++m_boundaries;
             m_lastBoundary = ParameterOf(rest);
+            m_edges.push_back(m_lastBoundary);
         }
         if (piece == "\\intbl" && m_nRow == NoRow) {
             const std::string mark = BeginRow();
@@ -154,10 +156,18 @@ public:
         std::string cell = BeginRow();
         for (++m_cells; m_boundaries > 0 && m_boundaries < m_cells; ++m_boundaries) {
             m_lastBoundary = SaturatedInt(0.0 + m_lastBoundary + AddedCellWidth);
+            m_edges.push_back(m_lastBoundary);
             cell += "\\cellx" + std::to_string(m_lastBoundary);
         }
         if (!m_room.empty()) m_roomCharacters += m_roomLength;
         return cell + m_room + "\\cell";
+    }
+
+    // Notes where the cell that holds a picture ends.
+    void TakePicture() {
+        if (!m_pHeights || m_pHeights->marking) return;
+        const auto cell = static_cast<size_t>(m_cells);
+        m_pHeights->pictureEdges.push_back(m_nRow != NoRow && cell < m_edges.size() ? m_edges[cell] : -1);
     }
 
     // What follows a table.
@@ -220,12 +230,13 @@ private:
     int m_boundaries = 0;
     int m_cells = 0;
     int m_lastBoundary = 0;
-    int m_least = 0;          // twips
-    int m_topBorder = 0;      // twips
-    int m_bottomBorder = 0;   // twips
-    int* m_border = nullptr;  // of those two, the one of the border word that was read last
-    int m_nRows = 0;          // begun so far
-    int m_nRow = NoRow;       // the one begun and not ended
+    std::vector<int> m_edges;  // of the row's cells, in twips
+    int m_least = 0;           // twips
+    int m_topBorder = 0;       // twips
+    int m_bottomBorder = 0;    // twips
+    int* m_border = nullptr;   // of those two, the one of the border word that was read last
+    int m_nRows = 0;           // begun so far
+    int m_nRow = NoRow;        // the one begun and not ended
     int m_nMark = -1;
     std::string m_room;        // to put under the text of each of the row's cells
     int m_roomLength = 0;      // its characters
@@ -279,7 +290,10 @@ std::string Prepared(std::string_view rtf, std::string_view pageBreak, RowHeight
         }
         text += names.Kept(row.Replacing(piece, rtf));
         if (IsWord(piece)) text += TakeLongParameter(rtf);
-        if (piece == "\\pict") text += TakeMetafileHead(rtf);
+        if (piece == "\\pict") {
+            row.TakePicture();
+            text += TakeMetafileHead(rtf);
+        }
         // After a row that no other follows the reader would stay in the table, and lose all that comes next or fail on
         // it.
         if (piece == "\\row" && !StartsRow(rtf)) text += "\\pard" + row.Ended();

@@ -242,6 +242,25 @@ TEST_F(Preview, ABookHasTheSamePagesOnScreenAndOnPaper) {
     EXPECT_EQ(folder.Read(L"book.rtf"), Book());
 }
 
+TEST_F(Preview, APictureWiderThanItsCellIsCutAtTheCellsEdge) {
+    // As LibreOffice does: the picture keeps its size and shows no further than the cell's right edge.
+    const std::string book = R"({\rtf1\ansi\ansicpg936{\fonttbl{\f0\fcharset134 \'cb\'ce\'cc\'e5;}}\f0\fs32 )"
+                             R"(\trowd\cellx2000\cellx6000\pard\intbl )" +
+                             Metafile + R"(\cell next\cell\row\pard after\par})";
+    const WorkFolder folder;
+    ASSERT_EQ(QvPrintRtf(&m_host, folder.Write(L"book.rtf", book).c_str()), 1);
+    const auto shown = Sheet(L"wide_picture");
+    Print();
+    const auto printed = Paper(L"wide_picture");
+    const double edge = Margin + 2000 * 25.4 / 1440;
+    for (Canvas* sheet : {shown.get(), printed.get()}) {
+        const CFRect picture = BoxOf(*sheet, Blue);
+        EXPECT_NEAR(picture.minX, Margin, 1);
+        EXPECT_NEAR(picture.maxX, edge, 1);
+        EXPECT_NEAR(picture.Height(), 25.4, 1);
+    }
+}
+
 TEST_F(Preview, TwoPagesStandSideBySideAndTurnOneAtATime) {
     const WorkFolder folder;
     ASSERT_EQ(QvPrintRtf(&m_host, folder.Write(L"book.rtf", Book()).c_str()), 1);
