@@ -375,26 +375,33 @@ TEST(Component, ARecordGivenStaysInItsModelWhateverIsAdded) {
     }
 }
 
+/// A drawing with the layers FILE0, FILE1 and so on besides 0, written as a file of that name in the folder.
+std::wstring LayersFile(const WorkFolder& folder, const wchar_t* name, int layers) {
+    const std::wstring path = folder.Path(name);
+    DXF source;
+    source.Set_MaxNum_of_Tables(4, layers + 1, 4, 4);
+    source.New_MemDxf();
+    for (int i = 0; i < layers; ++i) source.Add_Layer((L"FILE" + std::to_wstring(i)).c_str(), 2, L"CONTINUOUS");
+    EXPECT_EQ(source.Write_MemDxf_To_File(path.c_str(), 1), 1);
+    return path;
+}
+
+/// Reads the tables of the file into the drawing as a host does, step by step.
+int ReadTablesFrom(DXF& drawing, const std::wstring& path) {
+    const Corvane::FileHandle file = Corvane::OpenFile(path.c_str(), L"rb");
+    drawing.m_pFile = file.get();
+    drawing.m_nMode = DXF::ModeReading;
+    const int read = drawing.Read_Tables();
+    drawing.m_pFile = nullptr;
+    drawing.m_nMode = DXF::ModeWriting;
+    return read;
+}
+
 // A host may read the tables of a file into a drawing step by step. The records that it was given then hold the
 // file's records where the table has memory for them, and stay the host's to write where the file has more.
 TEST(Component, ReadingTablesKeepsTheRecordsGiven) {
     const WorkFolder folder;
-    const std::wstring path = folder.Path(L"layers.dxf");
-    {
-        DXF source;
-        source.New_MemDxf();
-        for (int i = 0; i < 6; ++i) source.Add_Layer((L"FILE" + std::to_wstring(i)).c_str(), 2, L"CONTINUOUS");
-        ASSERT_EQ(source.Write_MemDxf_To_File(path.c_str(), 1), 1);
-    }
-    const auto readTables = [&](DXF& drawing) {
-        const Corvane::FileHandle file = Corvane::OpenFile(path.c_str(), L"rb");
-        drawing.m_pFile = file.get();
-        drawing.m_nMode = DXF::ModeReading;
-        const int read = drawing.Read_Tables();
-        drawing.m_pFile = nullptr;
-        drawing.m_nMode = DXF::ModeWriting;
-        return read;
-    };
+    const std::wstring path = LayersFile(folder, L"layers.dxf", 6);
     Figure figure(DrawBar);
     DXF plain;
     plain.Set_MaxNum_of_Tables(4, 2, 4, 4);
@@ -403,7 +410,7 @@ TEST(Component, ReadingTablesKeepsTheRecordsGiven) {
         SCOPED_TRACE(drawing == &plain ? "a drawing with room for two layers" : "the built drawing of a component");
         Corvane::ACAD_LAYER* const given = drawing->FindLayer(L"0");
         ASSERT_NE(given, nullptr);
-        ASSERT_EQ(readTables(*drawing), 1);
+        ASSERT_EQ(ReadTablesFrom(*drawing, path), 1);
         EXPECT_EQ(drawing->m_nNumLayer, 7);
         ASSERT_NE(drawing->LayerToRead(L"FILE5"), nullptr);
         given->m_nColor = Written;
@@ -412,6 +419,42 @@ TEST(Component, ReadingTablesKeepsTheRecordsGiven) {
             EXPECT_EQ(drawing->LayerToRead(L"0")->m_nColor, Written);
         }
         for (int i = 0; i < drawing->m_nNumLayer; ++i) EXPECT_EQ(drawing->m_pLayer[i].m_pDxf, drawing);
+        EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, nullptr));
+    }
+}
+
+// While a component builds its drawing, the tables are copies that are lent to one build after another. A record
+// given then stays its drawing's, whether the file's layers fit the copy or make the table grow past it, and the copy
+// is neither lent to the next build nor freed while the drawing lives.
+TEST(Component, ReadingTablesWhileBuiltKeepsTheRecordsGiven) {
+    const WorkFolder folder;
+    const struct {
+        int layers;
+        bool fit;  ///< In the copy's memory.
+    } cases[] = {{6, true}, {400, false}};
+    for (const auto [layers, fit] : cases) {
+        SCOPED_TRACE(std::to_string(layers) + " layers read");
+        const std::wstring path = LayersFile(folder, L"layers.dxf", layers);
+        Corvane::ACAD_LAYER* given = nullptr;
+        Figure figure([&](CDXF_3D& builder) {
+            DrawBar(builder);
+            given = builder.FindLayer(L"0");
+            ASSERT_NE(given, nullptr);
+            ASSERT_EQ(ReadTablesFrom(builder, path), 1);
+            given->m_nColor = Written;
+        });
+        DXF& model = ModelOf(figure);
+        ASSERT_NE(given, nullptr);
+        Figure later(DrawBar);
+        EXPECT_EQ(ModelOf(later).LayerToRead(L"0")->m_nColor, 7);
+        given->m_nColor = Written;
+        EXPECT_EQ(model.m_nNumLayer, layers + 1);
+        ASSERT_NE(model.LayerToRead((L"FILE" + std::to_wstring(layers - 1)).c_str()), nullptr);
+        if (fit) {
+            EXPECT_EQ(model.FindLayer(L"0"), given);
+            EXPECT_EQ(model.LayerToRead(L"0")->m_nColor, Written);
+        }
+        for (int i = 0; i < model.m_nNumLayer; ++i) EXPECT_EQ(model.m_pLayer[i].m_pDxf, &model);
         EXPECT_TRUE(HeapValidate(GetProcessHeap(), 0, nullptr));
     }
 }
