@@ -9,6 +9,7 @@
 #include <tests/support/files.h>
 #include <tests/support/modal_driver.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -26,6 +27,12 @@ std::vector<Seen> SaveOver(const SaveKind& kind, const std::wstring& folder, int
     std::vector<Seen> seen;
     for (int i = 0; i < count; ++i) seen.push_back(SaveWatched(kind, folder, size));
     return seen;
+}
+
+bool ToldOfDamage(const Seen& save) {
+    const std::string damaged = ToUtf8(L"已损坏");
+    return save.error == ERROR_FILE_CORRUPT ||
+           std::ranges::any_of(save.boxes, [&](const std::string& box) { return box.find(damaged) != box.npos; });
 }
 
 /// The other host's order: what to save, where, how large, how often, and the file that it tells what it saw.
@@ -110,13 +117,14 @@ TEST(TwoHosts, EachSaveOfOneTargetAtOnceGivesOneOrSaysWhy) {
             seen.insert(seen.end(), others.begin(), others.end());
             for (const Seen& save : seen) {
                 EXPECT_TRUE(save.result == 1 || save.ToldWhy(kind)) << name << " gave 0 and said nothing";
+                // Neither writes over the target while the other does, so neither spoils what the other wrote.
+                EXPECT_FALSE(ToldOfDamage(save)) << name << " was spoiled by the other host";
                 ++(save.result == 1 ? saved : refused);
             }
-            // Whatever the order of the two, the target holds one of them, or a file beside it waits to be copied
-            // over it; the next save alone saves it and clears up.
+            // Whatever the order of the two, the target holds one of them; the next save alone saves it and clears
+            // up.
             const std::string left = kind.Content(target);
-            const bool whole = left == mine.content || left == theirs.content;
-            EXPECT_TRUE(whole || folder.Names().size() > 1) << name << " is damaged, and no file waits beside it";
+            EXPECT_TRUE(left == mine.content || left == theirs.content) << name << " is damaged";
             ASSERT_EQ(kind.save(folder.Path(), MySize), 1) << name;
             EXPECT_EQ(kind.Content(target) == mine.content, true) << name;
             EXPECT_THAT(folder.Names(), testing::ElementsAre(kind.name)) << name;

@@ -322,6 +322,44 @@ inline InPlace WriteInPlace(std::wstring_view newPath, std::wstring_view targetP
     return InPlace::Written;
 }
 
+/// A save's turn to write over its target, which saves of the same target in other processes wait for: two that wrote
+/// over it at once would each spoil what the other wrote. Held from before the room is checked to after the target is
+/// read back.
+class TargetTurn {
+public:
+    explicit TargetTurn(std::wstring_view path) : m_mutex(CreateMutexW(nullptr, FALSE, NameFor(path).c_str())) {
+        const DWORD waited = m_mutex ? WaitForSingleObject(m_mutex, Patience) : WAIT_FAILED;
+        // A save that was killed in its turn gave it up: what it left is read back all the same.
+        m_held = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+    }
+    ~TargetTurn() {
+        if (m_held) ReleaseMutex(m_mutex);
+        if (m_mutex) CloseHandle(m_mutex);
+    }
+    TargetTurn(const TargetTurn&) = delete;
+    TargetTurn& operator=(const TargetTurn&) = delete;
+
+    explicit operator bool() const { return m_held; }
+
+private:
+    /// Writing over even the largest drawing takes seconds; a save that waits longer is given up.
+    static constexpr DWORD Patience = 60000;
+
+    /// The target's path as the file system compares it, hashed: a mutex's name holds no backslash, and is shorter
+    /// than a path may be.
+    static std::wstring NameFor(std::wstring_view path) {
+        std::wstring folded(path);
+        CharUpperBuffW(folded.data(), static_cast<DWORD>(folded.size()));
+        std::uint64_t hash = 14695981039346656037u;
+        for (const wchar_t unit : folded) hash = (hash ^ unit) * 1099511628211u;
+        return L"Local\\corvane-save-" + Hexadecimal(static_cast<DWORD>(hash >> 32)) + L"-" +
+               Hexadecimal(static_cast<DWORD>(hash));
+    }
+
+    HANDLE m_mutex;
+    bool m_held = false;
+};
+
 /// How a commit ended.
 enum class Committed {
     Replaced,  ///< The target is the new file.
@@ -352,6 +390,12 @@ inline Committed Replace(std::wstring_view newPath, std::wstring_view targetPath
         DeleteFileW(from.c_str());
         SetLastError(error);
         return Committed::Failed;
+    }
+    const TargetTurn turn(targetPath);
+    if (!turn) {
+        DeleteFileW(from.c_str());
+        SetLastError(ERROR_SHARING_VIOLATION);
+        return Committed::Refused;
     }
     switch (WriteInPlace(newPath, targetPath, roomBefore)) {
         case InPlace::Written: RemoveAllLeftovers(targetPath); return Committed::Replaced;
