@@ -51,6 +51,11 @@ void CObjectUndoContain::SetNextXuHaoToMap(unsigned char type, unsigned long num
 
 int CObjectUndoContain::AddGoujian(CGouJian* component) {
     if (!component || Holds(component)) return 1;
+    // One that left through the container may come back to a layer that looks otherwise, or to another record.
+    std::optional<std::pair<Departure, LayerLook>> departed;
+    if (const auto away = m_departures.find(component); away != m_departures.end()) {
+        if (const std::optional<LayerLook> look = LookThen(away->second)) departed.emplace(away->second, *look);
+    }
     SetNextXuHaoToMap(component->get_Gjlx(), component->GetID() & CGouJian::SequenceMask);
     AddGouJianDirect(component);
     SaveObjects(CUndoObject::Added, component);
@@ -59,6 +64,7 @@ int CObjectUndoContain::AddGoujian(CGouJian* component) {
     // A long name is cut in the record, and the record is later looked up by the component's.
     if (!itself) component->m_strLayer = component->m_pGouJianLayer->m_szLayerName;
     FileOnLayer(*m_tracking.find(component));
+    if (departed && !ModelsStillShow(*component, departed->first, departed->second)) component->ReGen();
     return 1;
 }
 

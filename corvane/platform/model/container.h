@@ -221,6 +221,8 @@ private:
     int NoteLook(Users& users);
     static bool ShowsLook(const CGouJianLayer* layer, const LayerLook& look);
     bool ModelsStillShow(const CGouJian& component, const Departure& departure) const;
+    static bool ModelsStillShow(const CGouJian& component, const Departure& departure, const LayerLook& look);
+    std::optional<LayerLook> LookThen(const Departure& departure) const;
 
     // history.cpp
     void BeginStep();

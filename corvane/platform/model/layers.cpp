@@ -291,10 +291,19 @@ bool CObjectUndoContain::ShowsLook(const CGouJianLayer* layer, const LayerLook& 
 }
 
 bool CObjectUndoContain::ModelsStillShow(const CGouJian& component, const Departure& departure) const {
-    return departure.look != NoLook && static_cast<std::size_t>(departure.look) < m_looks.size() &&
-           SerialOf(component.m_pDxfNormal) == departure.normal &&
-           SerialOf(component.m_pDxfSelected) == departure.selected &&
-           ShowsLook(component.m_pGouJianLayer, m_looks[departure.look]);
+    const std::optional<LayerLook> look = LookThen(departure);
+    return look && ModelsStillShow(component, departure, *look);
+}
+
+bool CObjectUndoContain::ModelsStillShow(const CGouJian& component, const Departure& departure, const LayerLook& look) {
+    return SerialOf(component.m_pDxfNormal) == departure.normal &&
+           SerialOf(component.m_pDxfSelected) == departure.selected && ShowsLook(component.m_pGouJianLayer, look);
+}
+
+/// The look of the layer that a component left; none for one that did not leave through the container.
+std::optional<CObjectUndoContain::LayerLook> CObjectUndoContain::LookThen(const Departure& departure) const {
+    if (departure.look == NoLook || static_cast<std::size_t>(departure.look) >= m_looks.size()) return std::nullopt;
+    return m_looks[departure.look];
 }
 
 /// Leaves no component, held or in the history, pointing at a record that is about to be destroyed.
@@ -302,7 +311,13 @@ void CObjectUndoContain::DetachFrom(const CGouJianLayer* layer) {
     const auto detach = [&](CGouJian* component) {
         if (component->m_pGouJianLayer == layer) component->m_pGouJianLayer = nullptr;
     };
-    for (CGouJian* const component : *this) detach(component);
+    // One that is held is drawn again at once, since its model shows the layer; one that is away is compared with
+    // the look that it left on when it comes back.
+    for (CGouJian* const component : *this) {
+        if (component->m_pGouJianLayer != layer) continue;
+        detach(component);
+        component->ReGen();
+    }
     // Held components that a host had pointed elsewhere may still be filed under it.
     if (const auto filed = m_users.find(layer); filed != m_users.end()) {
         for (Filed* const user : filed->second.filed) {

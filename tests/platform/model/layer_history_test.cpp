@@ -30,6 +30,11 @@ std::wstring NameOf(const CGouJianLayer* layer) {
     return layer->m_szLayerName;
 }
 
+/// The colour that a beam's model, built when needed, is drawn in.
+int ModelColour(CGouJian& beam) {
+    return static_cast<Corvane::ACAD_ENTITY*>(beam.GetDXF()->m_EntityList.GetHead())->m_nColor;
+}
+
 /// The container's rules, each written the plainest way: every question is answered by a look at the whole list.
 class PlainContainer {
 public:
@@ -603,5 +608,33 @@ TEST(LayerHistory, ComponentsThatComeBackTogetherShareOneLayerOfTheirName) {
         EXPECT_EQ(std::ranges::count_if(container, isX), 1) << layerLeavesToo;
         EXPECT_EQ(first->m_pGouJianLayer, second->m_pGouJianLayer) << layerLeavesToo;
         EXPECT_TRUE(container.Holds(first->m_pGouJianLayer)) << layerLeavesToo;
+    }
+}
+
+TEST(LayerHistory, AModelShowsTheLayerThatAComponentIsGivenBack) {
+    {
+        // Cut, and pasted after its layer was recoloured.
+        Container container;
+        Beam* const beam = AddBeam(container, L"A");
+        beam->m_pGouJianLayer->m_nColor = 3;
+        EXPECT_EQ(ModelColour(*beam), 3);
+        container.Start();
+        container.DeleteGouJian(beam);
+        container.FindLayer(L"A")->m_nColor = 5;
+        container.Start();
+        container.AddGoujian(beam);
+        EXPECT_EQ(ModelColour(*beam), 5);
+    }
+    {
+        // Left on a layer that only the history held, when the history forgets it.
+        Container container;
+        Beam* const beam = AddBeam(container, L"A");
+        beam->m_pGouJianLayer->m_nColor = 4;
+        container.Start();
+        container.DeleteGouJian(beam->m_pGouJianLayer);
+        EXPECT_EQ(ModelColour(*beam), 4);
+        container.UndoInit();
+        EXPECT_EQ(beam->m_pGouJianLayer, nullptr);
+        EXPECT_EQ(ModelColour(*beam), 1);
     }
 }
