@@ -132,7 +132,7 @@ private:
     };
     void ReadIndex(const wchar_t* name);
     std::optional<long> FoundIndexHeading(std::int64_t before);
-    void ReadIndexLines(std::int64_t first, std::int64_t end);
+    bool ReadIndexLines(std::int64_t first, std::int64_t end);
     bool ReadSection(const CString& name);
     std::optional<long> HeaderAtIndex(const CString& name, const Range* indexed);
     std::optional<long> FindHeader(const CString& name, const Range* indexed);

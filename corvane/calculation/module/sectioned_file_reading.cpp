@@ -155,9 +155,16 @@ void CDataBaseFile::ReadIndex(const wchar_t* name) {
             else if (trailer->ended && IsIndexEntry(trimmed))
                 firstEntry = line->start;
         }
+    // A heading where the trailer points but a section's header after it stands among the sections, as a line that
+    // damage or a value broken over lines left there; the index is then the last heading's.
+    if (firstEntry && !ReadIndexLines(*firstEntry, trailer->offset) && ScannedSections().indexHeading &&
+        *ScannedSections().indexHeading > trailer->indexPosition) {
+        m_mapIndex.clear();
+        m_order.clear();
+        firstEntry.reset();
+    }
     if (firstEntry) {
         m_sectionsEnd = trailer->indexPosition;
-        ReadIndexLines(*firstEntry, trailer->offset);
     } else if (const std::optional<long> heading = FoundIndexHeading(trailer ? trailer->offset : size)) {
         m_sectionsEnd = *heading;
         if (const auto line = m_lines.LineAt(*heading, size))
@@ -188,11 +195,15 @@ std::optional<long> CDataBaseFile::FoundIndexHeading(std::int64_t before) {
     return std::nullopt;
 }
 
-/// The index lines from the offset `first` up to the offset `end` or a line that is none.
-void CDataBaseFile::ReadIndexLines(std::int64_t first, std::int64_t end) {
+/// The index lines from the offset `first` up to the offset `end` or a line that is none. False where a section's
+/// header ends them.
+bool CDataBaseFile::ReadIndexLines(std::int64_t first, std::int64_t end) {
+    bool endedBySection = false;
     for (auto line = m_lines.LineAt(first, end); line && line->ended; line = m_lines.LineAt(line->next, end)) {
         const CString text = Decoded(*line);
-        if (EndsSection(Trimmed(text.View()))) break;
+        const std::wstring_view trimmed = Trimmed(text.View());
+        endedBySection = HeaderName(trimmed).has_value();
+        if (EndsSection(trimmed)) break;
         if (text.GetLength() < ShortestLine || IsCommentLine(text)) continue;
         const std::wstring_view entry = text.View();
         const std::size_t split = entry.rfind(Separator);
@@ -206,6 +217,7 @@ void CDataBaseFile::ReadIndexLines(std::int64_t first, std::int64_t end) {
             m_order.emplace_back(range.start, entry.substr(0, split));
     }
     std::ranges::sort(m_order);
+    return !endedBySection;
 }
 
 int CDataBaseFile::Check_FileVersion(const wchar_t* text) {

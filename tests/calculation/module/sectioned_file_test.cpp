@@ -166,6 +166,26 @@ TEST_F(SectionedFile, DamagedIndexFindsNoSectionThatIsNotThere) {
     }
 }
 
+TEST_F(SectionedFile, AnIndexHeadingAmongTheSectionsIsNotTheIndex) {
+    ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_WRITE), 1);
+    file.Write_FileVersion(L"V1");
+    file.Begin_Segment(L"first");
+    file.Write_Item(L"a", L"1");
+    file.End_Segment();
+    ASSERT_EQ(file.Close_File(), 1);
+    std::string bytes = folder.Read(L"data");
+    // Where the trailer points, a heading that damage put before the section.
+    const std::string inserted = "k = 123456789012\r\n[Index]\r\n";
+    ASSERT_EQ(bytes.find("[Index]"), 4 + inserted.find("[Index]"));
+    folder.Write(L"data", bytes.insert(4, inserted));
+
+    Modals().AnswerBox();
+    ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_READ), 1);
+    EXPECT_EQ(file.Read_Segment(L"first"), 1);
+    EXPECT_STREQ(file.Get_Item(L"a"), L"1\n");
+    EXPECT_EQ(Modals().Last().text, L"数据文件的索引与内容不符，段“[Index]”按其内容读出: data");
+}
+
 /// Replaces the first `from` in `text`.
 std::string Replaced(std::string text, std::string_view from, std::string_view to) {
     if (const std::size_t at = text.find(from); at != text.npos) text.replace(at, from.size(), to);
