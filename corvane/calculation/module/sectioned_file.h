@@ -158,6 +158,7 @@ private:
     Corvane::DataFileLines m_lines;                 ///< Of a file read.
     CString m_readName;                             ///< Of a file read, as the host named it.
     bool m_told = false;                            ///< Whether the file read was reported.
+    bool m_indexDamaged = false;                    ///< Whether the index of the file read lost lines or its end.
     long m_sectionsEnd = 0;                         ///< Of a file read: where its index begins, or its end.
     long m_indexPosition = 0;                       ///< Where its trailer says that the index begins.
     std::vector<std::pair<long, CString>> m_order;  ///< The index's headers, by their offsets.

@@ -137,6 +137,7 @@ std::optional<Trailer> FindTrailer(FILE* stream, std::int64_t size) {
 void CDataBaseFile::ReadIndex(const wchar_t* name) {
     m_readName = name;
     m_told = false;
+    m_indexDamaged = false;
     m_lines.Attach(m_fp);
     const std::int64_t size = m_lines.Size();
     m_sectionsEnd = static_cast<long>(std::min<std::int64_t>(size, LONG_MAX));
@@ -174,6 +175,7 @@ void CDataBaseFile::ReadIndex(const wchar_t* name) {
     const bool hasTrailer = trailer && (trailer->ended || leadsToHeading);
     const bool pointsPastEnd = std::ranges::any_of(
         m_mapIndex, [&](const auto& entry) { return entry.second.start > size || entry.second.end > size; });
+    m_indexDamaged = m_indexDamaged || !hasTrailer || pointsPastEnd || damagedHeading;
     if (!hasTrailer || pointsPastEnd) TellDamaged();
     if ((firstEntry && damagedHeading) || (hasTrailer && !firstEntry)) TellDisagreement(IndexHeading.data());
     m_indexPosition = hasTrailer ? trailer->indexPosition : m_sectionsEnd;
@@ -208,6 +210,7 @@ bool CDataBaseFile::ReadIndexLines(std::int64_t first, std::int64_t end) {
         const std::wstring_view entry = text.View();
         const std::size_t split = entry.rfind(Separator);
         if (split == entry.npos || !IsIndexEntry(Trimmed(entry))) {
+            m_indexDamaged = true;
             TellDisagreement(IndexHeading.data());
             if (split == entry.npos) continue;
         }
@@ -333,7 +336,9 @@ long CDataBaseFile::SectionEnd(const CString& name, long header, const Range* in
     // Where the section that the index puts next stands elsewhere, the sections were moved; where it is lost with its
     // header, the section keeps the length that the index gives it, if it can.
     const Mark next = NextInIndex(range.start);
-    const bool nextIsKnown = text.nextHeader.name ? m_mapIndex.contains(*text.nextHeader.name) : true;
+    // A header that the index does not know was added by hand, unless the index lost some of its lines.
+    const bool nextIsKnown =
+        text.nextHeader.name ? !m_indexDamaged || m_mapIndex.contains(*text.nextHeader.name) : true;
     if (!next.name || IsMarkFor(text.nextHeader, next) ||
         (nextIsKnown && ScannedSections().headers.contains(*next.name)))
         return text.firstMark;

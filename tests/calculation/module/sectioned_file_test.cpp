@@ -359,6 +359,11 @@ TEST_F(SectionedFile, EditsThatLeaveTheIndexNearlyRightReadAsTheTextSays) {
                   "b = 2\r\nadded = an item longer than that section\r\n"),
          {{L"a", L"1"}, {L"b", L"2"}, {L"added", L"an item longer than that section"}},
          {}},
+        // A header that the index does not know, in a file whose index is whole, begins a section added by hand.
+        {"an item and a section added",
+         Replaced(written, "b = 2\r\n", "b = 2\r\nadded = 7\r\n[ new ]\r\nx = 9\r\n"),
+         {{L"a", L"1"}, {L"b", L"2"}, {L"added", L"7"}},
+         {{L"c", L"3"}}},
     };
     Modals().AllowBoxes();
     for (const auto& [edit, bytes, first, second] : cases) {
