@@ -294,7 +294,7 @@ std::optional<long> CDataBaseFile::FindHeader(const CString& name, const Range* 
         const auto after = std::find_if(std::next(at), scan.marks.end(), isOther);
         const bool nextFits = after != scan.marks.end() ? IsMarkFor(*after, next) : next.start >= m_sectionsEnd;
         const auto before = std::find_if(std::make_reverse_iterator(at), scan.marks.rend(), isOther);
-        const bool previousFits = before == scan.marks.rend() ? !previous : previous && *before->name == *previous;
+        const bool previousFits = before == scan.marks.rend() ? !previous : previous && before->name == previous;
         const long textEnd = std::next(at) != scan.marks.end() ? std::next(at)->start : m_sectionsEnd;
         const std::int64_t lengthMissed =
             std::abs((std::int64_t{textEnd} - header) - (std::int64_t{next.start} - indexed->start));
