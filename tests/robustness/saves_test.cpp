@@ -42,6 +42,39 @@ TEST_P(SmallDisk, TooLittleRoomFailsAndKeepsTheEarlierFile) {
     }
 }
 
+TEST_P(SmallDisk, APictureWhoseScratchFileFindsNoRoomSaysSo) {
+    // The component writes the picture into the system's scratch folder first, which is on the full disk here.
+    Modals().AllowBoxes();
+    const SaveKind& save = SaveKindNamed(L"picture.bmp");
+    const WorkFolder roomy;
+    wchar_t scratch[MAX_PATH] = {};
+    const bool hadScratch = GetEnvironmentVariableW(L"TMP", scratch, MAX_PATH) != 0;
+    SetEnvironmentVariableW(L"TMP", Folder().c_str());
+    LeaveRoom(0);
+    const Seen seen = SaveWatched(save, roomy.Path(), Large);
+    RemoveFiller();
+    SetEnvironmentVariableW(L"TMP", hadScratch ? scratch : nullptr);
+    EXPECT_EQ(seen.result, 0);
+    const CString told = Format(L"生成文件%s时发生错误 !", roomy.Path(save.name).c_str());
+    EXPECT_THAT(seen.boxes, testing::ElementsAre(ToUtf8(std::wstring(told.View()))));
+    EXPECT_THAT(roomy.Names(), testing::IsEmpty());
+}
+
+TEST(Scratch, APictureWhoseScratchFolderTheCodePageLacksSaysSo) {
+    Modals().AllowBoxes();
+    const WorkFolder roomy, scratch;
+    const std::wstring folder = scratch.Path(L"ö\\");
+    CreateDirectoryW(folder.c_str(), nullptr);
+    wchar_t was[MAX_PATH] = {};
+    const bool hadScratch = GetEnvironmentVariableW(L"TMP", was, MAX_PATH) != 0;
+    SetEnvironmentVariableW(L"TMP", folder.c_str());
+    const Seen seen = SaveWatched(SaveKindNamed(L"picture.bmp"), roomy.Path(), Large);
+    SetEnvironmentVariableW(L"TMP", hadScratch ? was : nullptr);
+    EXPECT_EQ(seen.result, 0);
+    EXPECT_EQ(seen.boxes.size(), 1u);
+    EXPECT_THAT(roomy.Names(), testing::IsEmpty());
+}
+
 TEST_P(SmallDisk, ATargetHeldOpenIsWrittenWholeOrNotAtAll) {
     Modals().AllowBoxes();
     constexpr int OldSize = Large, NewSize = Large * 3 / 2;

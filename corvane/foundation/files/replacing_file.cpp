@@ -69,6 +69,12 @@ bool ReplacingFile::Fail() {
     return false;
 }
 
+bool ReplacingFile::FailBySystem() {
+    Discard();
+    if (!m_targetPath.IsEmpty()) tell_error1(Report::Error, NotSaved, m_targetPath);
+    return false;
+}
+
 bool ReplacingFile::IsAbandoned() const {
     return std::uncaught_exceptions() > m_exceptionsAtOpening;
 }

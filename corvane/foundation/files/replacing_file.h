@@ -38,6 +38,9 @@ public:
     /// Deletes the new file, for a save that can't go on, and reports that the target was not saved where the file
     /// system failed it: the file could not be made, or a write to it failed. False.
     bool Fail();
+    /// Deletes the new file and reports that the target was not saved, for a save that the file system failed on its
+    /// way, as where a scratch file could not be written. False.
+    bool FailBySystem();
     /// Whether an exception thrown since the file was opened is unwinding the stack: a writer destroyed then was
     /// abandoned in the middle, and must not commit.
     bool IsAbandoned() const;

@@ -121,9 +121,13 @@ int CRoZiz::SavePic(const wchar_t* path, HDC hDC, RECT rc) {
     Corvane::ReplacingFile file(path, L"wb");
     if (!file || !m_pComponent) return file.Fail();
     const std::optional<CString> scratch = ScratchPicturePath(path);
-    const bool drawn = scratch && SUCCEEDED(m_pComponent->SavePic(NarrowPath(*scratch).c_str(), hDC, rc));
-    const auto bytes = drawn ? ReadWholeFile(*scratch) : std::nullopt;
+    const HRESULT drawn = scratch ? m_pComponent->SavePic(NarrowPath(*scratch).c_str(), hDC, rc)
+                                  : HRESULT_FROM_WIN32(ERROR_NO_UNICODE_TRANSLATION);
+    const auto bytes = SUCCEEDED(drawn) ? ReadWholeFile(*scratch) : std::nullopt;
     if (scratch) DeleteFileW(*scratch);
+    // The component gives the system's error where the file system failed it, as on a full disk; so does a scratch
+    // folder whose path the ANSI code page lacks.
+    if (HRESULT_FACILITY(drawn) == FACILITY_WIN32) return file.FailBySystem();
     if (!bytes || std::fwrite(bytes->data(), 1, bytes->size(), file.Stream()) != bytes->size()) return file.Fail();
     return file.Commit();
 }
