@@ -79,12 +79,19 @@ std::string TakeMetafileHead(std::string_view& rtf) {
            "\\picscalex100\\picscaley100";
 }
 
+// Whether a row follows. Word processors take a row after a paragraph's defaults, which show nothing, as the next row
+// of the same table.
 bool StartsRow(std::string_view rtf) {
-    constexpr std::string_view Word = "\\trowd";
-    const size_t next = rtf.find_first_not_of(" \r\n");
-    if (next == rtf.npos) return false;
-    const std::string_view rest = rtf.substr(next);
-    return rest.starts_with(Word) && (rest.size() == Word.size() || !IsLetter(rest[Word.size()]));
+    const auto startsWithWord = [&](std::string_view word) {
+        return rtf.starts_with(word) && (rtf.size() == word.size() || !IsLetter(rtf[word.size()]));
+    };
+    for (;;) {
+        const size_t next = rtf.find_first_not_of(" \r\n");
+        if (next == rtf.npos) return false;
+        rtf.remove_prefix(next);
+        if (!startsWithWord("\\pard")) return startsWithWord("\\trowd");
+        rtf.remove_prefix(std::string_view("\\pard").size());
+    }
 }
 
 int ParameterOf(std::string_view rest) {

@@ -679,5 +679,36 @@ TEST_F(Preview, PicturesBeforeBetweenAndAfterTablesBreakPagesWhereLibreOfficeDoe
     }
 }
 
+/// Numbered lines of text and tables of numbered rows that a host writes as markup of its own, with a paragraph's
+/// defaults between the rows, each row least `twips` high.
+void WriteRowsOfMarkup(const std::wstring& path, const std::function<int(int)>& twips) {
+    CRTF book;
+    book.Open(path.c_str());
+    int line = 1;
+    for (int table = 0; table < 6; ++table) {
+        for (int text = 0; text < 9; ++text) book.InsertText(L"#%d 沉降 s = %d mm\n", line++, text);
+        for (int row = 0; row < 14; ++row) {
+            CString rtf = Format(L"\\trowd\\trrh%d", twips(row));
+            for (const int edge : {2000, 5000})
+                rtf += Format(L"\\clbrdrt\\brdrw10\\brdrs\\clbrdrb\\brdrw10\\brdrs\\cellx%d", edge);
+            book.InsertStrAsIs(rtf + Format(L"\\pard\\intbl\\f0\\fs21 #%d\\cell 0.25\\cell\\row\\pard\n", line++));
+        }
+    }
+    book.Close();
+}
+
+TEST_F(Preview, RowsWithAParagraphsDefaultsBetweenThemBreakPagesWhereLibreOfficeDoes) {
+    const std::function<int(int)> heights[] = {[](int) { return 400; }, [](int row) { return 200 + 150 * (row % 4); }};
+    const WorkFolder folder;
+    const auto firsts = PrintBooks(folder, std::size(heights), [&](const std::wstring& path, size_t book) {
+        WriteRowsOfMarkup(path, heights[book]);
+    });
+    for (size_t book = 0; book < firsts.size(); ++book) {
+        const auto& [ours, theirs] = firsts[book];
+        ASSERT_GT(theirs.size(), 2u);
+        EXPECT_EQ(ours, theirs) << "book " << book;
+    }
+}
+
 }  // namespace
 }  // namespace Corvane::Testing
