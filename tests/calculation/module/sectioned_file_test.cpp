@@ -123,6 +123,16 @@ TEST_F(SectionedFile, AValueThatAnEarlierWriterBrokeOverLinesStillReads) {
     EXPECT_STREQ(file.Get_Item(L"a"), L"1\n");
     EXPECT_EQ(file.Get_Item(L"b"), nullptr);
     EXPECT_EQ(Modals().Last().text, L"数据文件的索引与内容不符，段“first”按其内容读出: data");
+
+    // Here the value broke before the index's heading and a copy of its own header.
+    folder.Write(L"data",
+                 "V1\r\n[ p ]\r\n[ a ]\r\nx = 1\r\n[Index]\r\n[ a ]\r\ny = 2\r\n[Index]\r\np = 4 11\r\na = 11 25\r\n"
+                 "IndexPosition =           48\r\n");
+    Modals().AnswerBox();
+    ASSERT_EQ(file.Open_File(L"data", CDataBaseFile::IO_READ), 1);
+    EXPECT_EQ(file.Read_Segment(L"a"), 1);
+    EXPECT_STREQ(file.Get_Item(L"x"), L"1\n");
+    EXPECT_EQ(file.Get_Item(L"y"), nullptr);
 }
 
 TEST_F(SectionedFile, AFailedSaveKeepsTheEarlierFile) {
