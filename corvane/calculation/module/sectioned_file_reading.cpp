@@ -343,9 +343,12 @@ long CDataBaseFile::SectionEnd(const CString& name, long header, const Range* in
         (nextIsKnown && ScannedSections().headers.contains(*next.name)))
         return text.firstMark;
     // A lost header leaves the header after it nearer, never further: lines added in between, as where a section was
-    // taken out by hand and one added to this one, belong to the text.
+    // taken out by hand and one added to this one, belong to the text; unless a line still begins where the lost
+    // header began, as where damage after it lengthened what the lost section left.
+    const std::int64_t lostHeader = header + (std::int64_t{next.start} - range.start);
+    const bool lostInPlace = lostHeader <= text.firstMark && m_lines.FollowsLineEnd(lostHeader);
     if (const std::optional<long> after = IndexedStart(text.nextHeader);
-        after && std::int64_t{text.nextHeader.start} - header > std::int64_t{*after} - range.start)
+        !lostInPlace && after && std::int64_t{text.nextHeader.start} - header > std::int64_t{*after} - range.start)
         return text.firstMark;
     const std::int64_t length = std::int64_t{range.end} - range.start;
     const std::int64_t kept = header + length;

@@ -369,6 +369,12 @@ TEST_F(SectionedFile, EditsThatLeaveTheIndexNearlyRightReadAsTheTextSays) {
                   "b = 2\r\nadded = an item longer than that section\r\n"),
          {{L"a", L"1"}, {L"b", L"2"}, {L"added", L"an item longer than that section"}},
          {}},
+        // Lost with its header, the section after it left more than the index gives it: its own lines begin where
+        // its header did, and stay its own.
+        {"the header after it lost and a value after that made longer",
+         Replaced(Replaced(written, "[ second ]\r\n", ""), "c = 3", "c = 3, and more than its header held"),
+         {{L"a", L"1"}, {L"b", L"2"}},
+         {}},
         // A header that the index does not know, in a file whose index is whole, begins a section added by hand.
         {"an item and a section added",
          Replaced(written, "b = 2\r\n", "b = 2\r\nadded = 7\r\n[ new ]\r\nx = 9\r\n"),
