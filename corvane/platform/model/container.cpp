@@ -74,9 +74,10 @@ int CObjectUndoContain::DeleteGouJian(unsigned long id) {
     if (const CGouJianLayer* const layer = Corvane::AsLayer(component)) {
         return IsPointedAt(layer) ? 1 : DeleteGouJian(component);
     }
-    const bool lastOnLayer = !IsLayerUsedBesides(*component);
+    // Asked once the delete is recorded: a step that begins drops what could be redone, and with it a record that
+    // only that kept, which other components may have been left on.
     DeleteGouJian(component);
-    return lastOnLayer ? DeleteGouJian(FindLayer(component->m_strLayer)) : 1;
+    return IsLayerUsedBesides(*component) ? 1 : DeleteGouJian(FindLayer(component->m_strLayer));
 }
 
 int CObjectUndoContain::DeleteGouJian(CGouJian* component) {

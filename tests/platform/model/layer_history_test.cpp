@@ -101,9 +101,9 @@ public:
             return;
         }
         const std::wstring name = names.at(component);
-        const bool used = IsLayerUsed(name, component);
+        // Once the step has begun, which may have destroyed a record that others were left on.
         Delete(component);
-        if (!used) {
+        if (!IsLayerUsed(name, component)) {
             if (CGouJianLayer* const layer = FindLayer(name)) Delete(layer);
         }
     }
@@ -294,8 +294,10 @@ public:
             MoveManyOntoOneNewLayer();
         } else if (dice < 730) {
             AddAgain();
-        } else if (dice < 750) {
+        } else if (dice < 740) {
             RenameLayer();
+        } else if (dice < 750) {
+            RecolourLayer();
         } else if (dice < 760) {
             Empty();
         } else if (dice < 775) {
@@ -392,6 +394,8 @@ private:
     /// history holds.
     void PointAtLayer(CGouJian& component) {
         const int dice = Below(20);
+        // A host that moves a component draws it again.
+        component.ReGen();
         if (dice == 0) {
             component.m_pGouJianLayer = nullptr;
             m_model.layerOf[&component] = nullptr;
@@ -464,11 +468,23 @@ private:
         const std::wstring name = L"R" + std::to_wstring(m_nNames++);
         std::ranges::copy(name, layer->m_szLayerName);
         layer->m_szLayerName[name.size()] = 0;
-        if (!Below(3)) return;
+        const bool renamesComponents = Below(3);
         for (CGouJian* const component : m_model.list) {
             if (IsLayer(component) || component->m_pGouJianLayer != layer) continue;
+            component->ReGen();
+            if (!renamesComponents) continue;
             component->m_strLayer = name.c_str();
             m_model.names[component] = name;
+        }
+    }
+
+    /// As the layer dialog does; what only the history holds keeps the models that it had.
+    void RecolourLayer() {
+        auto* const layer = static_cast<CGouJianLayer*>(SomeLayer());
+        if (!layer) return;
+        layer->m_nColor = 1 + Below(7);
+        for (CGouJian* const component : m_model.list) {
+            if (!IsLayer(component) && component->m_pGouJianLayer == layer) component->ReGen();
         }
     }
 
@@ -482,6 +498,7 @@ private:
         copy->m_pGouJianLayer = layer ? layer : component.m_pGouJianLayer;
         copy->m_strLayer = layer ? layer->m_szLayerName : component.m_strLayer;
         m_container->SetAt(m_container->Find(&component), copy);
+        component.ReGen();  // The host that takes it out of the list drops its drawing.
         *std::ranges::find(m_model.list, &component) = copy;
         m_model.layerOf[copy] = copy->m_pGouJianLayer;
         m_model.names[copy] = copy->m_strLayer.View();
@@ -609,6 +626,30 @@ TEST(LayerHistory, ComponentsThatComeBackTogetherShareOneLayerOfTheirName) {
         EXPECT_EQ(first->m_pGouJianLayer, second->m_pGouJianLayer) << layerLeavesToo;
         EXPECT_TRUE(container.Holds(first->m_pGouJianLayer)) << layerLeavesToo;
     }
+}
+
+TEST(LayerHistory, ADeleteByIdCountsNoUserOnARecordThatItsStepDropsFromTheHistory) {
+    Container container;
+    Beam* const deleted = AddBeam(container, L"C");
+    Beam* const other = AddBeam(container, L"E");
+    CGouJianLayer* const kept = deleted->m_pGouJianLayer;
+    container.Start();
+    // A record that only the redo side keeps, named as the layer of the one deleted, with a held component on it.
+    CGouJianLayer* const undone = AddBeam(container, L"K")->m_pGouJianLayer;
+    std::ranges::copy(std::wstring_view(L"C"), undone->m_szLayerName);
+    undone->m_szLayerName[1] = 0;
+    container.Back();
+    ASSERT_FALSE(container.Holds(undone));
+    other->m_pGouJianLayer = undone;
+
+    container.Start();
+    container.DeleteGouJian(deleted->GetID());
+    EXPECT_EQ(other->m_pGouJianLayer, nullptr);
+    EXPECT_FALSE(container.Holds(kept));
+    EXPECT_EQ(container.IfLayerUsed(L"C"), 0);
+    container.Back();
+    EXPECT_TRUE(container.Holds(deleted));
+    EXPECT_TRUE(container.Holds(kept));
 }
 
 TEST(LayerHistory, AModelShowsTheLayerThatAComponentIsGivenBack) {
